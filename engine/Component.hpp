@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Object.hpp"
+#include "engine/Routine.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct TypeInfo;
+
+/// Base of every behaviour placed on a scene object. The engine calls the hooks below in
+/// the frame order of docs/engine.md; override the ones a component needs.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    /// The object's name (components share it).
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    /// Enabled, on an object that is active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    /// The registered type of this component (its name is used in logs and content files).
+    const TypeInfo* type() const { return type_; }
+    /// The registered type name, or the short C++ class name when unregistered.
+    std::string TypeName() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    /// Starts a frame routine owned by this component; its first step runs inside the call.
+    RoutineHandle StartRoutine(std::shared_ptr<IEnumerator> routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(const std::shared_ptr<IEnumerator>& routine);
+    void StopAllRoutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    unsigned hooks_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
+    bool destroying_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/SceneObject.hpp"
+
+template <typename T>
+T* engine::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

@@ -1,0 +1,207 @@
+#include "engine/ContentReader.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SceneRegistry.hpp"
+#include "engine/Transform.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "engine/UiRect.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// Builds the objects of one file in two passes: objects and components first, then the
+// authored fields, so that references between objects of the file resolve.
+class Builder final : public ReadContext {
+public:
+    explicit Builder(std::string file) : file_(std::move(file)) {}
+
+    SceneObject* Object(const json& o, const std::string& place, Transform* parent, int sceneHandle) {
+        if (!o.is_object()) return Fail(place, "expected an object description"), nullptr;
+        const bool ui = o.contains("rect");
+        std::string name = o.value("name", std::string("GameObject"));
+        SceneObject* object = parent ? (ui ? SceneObject::CreateUI(name, parent) : SceneObject::Create(name, parent))
+                                     : CreateRoot(std::move(name), ui, sceneHandle);
+        Guard(place, [&] {
+            if (o.contains("tag")) object->set_tag(o.at("tag").get<std::string>());
+            if (o.contains("active")) object->SetActive(o.at("active").get<bool>());
+            if (o.contains("id")) ids_[o.at("id").get<std::string>()] = object;
+        });
+        if (o.contains("transform")) Placement(object->transform(), o["transform"], place + "/transform");
+        if (ui) Rect(*object->rect(), o["rect"], place + "/rect");
+        Components(*object, o.value("components", json::array()), place + "/components");
+        const json& children = o.contains("children") ? o["children"] : json::array();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            Object(children[i], place + "/children/" + std::to_string(i), &object->transform(), sceneHandle);
+        return object;
+    }
+
+    void ReadFields() {
+        for (auto& [component, fields, place] : fields_) {
+            Component* c = component.get();
+            if (!c) continue;
+            c->type()->ReadFields(c->type()->fromComponent(c), *fields, this,
+                                  [&](const std::string& field, const std::string& message) {
+                                      Fail(place + "/" + field, message);
+                                  });
+        }
+    }
+
+    engine::Object* ResolveObject(const json& reference) override {
+        if (!reference.is_string()) throw ContentError("a reference is the id of an object or component");
+        auto it = ids_.find(reference.get<std::string>());
+        if (it == ids_.end()) throw ContentError("no object or component with id \"" + reference.get<std::string>() + "\"");
+        return it->second.get();
+    }
+
+private:
+    SceneObject* CreateRoot(std::string name, bool ui, int sceneHandle) {
+        SceneObject* object = ui ? SceneObject::CreateUI(std::move(name)) : SceneObject::Create(std::move(name));
+        if (sceneHandle != 0) World::Get().scenes().MoveRoot(*object, sceneHandle);
+        return object;
+    }
+
+    void Placement(Transform& t, const json& j, const std::string& place) {
+        Guard(place, [&] {
+            glm::vec3 v;
+            if (j.contains("position")) FieldCodec<glm::vec3>::Read(v, j["position"], this), t.set_localPosition(v);
+            if (j.contains("rotation")) FieldCodec<glm::vec3>::Read(v, j["rotation"], this), t.set_localEulerAngles(v);
+            if (j.contains("scale")) FieldCodec<glm::vec3>::Read(v, j["scale"], this), t.set_localScale(v);
+        });
+    }
+
+    void Rect(UiRect& r, const json& j, const std::string& place) {
+        Guard(place, [&] {
+            auto read = [&](const char* key, glm::vec2& into) {
+                if (j.contains(key)) FieldCodec<glm::vec2>::Read(into, j[key], this);
+            };
+            read("anchorMin", r.anchorMin);
+            read("anchorMax", r.anchorMax);
+            read("pivot", r.pivot);
+            read("anchoredPosition", r.anchoredPosition);
+            read("sizeDelta", r.sizeDelta);
+        });
+    }
+
+    void Components(SceneObject& object, const json& list, const std::string& place) {
+        if (!list.is_array()) return Fail(place, "expected a list of components");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = place + "/" + std::to_string(i);
+            const json& c = list[i];
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                Fail(at, "a component needs a \"type\"");
+                continue;
+            }
+            const std::string type = c["type"].get<std::string>();
+            const TypeInfo* info = TypeRegistry::Find(type);
+            if (!info || !info->create) {
+                Fail(at + "/type", "unknown component type \"" + type + "\"");
+                continue;
+            }
+            Component* component = object.AddComponent(type);
+            Guard(at, [&] {
+                if (c.contains("enabled")) component->set_enabled(c.at("enabled").get<bool>());
+                if (c.contains("id")) ids_[c.at("id").get<std::string>()] = component;
+            });
+            if (c.contains("fields")) {
+                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at + "/fields"});
+                else Fail(at + "/fields", "expected an object of field values");
+            }
+        }
+    }
+
+    template <typename F>
+    void Guard(const std::string& place, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Fail(place, e.what());
+        }
+    }
+
+    void Fail(const std::string& place, const std::string& message) {
+        Log::Error(file_ + ": " + (place.empty() ? "/" : place) + ": " + message);
+    }
+
+    struct PendingFields {
+        Ref<Component> component;
+        const json* fields;
+        std::string place;
+    };
+
+    std::string file_;
+    std::map<std::string, Ref<engine::Object>> ids_;
+    std::vector<PendingFields> fields_;
+};
+
+}  // namespace
+
+std::optional<json> ContentReader::ParseFile(const std::filesystem::path& file, const std::string& displayName) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(displayName + ": cannot open " + file.string());
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        const auto [line, column] = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
+        std::string message = e.what();
+        if (auto cut = message.find("; last read"); cut != std::string::npos) message = message.substr(cut + 2);
+        Log::Error(displayName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message);
+        return std::nullopt;
+    }
+}
+
+void ContentReader::BuildScene(const json& document, const std::string& file, int sceneHandle) {
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+        Log::Error(file + ": /objects: expected a list of objects");
+        return;
+    }
+    World& world = World::Get();
+    world.BeginBatch();
+    Builder builder(file);
+    std::vector<SceneObject*> roots;
+    const json& objects = document["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (SceneObject* o = builder.Object(objects[i], "/objects/" + std::to_string(i), nullptr, sceneHandle))
+            roots.push_back(o);
+    builder.ReadFields();
+    world.EndBatch(roots);
+}
+
+SceneObject* ContentReader::BuildObject(const json& object, const std::string& file, const std::string& place,
+                                        Transform* parent) {
+    World& world = World::Get();
+    world.BeginBatch();
+    Builder builder(file);
+    SceneObject* built = builder.Object(object, place, parent, 0);
+    builder.ReadFields();
+    world.EndBatch(built ? std::vector<SceneObject*>{built} : std::vector<SceneObject*>{});
+    return built;
+}
+
+}  // namespace engine

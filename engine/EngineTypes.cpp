@@ -1,0 +1,20 @@
+#include "engine/EngineTypes.hpp"
+
+#include "engine/Transform.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "engine/UiRect.hpp"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    if (TypeRegistry::Find("Transform")) return;
+    TypeRegistry::RegisterComponent<Transform>("Transform");
+    TypeRegistry::RegisterComponent<UiRect>("UiRect")
+        .Field("anchorMin", &UiRect::anchorMin)
+        .Field("anchorMax", &UiRect::anchorMax)
+        .Field("pivot", &UiRect::pivot)
+        .Field("anchoredPosition", &UiRect::anchoredPosition)
+        .Field("sizeDelta", &UiRect::sizeDelta);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the engine's own component types with the type registry (once).
+void RegisterEngineTypes();
+
+}  // namespace engine

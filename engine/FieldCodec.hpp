@@ -1,0 +1,149 @@
+#pragma once
+
+// How authored values travel between C++ fields and JSON content. Plain values use
+// nlohmann's conversions; enums, vectors of glm, references and resources are spelled here.
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/EnumTable.hpp"
+#include "engine/Exception.hpp"
+#include "engine/Object.hpp"
+
+namespace engine {
+
+class SceneObject;
+
+/// A value in content that cannot be read into its field.
+class ContentError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// What reading a file needs besides the values: references to objects of the same file.
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+    /// The object or component a reference value names, or null.
+    virtual Object* ResolveObject(const nlohmann::json& reference) = 0;
+};
+
+template <typename M, typename = void>
+struct FieldCodec {
+    static nlohmann::json Write(const M& value) { return value; }
+    static void Read(M& value, const nlohmann::json& json, ReadContext*) { value = json.get<M>(); }
+};
+
+template <>
+struct FieldCodec<float> {
+    // Written in its shortest round-trip form, so 0.8f is stored as 0.8.
+    static nlohmann::json Write(float value) {
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::stod(std::string(text, end));
+    }
+    static void Read(float& value, const nlohmann::json& json, ReadContext*) {
+        if (!json.is_number()) throw ContentError("expected a number, got " + json.dump());
+        value = json.get<float>();
+    }
+};
+
+template <typename E>
+struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
+    static nlohmann::json Write(E value) { return EnumToString(value); }
+    /// Accepts the value's name or its number.
+    static void Read(E& value, const nlohmann::json& json, ReadContext*) {
+        if (json.is_number_integer()) {
+            value = static_cast<E>(json.get<std::underlying_type_t<E>>());
+            return;
+        }
+        if (json.is_string())
+            if (auto parsed = EnumParse<E>(json.get<std::string>())) {
+                value = *parsed;
+                return;
+            }
+        throw ContentError("not a value of the enumeration: " + json.dump());
+    }
+};
+
+template <int N, typename V>
+struct VectorCodec {
+    static nlohmann::json Write(const V& v) {
+        auto array = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) array.push_back(FieldCodec<float>::Write(v[i]));
+        return array;
+    }
+    static void Read(V& v, const nlohmann::json& json, ReadContext*) {
+        if (!json.is_array() || json.size() != N)
+            throw ContentError("expected " + std::to_string(N) + " numbers, got " + json.dump());
+        for (int i = 0; i < N; ++i) v[i] = json[i].get<float>();
+    }
+};
+template <>
+struct FieldCodec<glm::vec2> : VectorCodec<2, glm::vec2> {};
+template <>
+struct FieldCodec<glm::vec3> : VectorCodec<3, glm::vec3> {};
+template <>
+struct FieldCodec<glm::vec4> : VectorCodec<4, glm::vec4> {};
+
+/// Quaternions are written as [x, y, z, w].
+template <>
+struct FieldCodec<glm::quat> {
+    static nlohmann::json Write(const glm::quat& q) {
+        return VectorCodec<4, glm::vec4>::Write(glm::vec4(q.x, q.y, q.z, q.w));
+    }
+    static void Read(glm::quat& q, const nlohmann::json& json, ReadContext* context) {
+        glm::vec4 v;
+        VectorCodec<4, glm::vec4>::Read(v, json, context);
+        q = glm::quat(v.w, v.x, v.y, v.z);
+    }
+};
+
+template <typename T>
+struct FieldCodec<std::vector<T>> {
+    static nlohmann::json Write(const std::vector<T>& values) {
+        auto array = nlohmann::json::array();
+        for (const auto& v : values) array.push_back(FieldCodec<T>::Write(v));
+        return array;
+    }
+    static void Read(std::vector<T>& values, const nlohmann::json& json, ReadContext* context) {
+        if (!json.is_array()) throw ContentError("expected a list, got " + json.dump());
+        std::vector<T> read(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) FieldCodec<T>::Read(read[i], json[i], context);
+        values = std::move(read);
+    }
+};
+
+/// Resolves a reference value to T: an object, one of its components, or a component's object.
+Object* ResolveReference(const nlohmann::json& json, ReadContext* context);
+SceneObject* AsSceneObject(Object* object);
+template <typename T>
+T* ReferenceAs(Object* object);
+
+/// References are written as the referenced object's name (informative only) and read as
+/// an id of an object or component in the same file; null reads as none.
+template <typename T>
+struct FieldCodec<Ref<T>> {
+    static nlohmann::json Write(const Ref<T>& ref);
+    static void Read(Ref<T>& ref, const nlohmann::json& json, ReadContext* context) {
+        ref = json.is_null() ? nullptr : ReferenceAs<T>(ResolveReference(json, context));
+    }
+};
+
+/// Built-in resources are written and read as their resource path.
+template <typename T>
+struct FieldCodec<std::shared_ptr<T>> {
+    static nlohmann::json Write(const std::shared_ptr<T>& resource);
+    static void Read(std::shared_ptr<T>& resource, const nlohmann::json& json, ReadContext*);
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/Log.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<Log::Listener>& Listeners() {
+    static std::vector<Log::Listener> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view message) { Write({LogType::Log, std::string(message), {}}); }
+void Log::Warning(std::string_view message) { Write({LogType::Warning, std::string(message), {}}); }
+void Log::Error(std::string_view message) { Write({LogType::Error, std::string(message), {}}); }
+void Log::Exception(std::string_view message, std::string_view stack) {
+    Write({LogType::Exception, std::string(message), std::string(stack)});
+}
+
+void Log::Write(LogEntry entry) {
+    // A listener may remove itself while being told; walk a snapshot.
+    const auto listeners = Listeners();
+    for (const auto& listener : listeners) listener(entry);
+}
+
+void Log::AddListener(const Listener& listener) {
+    auto& listeners = Listeners();
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
+
+void Log::RemoveListener(const Listener& listener) {
+    auto& listeners = Listeners();
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+std::string FormatLogEntry(const LogEntry& entry) {
+    std::string text;
+    switch (entry.type) {
+        case LogType::Log: break;
+        case LogType::Warning: text = "Warning: "; break;
+        case LogType::Error: text = "Error: "; break;
+        case LogType::Assert: text = "Assert: "; break;
+        case LogType::Exception: text = "Exception: "; break;
+    }
+    text += entry.message;
+    if (!entry.stack.empty()) text += "\n" + entry.stack;
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "engine/Prefs.hpp"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "prefs.sqlite";
+
+// The `kind` column of a row holds the index of its alternative here.
+using Value = std::variant<int, float, std::string>;
+constexpr int kIntKind = 0, kFloatKind = 1, kTextKind = 2;
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+/// What one Open holds: the values, the changes not saved yet and the file.
+struct Store {
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string> changedKeys;  // set or deleted since the last save
+    bool deletedAll = false;            // DeleteAll since the last save
+    Database db;
+    fs::path file;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+int& saveCount() {
+    static int count = 0;
+    return count;
+}
+
+/// A failed SQLite call: its primary result code and SQLite's message.
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(const std::string& message, int code) : std::runtime_error(message), code_(code & 0xff) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+void Check(sqlite3* db, int rc) {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    throw SqliteError(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
+}
+
+Statement Prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* raw = nullptr;
+    Check(db, sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr));
+    return Statement(raw);
+}
+
+/// Runs one step; true while the statement yields a row.
+bool Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    Check(sqlite3_db_handle(statement), rc);
+    return rc == SQLITE_ROW;
+}
+
+/// Runs fixed SQL (never outside input) to completion.
+void Exec(sqlite3* db, std::string_view sql) {
+    const Statement statement = Prepare(db, sql);
+    while (Step(statement.get())) {
+    }
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    // The text must be fetched before its size; keys and values may hold any bytes.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    return text != nullptr ? std::string(text, size) : std::string();
+}
+
+/// Binds text that outlives the statement's next step.
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    Check(sqlite3_db_handle(statement),
+          sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const Value& value) {
+    sqlite3* db = sqlite3_db_handle(statement);
+    if (const int* number = std::get_if<int>(&value)) Check(db, sqlite3_bind_int(statement, index, *number));
+    else if (const float* real = std::get_if<float>(&value)) Check(db, sqlite3_bind_double(statement, index, *real));
+    else BindText(statement, index, std::get<std::string>(value));
+}
+
+/// The value of a row read by LoadValues, or none for a kind this build does not know.
+std::optional<Value> ReadValue(sqlite3_stmt* row) {
+    switch (sqlite3_column_int(row, 1)) {
+        case kIntKind: return Value(std::in_place_index<kIntKind>, sqlite3_column_int(row, 2));
+        case kFloatKind:
+            // SQLite stores a NaN as NULL.
+            if (sqlite3_column_type(row, 2) == SQLITE_NULL)
+                return Value(std::in_place_index<kFloatKind>, std::numeric_limits<float>::quiet_NaN());
+            return Value(std::in_place_index<kFloatKind>, static_cast<float>(sqlite3_column_double(row, 2)));
+        case kTextKind: return Value(std::in_place_index<kTextKind>, ColumnText(row, 2));
+        default: return std::nullopt;
+    }
+}
+
+void LoadValues(Store& s) {
+    const Statement select = Prepare(s.db.get(), "SELECT key, kind, value FROM prefs");
+    while (Step(select.get())) {
+        std::string key = ColumnText(select.get(), 0);
+        if (auto value = ReadValue(select.get())) s.values.insert_or_assign(std::move(key), std::move(*value));
+        else Log::Warning(s.file.string() + ": ignoring the key '" + key + "' of an unknown kind");
+    }
+}
+
+/// Throws when SQLite's quick check finds damage the first reads might miss.
+void CheckIntegrity(sqlite3* db) {
+    const Statement check = Prepare(db, "PRAGMA quick_check(1)");
+    if (Step(check.get()) && ColumnText(check.get(), 0) != "ok")
+        throw SqliteError(ColumnText(check.get(), 0), SQLITE_CORRUPT);
+}
+
+Database OpenDatabase(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);  // SQLite hands back a handle to close even when opening fails
+    Check(db.get(), rc);
+    // Rollback journal with synchronous=FULL: COMMIT returns only once the journal and the
+    // file are synced, so a saved value survives a crash or power loss, and a save cut short
+    // leaves a hot journal that the next open rolls back to the previous state. WAL with
+    // synchronous=NORMAL may lose the last commit on power loss, and its concurrent readers
+    // buy nothing for a file written a few times per session.
+    Exec(db.get(), "PRAGMA journal_mode = DELETE");
+    Exec(db.get(), "PRAGMA synchronous = FULL");
+    CheckIntegrity(db.get());
+    Exec(db.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    return db;
+}
+
+/// Opens and loads `file` into a fresh store; on failure logs an error naming the file and
+/// answers SQLite's result code.
+int TryLoad(const fs::path& file) {
+    Store loaded;
+    loaded.file = file;
+    try {
+        loaded.db = OpenDatabase(file);
+        LoadValues(loaded);
+    } catch (const SqliteError& e) {
+        Log::Error(file.string() + ": cannot read the preferences: " + e.what());
+        return e.code();
+    }
+    store() = std::move(loaded);
+    return SQLITE_OK;
+}
+
+/// Renames `file`, with any journal it left, to "<file>.corrupt".
+bool MoveAside(const fs::path& file) {
+    const fs::path target = fs::path(file) += ".corrupt";
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error) {
+        Log::Error(file.string() + ": cannot move the unreadable file aside: " + error.message());
+        return false;
+    }
+    // A journal left behind would be played back into the new file; it belongs to the old
+    // one. Most of these do not exist, so failures are expected and ignored.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::rename(fs::path(file) += suffix, fs::path(target) += suffix, ignored);
+    }
+    Log::Error(file.string() + ": moved aside to " + target.string() + "; starting with empty preferences");
+    return true;
+}
+
+void WriteChanges(const Store& s) {
+    sqlite3* db = s.db.get();
+    if (s.deletedAll) Exec(db, "DELETE FROM prefs");
+    const Statement upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    const Statement remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    for (const std::string& key : s.changedKeys) {
+        const auto found = s.values.find(key);
+        sqlite3_stmt* statement = found == s.values.end() ? remove.get() : upsert.get();
+        sqlite3_reset(statement);
+        BindText(statement, 1, key);
+        if (found != s.values.end()) {
+            Check(db, sqlite3_bind_int(statement, 2, static_cast<int>(found->second.index())));
+            BindValue(statement, 3, found->second);
+        }
+        Step(statement);
+    }
+}
+
+/// Ends the transaction of a failed save, unless SQLite already rolled it back.
+void RollBack(const Store& s) {
+    if (sqlite3_get_autocommit(s.db.get()) != 0) return;
+    try {
+        Exec(s.db.get(), "ROLLBACK");
+    } catch (const SqliteError& e) {
+        Log::Error(s.file.string() + ": cannot roll back the failed save: " + e.what());
+    }
+}
+
+void Write(const std::string& key, Value value) {
+    Store& s = store();
+    s.values.insert_or_assign(key, std::move(value));
+    s.changedKeys.insert(key);
+}
+
+template <typename T>
+T Read(const std::string& key, T defaultValue) {
+    const auto& values = store().values;
+    const auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : std::move(defaultValue);
+}
+
+}  // namespace
+
+void Prefs::SetInt(const std::string& key, int value) { Write(key, Value(std::in_place_index<kIntKind>, value)); }
+void Prefs::SetFloat(const std::string& key, float value) { Write(key, Value(std::in_place_index<kFloatKind>, value)); }
+void Prefs::SetString(const std::string& key, std::string value) {
+    Write(key, Value(std::in_place_index<kTextKind>, std::move(value)));
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) { return Read(key, defaultValue); }
+float Prefs::GetFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue); }
+std::string Prefs::GetString(const std::string& key, std::string defaultValue) {
+    return Read(key, std::move(defaultValue));
+}
+
+bool Prefs::HasKey(const std::string& key) { return store().values.contains(key); }
+
+void Prefs::DeleteKey(const std::string& key) {
+    Store& s = store();
+    if (s.values.erase(key) > 0) s.changedKeys.insert(key);
+}
+
+void Prefs::DeleteAll() {
+    Store& s = store();
+    s.values.clear();
+    s.changedKeys.clear();
+    s.deletedAll = true;
+}
+
+void Prefs::Save() {
+    Store& s = store();
+    if (!s.db) return;
+    try {
+        Exec(s.db.get(), "BEGIN IMMEDIATE");
+        WriteChanges(s);
+        Exec(s.db.get(), "COMMIT");
+    } catch (const SqliteError& e) {
+        Log::Error(s.file.string() + ": saving the preferences failed: " + e.what());
+        RollBack(s);
+        return;
+    }
+    s.changedKeys.clear();
+    s.deletedAll = false;
+    ++saveCount();
+}
+
+int Prefs::SaveCount() { return saveCount(); }
+
+void Prefs::Open(const std::filesystem::path& folder) {
+    Close();
+    const fs::path file = folder / kFileName;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        Log::Error(file.string() + ": cannot create the folder: " + error.message());
+        return;
+    }
+    const int rc = TryLoad(file);
+    // A file locked by another process is in use, not damaged: leave it alone.
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED && MoveAside(file)) TryLoad(file);
+}
+
+void Prefs::Close() { store() = Store{}; }
+
+std::filesystem::path Prefs::FilePath() { return store().file; }
+
+}  // namespace engine

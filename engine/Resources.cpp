@@ -1,0 +1,180 @@
+#include "engine/Resources.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <typeindex>
+
+#include "engine/ContentReader.hpp"
+#include "engine/Log.hpp"
+#include "engine/Texture.hpp"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+struct Cache {
+    fs::path root;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+    std::map<const void*, std::string> paths;
+};
+
+Cache& State() {
+    static Cache cache;
+    return cache;
+}
+
+// Resource paths never leave the resources folder.
+bool SafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    std::stringstream segments(path);
+    for (std::string segment; std::getline(segments, segment, '/');)
+        if (segment == "..") return false;
+    return true;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The first file in the folder of `path` whose name is the last segment plus one of `suffixes`
+// (any extension when `suffixes` is empty).
+std::optional<fs::path> FindFile(const std::string& path, const std::vector<std::string>& suffixes) {
+    const fs::path base = State().root / path;
+    std::error_code error;
+    if (!fs::is_directory(base.parent_path(), error)) return std::nullopt;
+    const std::string name = base.filename().string();
+    std::vector<fs::path> matches;
+    for (const auto& entry : fs::directory_iterator(base.parent_path(), error)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name + ".", 0) != 0) continue;
+        const std::string suffix = file.substr(name.size());
+        if (suffixes.empty() || std::find(suffixes.begin(), suffixes.end(), suffix) != suffixes.end())
+            matches.push_back(entry.path());
+    }
+    if (matches.empty()) return std::nullopt;
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
+template <typename T>
+std::shared_ptr<T> Read(const std::string& path);
+
+template <>
+std::shared_ptr<DataAsset> Read<DataAsset>(const std::string& path) {
+    auto file = FindFile(path, {".asset.json"});
+    if (!file) return nullptr;
+    auto json = ContentReader::ParseFile(*file, "resources/" + path + ".asset.json");
+    return json ? std::make_shared<DataAsset>(NameOf(path), std::move(*json)) : nullptr;
+}
+
+template <>
+std::shared_ptr<ObjectTemplate> Read<ObjectTemplate>(const std::string& path) {
+    auto file = FindFile(path, {".template.json"});
+    if (!file) return nullptr;
+    const std::string display = "resources/" + path + ".template.json";
+    auto json = ContentReader::ParseFile(*file, display);
+    if (!json) return nullptr;
+    if (!json->is_object() || !json->contains("root")) {
+        Log::Error(display + ": /root: a template needs a \"root\" object");
+        return nullptr;
+    }
+    return std::make_shared<ObjectTemplate>(NameOf(path), display, std::move((*json)["root"]));
+}
+
+template <>
+std::shared_ptr<TextAsset> Read<TextAsset>(const std::string& path) {
+    auto file = FindFile(path, {});
+    return file ? std::make_shared<TextAsset>(NameOf(path), ReadBytes(*file)) : nullptr;
+}
+
+template <>
+std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
+    auto file = FindFile(path, {".png", ".jpg", ".jpeg"});
+    if (!file) return nullptr;
+    const std::string bytes = ReadBytes(*file);
+    auto texture = std::make_shared<Texture>(2, 2);
+    if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
+        Log::Error("resources/" + path + ": not a PNG or JPEG picture");
+        return nullptr;
+    }
+    texture->set_name(NameOf(path));
+    return texture;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) {
+    State().root = root;
+    UnloadUnusedAssets();
+}
+
+const fs::path& Resources::root() { return State().root; }
+
+template <typename T>
+std::shared_ptr<T> Resources::Load(const std::string& path) {
+    if (!SafePath(path)) return nullptr;
+    auto& cache = State();
+    const auto key = std::make_pair(std::type_index(typeid(T)), path);
+    if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return std::static_pointer_cast<T>(it->second);
+    auto resource = Read<T>(path);
+    if (resource) {
+        cache.loaded[key] = resource;
+        cache.paths[resource.get()] = path;
+    }
+    return resource;
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Resources::LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> all;
+    if (!folder.empty() && !SafePath(folder)) return all;
+    std::error_code error;
+    const fs::path dir = State().root / folder;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir, error)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().filename().string();
+        name = name.substr(0, name.find('.'));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names)
+        if (auto resource = Load<T>(folder.empty() ? name : folder + "/" + name)) all.push_back(resource);
+    return all;
+}
+
+std::string Resources::PathOf(const void* resource) {
+    auto it = State().paths.find(resource);
+    return it == State().paths.end() ? std::string() : it->second;
+}
+
+void Resources::UnloadUnusedAssets() {
+    State().loaded.clear();
+    State().paths.clear();
+}
+
+template std::shared_ptr<DataAsset> Resources::Load<DataAsset>(const std::string&);
+template std::shared_ptr<ObjectTemplate> Resources::Load<ObjectTemplate>(const std::string&);
+template std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string&);
+template std::shared_ptr<Texture> Resources::Load<Texture>(const std::string&);
+template std::vector<std::shared_ptr<DataAsset>> Resources::LoadAll<DataAsset>(const std::string&);
+template std::vector<std::shared_ptr<ObjectTemplate>> Resources::LoadAll<ObjectTemplate>(const std::string&);
+template std::vector<std::shared_ptr<TextAsset>> Resources::LoadAll<TextAsset>(const std::string&);
+template std::vector<std::shared_ptr<Texture>> Resources::LoadAll<Texture>(const std::string&);
+
+SceneObject* ObjectTemplate::Instantiate(Transform* parent) const {
+    return ContentReader::BuildObject(root_, file_, "/root", parent);
+}
+
+}  // namespace engine

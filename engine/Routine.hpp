@@ -1,0 +1,109 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <variant>
+
+namespace engine {
+
+class IEnumerator;
+class AsyncOperation;
+
+/// Handle of a running frame routine; stale handles read as not running.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+
+    /// The routine has been started and has not ended or been stopped.
+    bool IsRunning() const;
+    explicit operator bool() const { return generation_ != 0; }
+    std::uint32_t index() const { return index_; }
+    std::uint32_t generation() const { return generation_; }
+    friend bool operator==(RoutineHandle, RoutineHandle) = default;
+
+private:
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+/// Wait for `seconds` of scaled game time.
+struct WaitForSeconds {
+    float seconds = 0;
+};
+/// Wait for `seconds` of real time (does not stop when the time scale is 0).
+struct WaitForSecondsRealtime {
+    float seconds = 0;
+};
+/// Resume at the end of the current frame.
+struct WaitForEndOfFrame {};
+/// Resume after the next physics step.
+struct WaitForFixedUpdate {};
+/// Resume once the condition holds (tested once per frame).
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+/// Resume once the condition no longer holds.
+struct WaitWhile {
+    std::function<bool()> condition;
+};
+
+/// What a routine step waits for: nothing (one frame), a wait instruction, another routine
+/// (by handle, or a nested enumerator run to its end), or a load operation.
+using Yield = std::variant<std::monostate, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame,
+                           WaitForFixedUpdate, WaitUntil, WaitWhile, RoutineHandle,
+                           std::shared_ptr<IEnumerator>, std::shared_ptr<AsyncOperation>>;
+
+/// A frame routine body: each MoveNext runs one step and says whether there are more;
+/// Current tells what the finished step waits for.
+class IEnumerator {
+public:
+    virtual ~IEnumerator() = default;
+    virtual bool MoveNext() = 0;
+    virtual Yield Current() const = 0;
+    virtual void Reset() = 0;
+};
+
+/// A routine body written as a C++20 coroutine: `co_yield engine::WaitForSeconds{1};`.
+/// Reset is not supported (it does nothing).
+class Coroutine final : public IEnumerator {
+public:
+    struct promise_type {
+        Yield current;
+        std::exception_ptr error;
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(Yield value) {
+            current = std::move(value);
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+
+    Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Coroutine& operator=(Coroutine&&) = delete;
+    ~Coroutine() override {
+        if (handle_) handle_.destroy();
+    }
+
+    bool MoveNext() override;
+    Yield Current() const override { return handle_ ? handle_.promise().current : Yield{}; }
+    void Reset() override {}
+
+    /// Moves the coroutine into a shared enumerator, ready to be started.
+    std::shared_ptr<IEnumerator> Share() && { return std::make_shared<Coroutine>(std::move(*this)); }
+
+private:
+    explicit Coroutine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    std::coroutine_handle<promise_type> handle_;
+};
+
+}  // namespace engine

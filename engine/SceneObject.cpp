@@ -1,0 +1,114 @@
+#include "engine/SceneObject.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/SceneRegistry.hpp"
+#include "engine/Transform.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "engine/UiRect.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name, bool ui) : name_(std::move(name)) {
+    std::unique_ptr<Transform> transform = ui ? std::make_unique<UiRect>() : std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform->owner_ = this;
+    transform->type_ = TypeRegistry::Find(ui ? std::type_index(typeid(UiRect)) : typeid(Transform));
+    components_.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() {
+    // Children first, then components, so no component outlives the object it sits on.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+SceneObject* SceneObject::Place(std::unique_ptr<SceneObject> object, Transform* parent) {
+    SceneObject* raw = object.get();
+    World& world = World::Get();
+    if (parent) {
+        raw->parent_ = &parent->gameObject();
+        raw->parent_->children_.push_back(std::move(object));
+    } else {
+        world.scenes().AddRoot(std::move(object), world.scenes().activeHandle());
+    }
+    raw->activeInHierarchy_ = raw->activeSelf_ && (!raw->parent_ || raw->parent_->activeInHierarchy_);
+    world.Attached(*raw->transform_);
+    return raw;
+}
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    return Place(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), false)), parent);
+}
+
+SceneObject* SceneObject::CreateUI(std::string name, Transform* parent) {
+    return Place(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), true)), parent);
+}
+
+void SceneObject::Destroy(Object* target, float delay) {
+    if (target) World::Get().Destroy(*target, delay);
+}
+
+void SceneObject::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    SceneObject* root = &object->transform().root()->gameObject();
+    if (root != object) Log::Warning("DontDestroyOnLoad only works for root objects; keeping its root");
+    World::Get().scenes().MoveRoot(*root, SceneRegistry::kPersistentHandle);
+}
+
+SceneObject* SceneObject::Find(std::string_view name) {
+    SceneObject* found = nullptr;
+    World::Get().scenes().ForEachRoot([&](SceneObject& root) {
+        root.VisitDepthFirst(false, [&](const SceneObject& o) {
+            if (!found && o.name_ == name) found = const_cast<SceneObject*>(&o);
+            return !found;
+        });
+    });
+    return found;
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    SceneObject* found = nullptr;
+    World::Get().scenes().ForEachRoot([&](SceneObject& root) {
+        root.VisitDepthFirst(false, [&](const SceneObject& o) {
+            if (!found && o.tag_ == tag) found = const_cast<SceneObject*>(&o);
+            return !found;
+        });
+    });
+    return found;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    World::Get().ActivationChanged(*this);
+}
+
+UiRect* SceneObject::rect() const { return dynamic_cast<UiRect*>(transform_); }
+
+Scene SceneObject::scene() const {
+    const SceneObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return Scene(root->sceneHandle_);
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, unsigned hooks) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    raw->type_ = type;
+    raw->hooks_ = hooks;
+    components_.push_back(std::move(component));
+    World::Get().Attached(*raw);
+    return raw;
+}
+
+Component* SceneObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->create) {
+        Log::Error("AddComponent: no component type named \"" + std::string(typeName) + "\"");
+        return nullptr;
+    }
+    return Attach(type->create(), type, type->hooks);
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/SceneRegistry.hpp"
+
+#include <algorithm>
+
+#include "engine/ContentReader.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+
+struct SceneRegistry::Pending {
+    std::shared_ptr<AsyncOperation> operation;
+    bool unload = false;
+    int buildIndex = -1;
+    int handle = 0;  ///< the scene being loaded or unloaded
+    LoadSceneMode mode = LoadSceneMode::Single;
+    std::optional<nlohmann::json> document;
+    bool read = false;
+};
+
+SceneRegistry::SceneRegistry(const std::string& contentRoot) : content_(contentRoot) {
+    auto persistent = std::make_unique<Data>();
+    persistent->handle = kPersistentHandle;
+    persistent->name = "DontDestroyOnLoad";
+    persistent->loaded = true;
+    scenes_.push_back(std::move(persistent));
+    if (content_.empty()) return;
+    const auto list = ContentReader::ParseFile(std::filesystem::path(content_) / "scenes.json", "scenes.json");
+    if (!list) return;
+    const auto& names = (*list)["scenes"];
+    if (!names.is_array()) {
+        Log::Error("scenes.json: /scenes: expected a list of scene names");
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].is_string()) sceneList_.push_back(names[i].get<std::string>());
+        else Log::Error("scenes.json: /scenes/" + std::to_string(i) + ": expected a scene name");
+    }
+}
+
+SceneRegistry::~SceneRegistry() = default;
+
+int SceneRegistry::BuildIndexOf(const std::string& name) const {
+    auto it = std::find(sceneList_.begin(), sceneList_.end(), name);
+    return it == sceneList_.end() ? -1 : static_cast<int>(it - sceneList_.begin());
+}
+
+SceneRegistry::Data* SceneRegistry::Get(int handle) {
+    for (auto& s : scenes_)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
+const SceneRegistry::Data* SceneRegistry::Find(int handle) const {
+    return const_cast<SceneRegistry*>(this)->Get(handle);
+}
+
+std::vector<Scene> SceneRegistry::Loaded() const {
+    std::vector<Scene> loaded;
+    for (auto& s : scenes_)
+        if (s->handle != kPersistentHandle && s->loaded) loaded.emplace_back(s->handle);
+    return loaded;
+}
+
+std::vector<SceneObject*> SceneRegistry::Roots(int handle) const {
+    std::vector<SceneObject*> roots;
+    if (const Data* s = Find(handle))
+        for (auto& r : s->roots) roots.push_back(r.get());
+    return roots;
+}
+
+void SceneRegistry::LoadFirstScene() {
+    if (sceneList_.empty()) {
+        Log::Error("scenes.json lists no scenes; nothing to load");
+        return;
+    }
+    LoadAsync(0, LoadSceneMode::Single);
+    Process();
+}
+
+std::shared_ptr<AsyncOperation> SceneRegistry::LoadAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneList_.size())) return nullptr;
+    auto load = std::make_unique<Pending>();
+    load->operation = std::make_shared<AsyncOperation>();
+    load->buildIndex = buildIndex;
+    load->mode = mode;
+    auto operation = load->operation;
+    pending_.push_back(std::move(load));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneRegistry::UnloadAsync(int handle) {
+    const Data* scene = Find(handle);
+    if (!scene || handle == kPersistentHandle || !scene->loaded) return nullptr;
+    if (Loaded().size() <= 1) {
+        Log::Error("Unloading the last loaded scene " + scene->name + " is not supported");
+        return nullptr;
+    }
+    auto unload = std::make_unique<Pending>();
+    unload->operation = std::make_shared<AsyncOperation>();
+    unload->unload = true;
+    unload->handle = handle;
+    auto operation = unload->operation;
+    pending_.push_back(std::move(unload));
+    return operation;
+}
+
+Scene SceneRegistry::Create(const std::string& name) {
+    auto scene = std::make_unique<Data>();
+    scene->handle = nextHandle_++;
+    scene->name = name;
+    scene->loaded = true;
+    const int handle = scene->handle;
+    scenes_.push_back(std::move(scene));
+    if (active_ == 0) ChangeActive(handle);
+    return Scene(handle);
+}
+
+// Operations complete in request order; a load held by allowSceneActivation holds the rest.
+void SceneRegistry::Process() {
+    while (!pending_.empty()) {
+        Pending& next = *pending_.front();
+        if (next.unload) {
+            Unload(next.handle);
+        } else {
+            if (!next.read) {
+                const std::string& name = sceneList_[next.buildIndex];
+                next.document = ContentReader::ParseFile(
+                    std::filesystem::path(content_) / "scenes" / (name + ".json"), "scenes/" + name + ".json");
+                next.read = true;
+                next.operation->SetProgress(0.9f);
+            }
+            if (!next.operation->allowSceneActivation()) return;
+            Activate(next);
+        }
+        auto done = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        done->operation->Complete();
+    }
+}
+
+void SceneRegistry::Activate(Pending& load) {
+    if (load.mode == LoadSceneMode::Single)
+        for (const Scene& s : Loaded()) Unload(s.handle());
+    auto scene = std::make_unique<Data>();
+    scene->handle = nextHandle_++;
+    scene->name = sceneList_[load.buildIndex];
+    scene->path = "scenes/" + scene->name + ".json";
+    scene->buildIndex = load.buildIndex;
+    const int handle = scene->handle;
+    scene->loaded = true;
+    scenes_.push_back(std::move(scene));
+    if (load.document) ContentReader::BuildScene(*load.document, Get(handle)->path, handle);
+    if (load.mode == LoadSceneMode::Single) {
+        Time::state().levelLoadTime = Time::state().time;
+        ChangeActive(handle);
+    }
+    SceneManager::RaiseLoaded(Scene(handle), load.mode);
+}
+
+void SceneRegistry::Unload(int handle) {
+    Data* scene = Get(handle);
+    if (!scene) return;
+    World& world = World::Get();
+    // Destroy hooks may create objects in this scene; take roots until none are left.
+    while (!scene->roots.empty()) world.DestroyNow(*scene->roots.back());
+    scene->loaded = false;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; });
+    auto removed = std::move(*it);
+    scenes_.erase(it);
+    SceneManager::RaiseUnloaded(Scene(handle));
+    if (active_ == handle) {
+        const auto loaded = Loaded();
+        ChangeActive(loaded.empty() ? 0 : loaded.front().handle());
+    }
+}
+
+bool SceneRegistry::SetActive(int handle) {
+    const Data* scene = Find(handle);
+    if (!scene || !scene->loaded || handle == kPersistentHandle) return false;
+    ChangeActive(handle);
+    return true;
+}
+
+void SceneRegistry::ChangeActive(int handle) {
+    if (active_ == handle) return;
+    const int previous = active_;
+    active_ = handle;
+    SceneManager::RaiseActiveChanged(Scene(previous), Scene(handle));
+}
+
+void SceneRegistry::AddRoot(std::unique_ptr<SceneObject> object, int handle) {
+    Data* scene = Get(handle);
+    if (!scene || !scene->loaded) {
+        // No scene to hold it yet (start-up): make one, as the engine it replaces did.
+        if (!Get(active_)) Create("Untitled");
+        scene = Get(active_);
+    }
+    object->sceneHandle_ = scene->handle;
+    scene->roots.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> SceneRegistry::TakeRoot(SceneObject& object) {
+    Data* scene = Get(object.sceneHandle_);
+    auto& roots = scene->roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &object; });
+    auto owned = std::move(*it);
+    roots.erase(it);
+    return owned;
+}
+
+void SceneRegistry::MoveRoot(SceneObject& object, int handle) {
+    if (object.parent() || object.sceneHandle_ == handle) return;
+    AddRoot(TakeRoot(object), handle);
+}
+
+int SceneRegistry::RootIndex(const SceneObject& object) const {
+    const Data* scene = Find(object.sceneHandle_);
+    for (std::size_t i = 0; scene && i < scene->roots.size(); ++i)
+        if (scene->roots[i].get() == &object) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneRegistry::SetRootIndex(SceneObject& object, int index) {
+    auto owned = TakeRoot(object);
+    auto& roots = Get(object.sceneHandle_)->roots;
+    index = std::clamp(index, 0, static_cast<int>(roots.size()));
+    roots.insert(roots.begin() + index, std::move(owned));
+}
+
+void SceneRegistry::Detach(SceneObject& object) {
+    if (SceneObject* parent = object.parent_) {
+        auto& siblings = parent->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
+        auto owned = std::move(*it);
+        siblings.erase(it);
+        return;  // owned goes out of scope here
+    }
+    TakeRoot(object);
+}
+
+void SceneRegistry::ForEachRoot(const std::function<void(SceneObject&)>& visit) {
+    std::vector<SceneObject*> roots;
+    for (auto& s : scenes_)
+        if (s->handle != kPersistentHandle)
+            for (auto& r : s->roots) roots.push_back(r.get());
+    for (auto& r : scenes_.front()->roots) roots.push_back(r.get());
+    for (SceneObject* r : roots) visit(*r);
+}
+
+void SceneRegistry::DestroyAll() {
+    pending_.clear();
+    World& world = World::Get();
+    for (auto& s : scenes_)
+        while (!s->roots.empty()) world.DestroyNow(*s->roots.back());
+}
+
+}  // namespace engine

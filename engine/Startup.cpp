@@ -1,0 +1,44 @@
+#include "engine/Startup.hpp"
+
+#include <vector>
+
+#include "engine/Exception.hpp"
+#include "engine/Log.hpp"
+#include "engine/TypeName.hpp"
+
+namespace engine {
+namespace {
+
+struct Hook {
+    StartupStage stage;
+    std::string name;
+    Action run;
+};
+
+std::vector<Hook>& Hooks() {
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void Startup::Register(StartupStage stage, std::string name, Action hook) {
+    Hooks().push_back({stage, std::move(name), std::move(hook)});
+}
+
+void Startup::Run(StartupStage stage) {
+    const auto hooks = Hooks();
+    for (const auto& hook : hooks) {
+        if (hook.stage != stage) continue;
+        try {
+            hook.run();
+        } catch (const std::exception& e) {
+            Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what() + " (start-up hook " + hook.name + ")",
+                           StackTextOf(e));
+        }
+    }
+}
+
+void Startup::Clear() { Hooks().clear(); }
+
+}  // namespace engine

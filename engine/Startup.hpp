@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Delegate.hpp"
+#include "engine/EnumTable.hpp"
+
+namespace engine {
+
+ENGINE_ENUM(StartupStage, int, BeforeSceneLoad = 0, AfterSceneLoad = 1)
+
+/// Start-up hooks: functions run once before the first scene loads, or right after it has
+/// loaded (its objects exist and have been created, none has started). Hooks of one stage
+/// run in registration order; a hook that throws is reported and the others still run.
+class Startup {
+public:
+    static void Register(StartupStage stage, std::string name, Action hook);
+    static void Run(StartupStage stage);
+    static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds with (only those missing).
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  nlohmann-json3-dev libsqlite3-dev libssl-dev uuid-dev libfmt-dev libglm-dev libcli11-dev libstb-dev
+  libcurl4-openssl-dev libsimdjson-dev libpugixml-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using engine::Component;
+using engine::SceneObject;
+using ::testing::ElementsAre;
+
+std::vector<std::string> calls;
+
+struct Recorder : Component {
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    std::string tag;
+    void Awake() override { calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+    void Start() override { calls.push_back(tag + ".Start"); }
+    void Update() override { calls.push_back(tag + ".Update"); }
+    void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+};
+
+class Lifecycle : public zuv::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(Lifecycle, CreationEnableStartUpdateInFrameOrder) {
+    auto* object = SceneObject::Create("A");
+    object->AddComponent<Recorder>();
+    EXPECT_THAT(calls, ElementsAre("r.Awake", "r.OnEnable"));
+    calls.clear();
+    Step(2);
+    EXPECT_THAT(calls, ElementsAre("r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"));
+}
+
+TEST_F(Lifecycle, InactiveObjectWaitsForActivationAndSwitchingOffDisables) {
+    auto* object = SceneObject::Create("A");
+    object->SetActive(false);
+    object->AddComponent<Recorder>();
+    Step();
+    EXPECT_TRUE(calls.empty());
+    object->SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("r.Awake", "r.OnEnable"));
+    object->SetActive(false);
+    Step();
+    EXPECT_THAT(calls, ElementsAre("r.Awake", "r.OnEnable", "r.OnDisable"));
+}
+
+TEST_F(Lifecycle, ParentSwitchOffReachesChildren) {
+    auto* parent = SceneObject::Create("P");
+    auto* child = SceneObject::Create("C", &parent->transform());
+    child->AddComponent<Recorder>("child");
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("child.Awake", "child.OnEnable", "child.OnDisable", "child.OnEnable"));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameAndRefsTurnNone) {
+    auto* object = SceneObject::Create("A");
+    engine::Ref<Recorder> ref = object->AddComponent<Recorder>();
+    Step();
+    calls.clear();
+    SceneObject::Destroy(object);
+    EXPECT_TRUE(ref);  // still there, and updated, until the end of the frame
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(calls, ElementsAre("r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"));
+}
+
+TEST_F(Lifecycle, DestroyWithDelayUsesScaledTime) {
+    auto* object = SceneObject::Create("A");
+    engine::Ref<SceneObject> ref = object;
+    SceneObject::Destroy(object, 1.0f);
+    Advance(0.9);
+    EXPECT_TRUE(ref);
+    engine::Time::set_timeScale(0);
+    Advance(5);
+    EXPECT_TRUE(ref);
+    engine::Time::set_timeScale(1);
+    Advance(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (!done) gameObject().AddComponent<Recorder>("late");
+            done = true;
+        }
+    };
+    SceneObject::Create("A")->AddComponent<Spawner>();
+    Step();
+    EXPECT_THAT(calls, ElementsAre("late.Awake", "late.OnEnable"));
+    Step();
+    EXPECT_THAT(calls, ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"));
+}
+
+TEST_F(Lifecycle, ThrowingHookIsLoggedAndOthersRun) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    auto* object = SceneObject::Create("A");
+    object->AddComponent<Thrower>();
+    object->AddComponent<Recorder>();
+    Step();
+    EXPECT_EQ(CountLog("boom"), 1);
+    EXPECT_THAT(calls, ::testing::Contains("r.Update"));
+}
+
+TEST_F(Lifecycle, GetComponentLooksAtParentsAndChildren) {
+    auto* root = SceneObject::Create("Root");
+    auto* mid = SceneObject::Create("Mid", &root->transform());
+    auto* leaf = SceneObject::Create("Leaf", &mid->transform());
+    auto* onRoot = root->AddComponent<Recorder>();
+    auto* onLeaf = leaf->AddComponent<Recorder>();
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), onLeaf);
+    EXPECT_EQ(mid->GetComponentInParent<Recorder>(), onRoot);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), onLeaf);
+    leaf->SetActive(false);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), onLeaf);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(root->transform().Find("Mid/Leaf"), &leaf->transform());
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+#include "engine/Prefs.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using ::testing::HasSubstr;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+/// A second connection to the file, as another process would hold it.
+class RawConnection {
+public:
+    explicit RawConnection(const fs::path& file) { sqlite3_open(file.string().c_str(), &db_); }
+    ~RawConnection() { sqlite3_close(db_); }
+
+    void Exec(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    int RowCount() {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &count, nullptr);
+        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zuv-prefs-test-" + std::to_string(std::random_device{}()));
+        Log::AddListener(listener_);
+        Prefs::Open(folder_);
+    }
+    void TearDown() override {
+        Prefs::Close();
+        Log::RemoveListener(listener_);
+        fs::remove_all(folder_);
+    }
+
+    /// Drops everything unsaved, as a crash would, and loads the file again.
+    void Reopen() {
+        Prefs::Close();
+        Prefs::Open(folder_);
+    }
+    fs::path File() const { return folder_ / "prefs.sqlite"; }
+    int RowsInFile() const { return RawConnection(File()).RowCount(); }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& entry : log_)
+            if (entry.type == LogType::Error) errors.push_back(entry.message);
+        return errors;
+    }
+
+    fs::path folder_;
+    std::vector<LogEntry> log_;
+    Log::Listener listener_{[this](const LogEntry& entry) { log_.push_back(entry); }};
+};
+
+TEST_F(PrefsTest, ValuesOfEachTypeAreKeptExactlyAcrossSaveAndReopen) {
+    const std::vector<int> ints{0, -1, 42, INT_MAX, INT_MIN};
+    const std::vector<float> floats{0.1f, -0.0f, 3.4e38f, 1e-45f, std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<std::string> texts{"", "plain", "naïve ☃", "line\nbreak", "nul\0inside"s};
+    for (std::size_t i = 0; i < ints.size(); ++i) Prefs::SetInt("int" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat("float" + std::to_string(i), floats[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) Prefs::SetString("text" + std::to_string(i), texts[i]);
+
+    const auto expectAll = [&] {
+        for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(Prefs::GetInt("int" + std::to_string(i), 7), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(Prefs::GetFloat("float" + std::to_string(i), 7)),
+                      std::bit_cast<std::uint32_t>(floats[i]))
+                << floats[i];
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(Prefs::GetString("text" + std::to_string(i), "default"), texts[i]);
+    };
+    expectAll();
+    Prefs::Save();
+    Reopen();
+    expectAll();
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
+}
+
+TEST_F(PrefsTest, MissingKeyAnswersTheDefault) {
+    EXPECT_FALSE(Prefs::HasKey("missing"));
+    EXPECT_EQ(Prefs::GetInt("missing"), 0);
+    EXPECT_EQ(Prefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("missing"), 0.0f);
+    EXPECT_EQ(Prefs::GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("missing"), "");
+    EXPECT_EQ(Prefs::GetString("missing", "fallback"), "fallback");
+}
+
+TEST_F(PrefsTest, KeyHoldingAnotherTypeAnswersTheDefault) {
+    Prefs::SetInt("int", 5);
+    Prefs::SetFloat("float", 5.0f);
+    Prefs::SetString("text", "5");
+    Prefs::SetInt("retyped", 5);
+    Prefs::SetString("retyped", "now text");
+
+    const auto expectDefaults = [] {
+        EXPECT_EQ(Prefs::GetFloat("int", -1), -1);
+        EXPECT_EQ(Prefs::GetString("int", "d"), "d");
+        EXPECT_EQ(Prefs::GetInt("float", -1), -1);
+        EXPECT_EQ(Prefs::GetString("float", "d"), "d");
+        EXPECT_EQ(Prefs::GetInt("text", -1), -1);
+        EXPECT_EQ(Prefs::GetFloat("text", -1), -1);
+        EXPECT_EQ(Prefs::GetInt("retyped", -1), -1);
+        EXPECT_EQ(Prefs::GetString("retyped"), "now text");
+    };
+    expectDefaults();
+    Prefs::Save();
+    Reopen();
+    expectDefaults();
+}
+
+TEST_F(PrefsTest, UnsavedChangesAreLostOnReopenAndSavedOnesKept) {
+    Prefs::SetInt("changed", 1);
+    Prefs::SetInt("deleted", 2);
+    Prefs::Save();
+
+    const auto change = [] {
+        Prefs::SetInt("changed", 10);
+        Prefs::SetInt("added", 3);
+        Prefs::DeleteKey("deleted");
+        Prefs::SetInt("short-lived", 4);
+        Prefs::DeleteKey("short-lived");
+    };
+    change();
+    EXPECT_EQ(Prefs::GetInt("changed"), 10);
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("changed"), 1);
+    EXPECT_TRUE(Prefs::HasKey("deleted"));
+    EXPECT_FALSE(Prefs::HasKey("added"));
+
+    change();
+    Prefs::Save();
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("changed"), 10);
+    EXPECT_EQ(Prefs::GetInt("added"), 3);
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+    EXPECT_FALSE(Prefs::HasKey("short-lived"));
+    EXPECT_EQ(RowsInFile(), 2);
+}
+
+TEST_F(PrefsTest, DeleteAllReachesTheFileOnlyOnSave) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "x");
+    Prefs::Save();
+
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Reopen();
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::HasKey("b"));
+
+    Prefs::DeleteAll();
+    Prefs::Save();
+    EXPECT_EQ(RowsInFile(), 0);
+
+    Prefs::SetInt("a", 1);
+    Prefs::Save();
+    Prefs::DeleteAll();
+    Prefs::SetInt("after", 2);
+    Prefs::Save();
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetInt("after"), 2);
+    EXPECT_EQ(RowsInFile(), 1);
+}
+
+TEST_F(PrefsTest, SaveCountCountsCommitsAndNothingBeforeOpen) {
+    const int before = Prefs::SaveCount();
+    for (int i = 0; i < 3; ++i) {
+        Prefs::SetInt("a", i);
+        Prefs::Save();
+    }
+    EXPECT_EQ(Prefs::SaveCount(), before + 3);
+
+    Prefs::Close();
+    log_.clear();
+    Prefs::SetInt("memory only", 1);
+    Prefs::Save();
+    EXPECT_EQ(Prefs::SaveCount(), before + 3);
+    EXPECT_EQ(Prefs::GetInt("memory only"), 1);
+    EXPECT_TRUE(Prefs::FilePath().empty());
+    EXPECT_THAT(log_, ::testing::IsEmpty());
+}
+
+TEST_F(PrefsTest, OpeningAnotherFolderCreatesItAndDropsUnsavedState) {
+    Prefs::SetInt("saved", 1);
+    Prefs::Save();
+    Prefs::SetInt("unsaved", 2);
+
+    const fs::path other = folder_ / "nested" / "other";
+    Prefs::Open(other);
+    EXPECT_EQ(Prefs::FilePath(), other / "prefs.sqlite");
+    EXPECT_TRUE(fs::exists(Prefs::FilePath()));
+    EXPECT_FALSE(Prefs::HasKey("saved"));
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+
+    Prefs::Open(folder_);
+    EXPECT_TRUE(Prefs::HasKey("saved"));
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+}
+
+TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"not a database", [](const fs::path& file) { WriteBytes(file, "these are not preferences\n"); }},
+        {"damaged pages",
+         [](const fs::path& file) {
+             std::string bytes = ReadBytes(file);
+             std::fill(bytes.begin() + 100, bytes.end(), '\x5a');  // keeps SQLite's 100-byte header
+             WriteBytes(file, bytes);
+         }},
+        {"foreign table", [](const fs::path& file) {
+             fs::remove(file);
+             RawConnection(file).Exec("CREATE TABLE prefs(name TEXT)");
+         }}};
+    const fs::path corrupt = folder_ / "prefs.sqlite.corrupt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::SetString("a", std::string(5000, 'x'));
+        Prefs::Save();
+        Prefs::Close();
+        c.spoil(File());
+        const std::string spoiled = ReadBytes(File());
+        log_.clear();
+
+        Prefs::Open(folder_);
+        EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr(File().string())));
+        EXPECT_EQ(ReadBytes(corrupt), spoiled);
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(Prefs::FilePath(), File());
+
+        log_.clear();
+        Prefs::SetInt("fresh", 1);
+        Prefs::Save();
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+        EXPECT_THAT(Errors(), ::testing::IsEmpty());
+        Prefs::DeleteAll();
+        fs::remove(corrupt);
+    }
+}
+
+TEST_F(PrefsTest, FailedSaveRollsBackKeepsTheChangesAndALaterSaveRetries) {
+    Prefs::SetInt("a", 1);
+    Prefs::Save();
+    const int saves = Prefs::SaveCount();
+    {
+        RawConnection reader(File());
+        reader.Exec("BEGIN; SELECT count(*) FROM prefs;");  // a read lock blocks the commit
+        Prefs::SetInt("a", 2);
+        Prefs::Save();
+        EXPECT_EQ(Prefs::SaveCount(), saves);
+        EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr(sqlite3_errstr(SQLITE_BUSY))));
+        EXPECT_EQ(Prefs::GetInt("a"), 2);
+        reader.Exec("COMMIT");
+    }
+    Prefs::Save();
+    EXPECT_EQ(Prefs::SaveCount(), saves + 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(PrefsTest, KeysWithQuotesAndSqlAreStoredVerbatim) {
+    const std::vector<std::string> keys{"it's", "\"quoted\"", "'); DROP TABLE prefs; --", "a' OR '1'='1",
+                                        "%",    "",           "nul\0key"s,                 "ключ"};
+    for (const auto& key : keys) Prefs::SetString(key, key + " = value';--");
+    Prefs::Save();
+    Reopen();
+    for (const auto& key : keys) EXPECT_EQ(Prefs::GetString(key), key + " = value';--") << key;
+    EXPECT_EQ(RowsInFile(), static_cast<int>(keys.size()));
+
+    Prefs::DeleteKey("a' OR '1'='1");
+    Prefs::DeleteKey("%");
+    Prefs::Save();
+    EXPECT_EQ(RowsInFile(), static_cast<int>(keys.size()) - 2);
+}
+
+}  // namespace
+}  // namespace engine

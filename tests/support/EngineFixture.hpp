@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Clock.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace zuv::test {
+
+/// Boots the engine on the test content folder with a simulated clock at 60 frames per
+/// second, a temporary data folder and a captured log.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs the start-up hooks and loads the first scene of the test content.
+    void Boot();
+    void Step(int frames = 1);
+    /// Runs frames until `seconds` of real time have passed.
+    void Advance(double seconds);
+    void PressKey(engine::KeyCode key);
+    bool Click(engine::SceneObject* target);
+
+    engine::SimulatedClock& clock() { return *clock_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    static std::filesystem::path contentDir();
+
+    /// Every captured log text (FormatLogEntry form), oldest first.
+    std::vector<std::string> LogLines() const;
+    /// How many captured lines contain `text`.
+    int CountLog(const std::string& text) const;
+    const std::vector<engine::LogEntry>& log() const { return log_; }
+    void ClearLog() { log_.clear(); }
+
+private:
+    void Capture(const engine::LogEntry& entry) { log_.push_back(entry); }
+
+    engine::SimulatedClock* clock_ = nullptr;
+    std::filesystem::path dataDir_;
+    std::vector<engine::LogEntry> log_;
+};
+
+}  // namespace zuv::test
