@@ -1,1 +1,30 @@
-int main() { return 0; }
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/GameApp.hpp"
+
+int main(int argc, char** argv) {
+    app::GameOptions options;
+    CLI::App cli{"zuv-game: the car-driving game, run headless at a fixed frame step"};
+    cli.add_option("--content", options.content, "Content folder (default: the shipped content)");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the preferences store (default: ~/.local/share/zuv-game)");
+    cli.add_option("--seconds", options.seconds, "Seconds of simulated time to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--fps", options.fps, "Frames per second of the simulated clock")->check(CLI::Range(1.0, 1000.0));
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (options.content.empty()) {
+        auto found = app::GameApp::FindContent(argv[0]);
+        if (!found) {
+            std::cerr << "zuv-game: cannot find the shipped content; pass --content DIR\n";
+            return 2;
+        }
+        options.content = *found;
+    }
+    app::GameApp game(options);
+    if (!game.Start()) return 2;
+    game.Run();
+    game.Stop();
+    return 0;
+}

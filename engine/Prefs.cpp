@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -136,8 +137,11 @@ void LoadValues(Store& s) {
 /// Throws when SQLite's quick check finds damage the first reads might miss.
 void CheckIntegrity(sqlite3* db) {
     const Statement check = Prepare(db, "PRAGMA quick_check(1)");
-    if (Step(check.get()) && ColumnText(check.get(), 0) != "ok")
-        throw SqliteError(ColumnText(check.get(), 0), SQLITE_CORRUPT);
+    if (!Step(check.get())) return;
+    std::string report = ColumnText(check.get(), 0);
+    if (report == "ok") return;
+    std::replace(report.begin(), report.end(), '\n', ' ');
+    throw SqliteError("integrity check failed: " + report, SQLITE_CORRUPT);
 }
 
 Database OpenDatabase(const fs::path& file) {

@@ -158,6 +158,9 @@ void SceneRegistry::Activate(Pending& load) {
         Time::state().levelLoadTime = Time::state().time;
         ChangeActive(handle);
     }
+    const Data& loaded = *Get(handle);
+    Log::Info("Loaded scene " + loaded.name + " (build index " + std::to_string(loaded.buildIndex) + ", " +
+              std::to_string(loaded.roots.size()) + " root objects)");
     SceneManager::RaiseLoaded(Scene(handle), load.mode);
 }
 

@@ -247,6 +247,17 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
              std::fill(bytes.begin() + 100, bytes.end(), '\x5a');  // keeps SQLite's 100-byte header
              WriteBytes(file, bytes);
          }},
+        {"damaged free list",  // unseen by reads; only SQLite's integrity check finds it
+         [](const fs::path& file) {
+             RawConnection(file).Exec("DELETE FROM prefs");  // frees the long value's pages
+             std::string bytes = ReadBytes(file);
+             const auto byte = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(bytes[at])}; };
+             const std::size_t pageSize = byte(16) << 8 | byte(17);
+             const std::size_t freePage = byte(32) << 24 | byte(33) << 16 | byte(34) << 8 | byte(35);
+             ASSERT_NE(freePage, 0u);
+             std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((freePage - 1) * pageSize), pageSize, '\x5a');
+             WriteBytes(file, bytes);
+         }},
         {"foreign table", [](const fs::path& file) {
              fs::remove(file);
              RawConnection(file).Exec("CREATE TABLE prefs(name TEXT)");
@@ -276,6 +287,22 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
         Prefs::DeleteAll();
         fs::remove(corrupt);
     }
+}
+
+TEST_F(PrefsTest, FileLockedByAnotherProcessIsLeftAlone) {
+    Prefs::SetInt("a", 1);
+    Prefs::Save();
+    Prefs::Close();
+    {
+        RawConnection writer(File());
+        writer.Exec("BEGIN EXCLUSIVE");
+        Prefs::Open(folder_);
+        EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr(File().string())));
+        EXPECT_TRUE(Prefs::FilePath().empty());
+        EXPECT_FALSE(fs::exists(folder_ / "prefs.sqlite.corrupt"));
+    }
+    Prefs::Open(folder_);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
 }
 
 TEST_F(PrefsTest, FailedSaveRollsBackKeepsTheChangesAndALaterSaveRetries) {

@@ -1,0 +1,103 @@
+#include "app/GameApp.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.hpp"
+#include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+#include "foundation/utils/Utils.hpp"
+#include "game/GameSetup.hpp"
+
+namespace app {
+namespace fs = std::filesystem;
+namespace {
+
+void PrintLog(const engine::LogEntry& entry) {
+    std::ostream& out = entry.type == engine::LogType::Log ? std::cout : std::cerr;
+    out << engine::FormatLogEntry(entry) << std::endl;
+}
+
+// The application's identity ships with the content ("app.json").
+engine::ApplicationInfo ReadApplicationInfo(const fs::path& content) {
+    engine::ApplicationInfo info;
+    std::ifstream in(content / "app.json");
+    if (!in) return info;
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+        engine::Log::Error("app.json: not a JSON object; using the built-in application facts");
+        return info;
+    }
+    info.identifier = json.value("identifier", info.identifier);
+    info.productName = json.value("productName", info.productName);
+    info.version = json.value("version", info.version);
+    info.isDebugBuild = json.value("developmentBuild", info.isDebugBuild);
+    return info;
+}
+
+}  // namespace
+
+GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() { Stop(); }
+
+std::optional<fs::path> GameApp::FindContent(const fs::path& program) {
+    std::error_code error;
+    const fs::path dir = fs::canonical(program, error).parent_path();
+    for (const fs::path& candidate : {dir / "content", dir.parent_path() / "content",
+                                      dir.parent_path().parent_path() / "content", fs::path(ZUV_SOURCE_CONTENT)})
+        if (fs::is_regular_file(candidate / "scenes.json", error)) return candidate;
+    return std::nullopt;
+}
+
+fs::path GameApp::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "zuv-game";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/zuv-game";
+    return fs::temp_directory_path() / "zuv-game";
+}
+
+bool GameApp::Start() {
+    if (!fs::is_regular_file(options_.content / "scenes.json")) {
+        std::cerr << "zuv-game: no scenes.json in the content folder " << options_.content << "\n";
+        return false;
+    }
+    engine::Log::AddListener(&PrintLog);
+    engine::ApplicationInfo info = ReadApplicationInfo(options_.content);
+    info.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    info.temporaryCachePath = info.persistentDataPath / "cache";
+    info.streamingAssetsPath = options_.content / "streaming";
+    engine::Application::Configure(info);
+    engine::Prefs::Open(info.persistentDataPath);
+    engine::Resources::SetRoot(options_.content / "resources");
+    if (options_.seed) ZUV::Utils::SetRandomSeed(*options_.seed);
+    Game::RegisterGame();
+    engine::World::Create({options_.content.string(), std::make_unique<engine::SimulatedClock>(1.0 / options_.fps)});
+    engine::Log::Info(info.productName + " " + info.version + " (" + info.identifier + ")");
+    running_ = true;
+    engine::World::Get().Boot();
+    return true;
+}
+
+void GameApp::Run() {
+    auto& world = engine::World::Get();
+    const double end = engine::Time::realtimeSinceStartupAsDouble() + options_.seconds - 1e-9;
+    while (engine::Time::realtimeSinceStartupAsDouble() < end && !engine::Application::quitRequested())
+        world.Frame();
+}
+
+void GameApp::Stop() {
+    if (!running_) return;
+    running_ = false;
+    engine::World::Get().SendApplicationQuit();
+    engine::World::Shutdown();
+    engine::Prefs::Close();
+    engine::Log::RemoveListener(&PrintLog);
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "engine/Camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
+
+namespace engine {
+namespace {
+
+// The enable hooks keep this list; the engine runs the disable hook before destroying.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+}  // namespace
+
+Camera* Camera::main() {
+    for (Camera* camera : Enabled())
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+
+void Camera::OnEnable() { Enabled().push_back(this); }
+
+void Camera::OnDisable() { std::erase(Enabled(), this); }
+
+float Camera::aspect() const {
+    if (aspect_) return *aspect_;
+    const glm::vec2 size = ScreenSize();
+    return size.y > 0 ? size.x / size.y : 1.0f;
+}
+
+glm::vec2 Camera::HalfExtent(float distance) const {
+    const float halfHeight =
+        orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+// Camera space ignores the object's scale, as views do.
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+    const glm::vec2 ndc = glm::vec2(screen) / ScreenSize() * 2.0f - 1.0f;
+    const glm::vec3 local(ndc * HalfExtent(screen.z), screen.z);
+    return transform().position() + transform().rotation() * local;
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
+    const glm::vec2 ndc = glm::vec2(local) / HalfExtent(local.z);
+    return {(ndc + 1.0f) / 2.0f * ScreenSize(), local.z};
+}
+
+}  // namespace engine
