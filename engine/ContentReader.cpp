@@ -49,8 +49,10 @@ public:
         });
         if (o.contains("transform")) Placement(object->transform(), o["transform"], place + "/transform");
         if (ui) Rect(*object->rect(), o["rect"], place + "/rect");
-        Components(*object, o.value("components", json::array()), place + "/components");
-        const json& children = o.contains("children") ? o["children"] : json::array();
+        // References, not copies: pending fields point into the document until ReadFields.
+        static const json kNone = json::array();
+        Components(*object, o.contains("components") ? o["components"] : kNone, place + "/components");
+        const json& children = o.contains("children") ? o["children"] : kNone;
         for (std::size_t i = 0; i < children.size(); ++i)
             Object(children[i], place + "/children/" + std::to_string(i), &object->transform(), sceneHandle);
         return object;

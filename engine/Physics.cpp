@@ -26,9 +26,13 @@ ContactKey KeyOf(const Collider& a, const Collider& b) {
     return x < y ? ContactKey{x, y} : ContactKey{y, x};
 }
 
+// The owners are kept too: a destroyed collider's object still hears that it left.
 struct Contact {
     Ref<Collider> a, b;
+    Ref<SceneObject> ownerA, ownerB;
 };
+
+Contact ContactOf(Collider* a, Collider* b) { return {a, b, &a->gameObject(), &b->gameObject()}; }
 
 struct PhysicsState {
     std::vector<Ref<Collider>> colliders;
@@ -51,13 +55,13 @@ enum class Message { Enter, Stay, Exit };
 
 struct Pending {
     Message message;
-    Ref<Collider> a, b;
+    Contact contact;
 };
 
-// Tells every active, enabled component on `self`'s object about `other`.
-void Tell(Message message, Collider& self, Collider& other) {
+// Tells every active, enabled component on `self` about `other`.
+void Tell(Message message, const SceneObject& self, Collider& other) {
     std::vector<Ref<Component>> targets;
-    for (const auto& c : self.gameObject().components()) targets.emplace_back(c.get());
+    for (const auto& c : self.components()) targets.emplace_back(c.get());
     for (const auto& ref : targets) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
@@ -71,13 +75,12 @@ void Tell(Message message, Collider& self, Collider& other) {
     }
 }
 
+// Each side hears about the other while its object lives and the other collider can be
+// named; a destroyed collider's partner is not told, as nothing is left to pass it.
 void Deliver(const Pending& p) {
-    Collider* a = p.a.get();
-    Collider* b = p.b.get();
-    // A destroyed side can neither hear nor be named.
-    if (!a || !b) return;
-    Tell(p.message, *a, *b);
-    if (p.b && p.a) Tell(p.message, *b, *a);
+    const Contact& c = p.contact;
+    if (SceneObject* self = c.ownerA.get(); self && c.b) Tell(p.message, *self, *c.b.get());
+    if (SceneObject* self = c.ownerB.get(); self && c.a) Tell(p.message, *self, *c.a.get());
 }
 
 bool Interacts(const Collider& a, const Collider& b) {
@@ -113,7 +116,7 @@ std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& collide
     for (std::size_t i = 0; i < colliders.size(); ++i)
         for (std::size_t j = i + 1; j < colliders.size(); ++j)
             if (Interacts(*colliders[i], *colliders[j]) && ShapesOverlap(shapes[i], shapes[j]))
-                found.emplace(KeyOf(*colliders[i], *colliders[j]), Contact{colliders[i], colliders[j]});
+                found.emplace(KeyOf(*colliders[i], *colliders[j]), ContactOf(colliders[i], colliders[j]));
     return found;
 }
 
@@ -132,9 +135,9 @@ void Physics::Step() {
     // Messages are decided first and delivered after, so hooks may change the scene freely.
     std::vector<Pending> messages;
     for (const auto& [key, contact] : s.contacts)
-        if (!now.count(key)) messages.push_back({Message::Exit, contact.a, contact.b});
+        if (!now.count(key)) messages.push_back({Message::Exit, contact});
     for (const auto& [key, contact] : now)
-        messages.push_back({s.contacts.count(key) ? Message::Stay : Message::Enter, contact.a, contact.b});
+        messages.push_back({s.contacts.count(key) ? Message::Stay : Message::Enter, contact});
     s.contacts = std::move(now);
     for (const auto& m : messages) Deliver(m);
 }

@@ -153,11 +153,13 @@ void SceneRegistry::Activate(Pending& load) {
     const int handle = scene->handle;
     scene->loaded = true;
     scenes_.push_back(std::move(scene));
-    if (load.document) ContentReader::BuildScene(*load.document, Get(handle)->path, handle);
+    // Active before its objects are built: they are created in the active scene, and with
+    // none active a stray "Untitled" scene would be made to hold them.
     if (load.mode == LoadSceneMode::Single) {
         Time::state().levelLoadTime = Time::state().time;
         ChangeActive(handle);
     }
+    if (load.document) ContentReader::BuildScene(*load.document, Get(handle)->path, handle);
     const Data& loaded = *Get(handle);
     Log::Info("Loaded scene " + loaded.name + " (build index " + std::to_string(loaded.buildIndex) + ", " +
               std::to_string(loaded.roots.size()) + " root objects)");

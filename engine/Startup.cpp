@@ -23,7 +23,13 @@ std::vector<Hook>& Hooks() {
 }  // namespace
 
 void Startup::Register(StartupStage stage, std::string name, Action hook) {
-    Hooks().push_back({stage, std::move(name), std::move(hook)});
+    auto& hooks = Hooks();
+    for (auto& existing : hooks)
+        if (existing.name == name) {
+            existing = {stage, std::move(name), std::move(hook)};
+            return;
+        }
+    hooks.push_back({stage, std::move(name), std::move(hook)});
 }
 
 void Startup::Run(StartupStage stage) {

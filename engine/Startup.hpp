@@ -14,6 +14,7 @@ ENGINE_ENUM(StartupStage, int, BeforeSceneLoad = 0, AfterSceneLoad = 1)
 /// run in registration order; a hook that throws is reported and the others still run.
 class Startup {
 public:
+    /// Adds a hook; registering a name again replaces that hook where it stands.
     static void Register(StartupStage stage, std::string name, Action hook);
     static void Run(StartupStage stage);
     static void Clear();

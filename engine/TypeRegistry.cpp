@@ -22,8 +22,16 @@ Registry& State() {
 
 }  // namespace
 
+// Registering a type again replaces its entry in place, so registration may run twice.
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
     auto& r = State();
+    if (auto it = r.byType.find(info.type); it != r.byType.end()) {
+        auto& existing = const_cast<TypeInfo&>(*it->second);
+        r.byName.erase(existing.name);
+        existing = std::move(info);
+        r.byName[existing.name] = &existing;
+        return existing;
+    }
     r.types.push_back(std::move(info));
     TypeInfo& added = r.types.back();
     r.byName[added.name] = &added;

@@ -7,6 +7,7 @@
 #include "engine/Exception.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
+#include "engine/Physics.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "engine/Screen.hpp"
@@ -106,6 +107,7 @@ void World::FixedSteps(double scaledDelta) {
         t.fixedTime += t.fixedDelta;
         t.inFixed = true;
         Walk(fixedUpdaters_, &Component::FixedUpdate);
+        Physics::Step();
         routines_.Resume(RoutineScheduler::Phase::FixedStep);
         t.inFixed = false;
     }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+#include "devmenu/ZUVDebug.hpp"
+
+namespace ZUV::Utility {
+
+/// The framework's logging front: messages tagged by channel. Ordinary messages are written
+/// only while their channel is enabled; warnings, errors and exceptions always.
+class ZUVDebugExtensions {
+public:
+    /// Tag + message, when the channel is enabled.
+    static void Log(ZUVDebug channel, std::string_view message);
+    /// Tag + the target's type name + message, when the channel is enabled.
+    template <typename T>
+        requires std::is_class_v<T>
+    static void Log(ZUVDebug channel, const T& target, std::string_view message) {
+        LogFor(channel, typeid(target), message);
+    }
+    /// A warning with tag + message, whatever the switch.
+    static void Warning(ZUVDebug channel, std::string_view message);
+    /// An error with tag + message, whatever the switch.
+    static void Error(ZUVDebug channel, std::string_view message);
+    /// The caught exception `e` with tag + message as its prefix, whatever the switch.
+    static void Exception(ZUVDebug channel, std::string_view message, const std::exception& e);
+
+    /// The channel's switch; a channel never switched follows its default (settings, build kind).
+    static bool IsEnabled(ZUVDebug channel);
+    /// Switches the channel on or off.
+    static void SetEnabled(ZUVDebug channel, bool on);
+    /// Every channel on, or every channel back to its default (the developer menu's switch).
+    static void SetAll(bool on);
+    /// "ZUV " + channel name + " ► ".
+    static std::string GetTag(ZUVDebug channel);
+
+private:
+    static void LogFor(ZUVDebug channel, const std::type_info& target, std::string_view message);
+};
+
+}  // namespace ZUV::Utility

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/TypeRegistry.hpp"
+
+namespace engine {
+
+/// The engine's JSON form of records: a registered record or component type written as an
+/// object of its fields, and read back into an existing value (fields absent from the text
+/// keep their values).
+class JsonUtility {
+public:
+    template <typename T>
+    static std::string ToJson(const T& value, bool pretty = false) {
+        return TypeRegistry::Of<T>().WriteFields(&value).dump(pretty ? 4 : -1);
+    }
+
+    /// Reads `text` over `value`; throws ContentError on malformed text or a bad field.
+    template <typename T>
+    static void FromJsonOverwrite(const std::string& text, T& value) {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded()) throw ContentError("not JSON: " + text.substr(0, 64));
+        TypeRegistry::Of<T>().ReadFields(&value, json, nullptr);
+    }
+
+    template <typename T>
+    static T FromJson(const std::string& text) {
+        T value{};
+        FromJsonOverwrite(text, value);
+        return value;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Registers Rigidbody, BoxCollider and SphereCollider with their authored fields (once).
+void RegisterPhysicsTypes();
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "foundation/settings/AwakeStatic.hpp"
+
+namespace ZUV {
+namespace {
+
+struct AwakeState {
+    bool enabled = true;
+};
+
+AwakeState& State() {
+    static AwakeState state;
+    return state;
+}
+
+}  // namespace
+
+bool AwakeStatic::enabled() { return State().enabled; }
+
+void AwakeStatic::set_enabled(bool enabled) { State().enabled = enabled; }
+
+void AwakeStatic::Done(const std::type_info&) {
+    if (!State().enabled) throw SkipAwakeStatic();
+}
+
+}  // namespace ZUV

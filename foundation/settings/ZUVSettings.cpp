@@ -1,0 +1,57 @@
+#include "foundation/settings/ZUVSettings.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "foundation/settings/AwakeStatic.hpp"
+#include "foundation/settings/SettingsTypes.hpp"
+
+namespace ZUV {
+namespace {
+
+struct SettingsState {
+    ZUVSettingsData container;
+    bool isUnlockedProgress = false;
+};
+
+SettingsState Init() {
+    SettingsState state;
+    state.container = ZUVSettings::Load(ZUVSettings::kResourceName);
+    AwakeStatic::set_enabled(state.container.static_awake_initialization);
+    return state;
+}
+
+SettingsState& State() {
+    static SettingsState state = Init();
+    return state;
+}
+
+}  // namespace
+
+ZUVSettingsData ZUVSettings::Load(const std::string& resourcePath) {
+    RegisterSettingsTypes();
+    ZUVSettingsData data;
+    const auto asset = engine::Resources::Load<engine::DataAsset>(resourcePath);
+    if (!asset) return data;  // a file that does not parse has been reported by the loader
+    std::string problems;
+    engine::TypeRegistry::Of<ZUVSettingsData>().ReadFields(
+        &data, asset->values(), nullptr, [&](const std::string& field, const std::string& message) {
+            problems += (problems.empty() ? "" : "; ") + (field.empty() ? message : field + ": " + message);
+        });
+    if (!problems.empty())
+        engine::Log::Error("resources/" + resourcePath + ".asset.json: values that cannot be read keep " +
+                           "their defaults: " + problems);
+    return data;
+}
+
+ZUVSettingsData& ZUVSettings::settings() { return State().container; }
+
+bool ZUVSettings::AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
+
+bool ZUVSettings::isUnlockedProgress() { return State().isUnlockedProgress; }
+
+void ZUVSettings::ToggleUnlockProgressInHiddenMenu(engine::Component*, bool enabled) {
+    State().isUnlockedProgress = enabled;
+}
+
+}  // namespace ZUV

@@ -1,0 +1,37 @@
+#include "foundation/utils/BufferManager.hpp"
+
+#include <memory>
+#include <unordered_map>
+
+namespace ZUV {
+namespace {
+
+using Table = std::unordered_map<std::string, std::any>;
+
+std::unique_ptr<Table>& buffer() {
+    static std::unique_ptr<Table> table;
+    return table;
+}
+
+}  // namespace
+
+void BufferManager::SetVar(const std::string& key, std::any value) {
+    if (!buffer()) buffer() = std::make_unique<Table>();
+    (*buffer())[key] = std::move(value);
+}
+
+void BufferManager::RemoveVar(const std::string& key) {
+    if (!buffer()) return;
+    buffer()->erase(key);
+    if (buffer()->empty()) buffer().reset();
+}
+
+bool BufferManager::hasBuffer() { return buffer() != nullptr; }
+
+const std::any* BufferManager::Find(const std::string& key) {
+    if (!buffer()) return nullptr;
+    auto found = buffer()->find(key);
+    return found == buffer()->end() ? nullptr : &found->second;
+}
+
+}  // namespace ZUV

@@ -1,0 +1,56 @@
+#include <vector>
+
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+using engine::SceneObject;
+
+struct Clickable : engine::Component, engine::IPointerClickHandler {
+    int clicks = 0;
+    void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
+};
+
+class InputTest : public zuv::test::EngineFixture {};
+
+TEST_F(InputTest, KeyGoesDownInTheNextFrameOnly) {
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::anyKeyDown());
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputTest, ClickReachesTheFirstActiveHandlerUpTheParents) {
+    auto* button = SceneObject::Create("Button");
+    auto* outer = button->AddComponent<Clickable>();
+    auto* label = SceneObject::Create("Label", &button->transform());
+    auto* bare = SceneObject::Create("Bare");
+    EXPECT_FALSE(Click(bare));
+    EXPECT_FALSE(Click(nullptr));
+    ASSERT_TRUE(Click(label));
+    EXPECT_EQ(outer->clicks, 0) << "delivered in the next frame";
+    Step();
+    EXPECT_EQ(outer->clicks, 1);
+    auto* inner = label->AddComponent<Clickable>();
+    inner->set_enabled(false);
+    Click(label);
+    Step();
+    EXPECT_EQ(outer->clicks, 2) << "a disabled handler is skipped";
+    inner->set_enabled(true);
+    Click(label);
+    Step();
+    EXPECT_EQ(inner->clicks, 1);
+    EXPECT_EQ(outer->clicks, 2);
+    button->SetActive(false);
+    EXPECT_FALSE(Click(label));
+}
+
+}  // namespace

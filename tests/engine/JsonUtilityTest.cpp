@@ -1,0 +1,53 @@
+#include <string>
+#include <vector>
+
+#include "engine/JsonUtility.hpp"
+#include "engine/KeyCode.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+struct Record {
+    int count = 3;
+    float share = 0.8f;
+    std::string label = "car";
+    engine::KeyCode key = engine::KeyCode::F12;
+    std::vector<int> ids{1, 2};
+};
+
+class JsonUtilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::TypeRegistry::RegisterRecord<Record>("Record")
+            .Field("count", &Record::count)
+            .Field("share", &Record::share)
+            .Field("label", &Record::label)
+            .Field("key", &Record::key)
+            .Field("ids", &Record::ids);
+    }
+};
+
+TEST_F(JsonUtilityTest, WritesFieldsInRegistrationOrderWithShortestFloats) {
+    EXPECT_EQ(engine::JsonUtility::ToJson(Record{}),
+              R"({"count":3,"ids":[1,2],"key":"F12","label":"car","share":0.8})");
+}
+
+TEST_F(JsonUtilityTest, OverwriteKeepsFieldsTheTextLeavesOut) {
+    Record record;
+    engine::JsonUtility::FromJsonOverwrite(R"({"count": 9, "key": 27})", record);
+    EXPECT_EQ(record.count, 9);
+    EXPECT_EQ(record.key, engine::KeyCode::Escape);
+    EXPECT_EQ(record.label, "car");
+    const Record copy = engine::JsonUtility::FromJson<Record>(engine::JsonUtility::ToJson(record));
+    EXPECT_EQ(copy.count, 9);
+    EXPECT_FLOAT_EQ(copy.share, 0.8f);
+}
+
+TEST_F(JsonUtilityTest, MalformedTextOrFieldThrowsContentError) {
+    Record record;
+    EXPECT_THROW(engine::JsonUtility::FromJsonOverwrite("{count", record), engine::ContentError);
+    EXPECT_THROW(engine::JsonUtility::FromJsonOverwrite(R"({"share": "much"})", record), engine::ContentError);
+    EXPECT_THROW(engine::JsonUtility::FromJsonOverwrite(R"({"nope": 1})", record), engine::ContentError);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using engine::Coroutine;
+using engine::SceneObject;
+using ::testing::ElementsAre;
+
+std::vector<std::string> trace;
+
+struct Host : engine::Component {
+    void LateUpdate() override { trace.push_back("late"); }
+};
+
+// Records the frame each step runs in, after waiting for `wait` each time.
+Coroutine Ticker(std::string name, engine::Yield wait, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        trace.push_back(name + std::to_string(engine::Time::frameCount()));
+        co_yield wait;
+    }
+    trace.push_back(name + " end" + std::to_string(engine::Time::frameCount()));
+}
+
+// Coroutine bodies are free functions: a lambda's captures would die with the lambda.
+Coroutine FixedProbe(bool& inFixed) {
+    co_yield engine::WaitForFixedUpdate{};
+    inFixed = engine::Time::inFixedTimeStep();
+}
+
+Coroutine Throwing() {
+    co_yield {};
+    throw std::runtime_error("broken step");
+}
+
+class Routines : public zuv::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        trace.clear();
+        object = SceneObject::Create("Host");
+        host = object->AddComponent<Host>();
+        Step();
+        trace.clear();
+    }
+    static int Ended(const std::string& name) {
+        return static_cast<int>(std::count_if(trace.begin(), trace.end(),
+                                              [&](const std::string& t) { return t.rfind(name + " end", 0) == 0; }));
+    }
+    SceneObject* object = nullptr;
+    Host* host = nullptr;
+};
+
+TEST_F(Routines, OneFrameWaitsRunTheFirstStepAtOnceThenOncePerFrame) {
+    auto handle = host->StartRoutine(Ticker("a", {}, 2).Share());
+    EXPECT_THAT(trace, ElementsAre("a1"));
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("a1", "a2", "late", "a end3", "late", "late"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Routines, ScaledWaitsStopAtTimeScaleZeroRealtimeOnesDoNot) {
+    engine::Time::set_timeScale(0);
+    host->StartRoutine(Ticker("s", engine::WaitForSeconds{0.5f}, 1).Share());
+    host->StartRoutine(Ticker("r", engine::WaitForSecondsRealtime{0.5f}, 1).Share());
+    Advance(1.0);
+    EXPECT_EQ(Ended("r"), 1);
+    EXPECT_EQ(Ended("s"), 0);
+    engine::Time::set_timeScale(1);
+    Advance(0.45);
+    EXPECT_EQ(Ended("s"), 0);
+    Advance(0.1);
+    EXPECT_EQ(Ended("s"), 1);
+}
+
+TEST_F(Routines, EndOfFrameAndFixedStepWaitsResumeInTheirPhases) {
+    host->StartRoutine(Ticker("e", engine::WaitForEndOfFrame{}, 1).Share());
+    EXPECT_THAT(trace, ElementsAre("e1"));
+    Step();
+    EXPECT_THAT(trace, ElementsAre("e1", "late", "e end2")) << "after the late update of the next frame";
+    trace.clear();
+    bool inFixed = false;
+    host->StartRoutine(FixedProbe(inFixed).Share());
+    Step(2);
+    EXPECT_TRUE(inFixed);
+}
+
+TEST_F(Routines, ConditionsOtherRoutinesAndNestedEnumerators) {
+    bool open = false;
+    host->StartRoutine(Ticker("u", engine::WaitUntil{[&] { return open; }}, 1).Share());
+    host->StartRoutine(Ticker("w", engine::WaitWhile{[&] { return !open; }}, 1).Share());
+    auto inner = host->StartRoutine(Ticker("i", {}, 2).Share());
+    host->StartRoutine(Ticker("h", inner, 1).Share());
+    host->StartRoutine(Ticker("p", Ticker("n", {}, 1).Share(), 1).Share());
+    EXPECT_THAT(trace, ElementsAre("u1", "w1", "i1", "h1", "p1", "n1"));
+    trace.clear();
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("i2", "n end2", "p end2", "late", "i end3", "h end3", "late", "late"));
+    trace.clear();
+    open = true;
+    Step();
+    EXPECT_THAT(trace, ElementsAre("u end5", "w end5", "late"));
+}
+
+TEST_F(Routines, LoadOperationWaitEndsAfterTheLoad) {
+    auto load = engine::SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+    ASSERT_NE(load, nullptr);
+    host->StartRoutine(Ticker("l", load, 1).Share());
+    Step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_THAT(trace, ElementsAre("l1", "late")) << "done in the last phase of frame 2";
+    Step();
+    EXPECT_THAT(trace, ElementsAre("l1", "late", "l end3", "late"));
+}
+
+TEST_F(Routines, FirstStepRunsInsideStart) {
+    struct Starter : engine::Component {
+        void Start() override {
+            trace.push_back("start");
+            StartRoutine(Ticker("s", {}, 1).Share());
+            trace.push_back("after");
+        }
+    };
+    object->AddComponent<Starter>();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("start", "s2", "after", "late"));
+}
+
+TEST_F(Routines, StopByHandleAndByEnumerator) {
+    auto byHandle = host->StartRoutine(Ticker("a", {}, 5).Share());
+    auto body = Ticker("b", {}, 5).Share();
+    host->StartRoutine(body);
+    host->StopRoutine(byHandle);
+    host->StopRoutine(body);
+    EXPECT_FALSE(byHandle.IsRunning());
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("a1", "b1", "late", "late"));
+}
+
+TEST_F(Routines, EndWithTheirObjectButNotWhenOnlyTheComponentIsDisabled) {
+    auto handle = host->StartRoutine(Ticker("a", {}, 100).Share());
+    host->set_enabled(false);
+    Step();
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_THAT(trace, ElementsAre("a1", "a2"));
+    object->SetActive(false);
+    EXPECT_FALSE(handle.IsRunning());
+    object->SetActive(true);
+    handle = host->StartRoutine(Ticker("b", {}, 100).Share());
+    SceneObject::Destroy(object);
+    Step(2);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Routines, InactiveObjectCannotStartAndThrowingRoutineIsLoggedAndEnded) {
+    auto handle = host->StartRoutine(Throwing().Share());
+    Step(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(CountLog("runtime_error: broken step"), 1);
+    object->SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(Ticker("x", {}, 1).Share()));
+    EXPECT_EQ(CountLog("inactive"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <string>
+#include <vector>
+
+#include "engine/Exception.hpp"
+#include "foundation/events/SafeEvent.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ZUV::SafeEvent;
+
+class SafeEventTest : public zuv::test::EngineFixture {
+protected:
+    // A handler that records its tag; copies of it compare equal.
+    engine::Action Recording(int tag) {
+        return [this, tag] { calls.push_back(tag); };
+    }
+    std::vector<int> calls;
+};
+
+TEST_F(SafeEventTest, AddingTwiceKeepsOneEntryAndRemovingOnceLeavesNone) {
+    SafeEvent<void()> event;
+    const engine::Action a = Recording(1), b = Recording(2);
+    event += a;
+    event += b;
+    event += a;
+    EXPECT_EQ(event.Count(), 2);
+    const auto snapshot = event.CopyToList();
+    event -= a;
+    EXPECT_EQ(event.Count(), 1);
+    EXPECT_EQ(snapshot.size(), 2u);  // snapshots do not follow later changes
+    EXPECT_TRUE(snapshot[0] == a);
+    event -= b;
+    EXPECT_FALSE(event);
+    EXPECT_TRUE(event.exists());  // an emptied event is still there
+    event.Invoke();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SafeEventTest, AbsentEventStaysAbsentForNoneAndForRemoval) {
+    SafeEvent<void()> event;
+    event += nullptr;
+    EXPECT_FALSE(event.exists());
+    event -= Recording(1);
+    EXPECT_FALSE(event.exists());
+    EXPECT_FALSE(event);
+    event.Invoke();
+    event.InvokeAndClear();
+
+    const SafeEvent<void()> constructed(nullptr);
+    EXPECT_TRUE(constructed.exists());
+    EXPECT_FALSE(constructed);
+}
+
+TEST_F(SafeEventTest, ThrowingHandlerIsLoggedOnceAndDroppedWhileTheOthersRun) {
+    SafeEvent<void(int)> event;
+    std::vector<int> seen;
+    event += engine::Delegate<void(int)>([&](int v) { seen.push_back(10 + v); });
+    event += engine::Delegate<void(int)>([&](int v) {
+        seen.push_back(20 + v);
+        throw engine::ArgumentException("bad value");
+    });
+    event += engine::Delegate<void(int)>([&](int v) { seen.push_back(30 + v); });
+
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_THAT(seen, ElementsAre(11, 21, 31, 12, 32));
+    EXPECT_EQ(event.Count(), 2);
+    ASSERT_EQ(CountLog("SafeEvent"), 1);
+    EXPECT_EQ(log().back().type, engine::LogType::Exception);
+    EXPECT_EQ(log().back().message, "SafeEvent ArgumentException - bad value");
+}
+
+TEST_F(SafeEventTest, ThrowOfANonExceptionIsLoggedAsTargetInvocation) {
+    SafeEvent<void()> event;
+    event += engine::Action([] { throw 42; });
+    event.InvokeAndClear();
+    event += engine::Action([] { throw 42; });
+    event.Invoke();
+    EXPECT_EQ(CountLog("SafeEvent TargetInvocationException: "), 1);
+    EXPECT_EQ(CountLog("SafeEvent remove with TargetInvocationException: "), 1);
+    EXPECT_FALSE(event);
+}
+
+TEST_F(SafeEventTest, HandlerRemovingItselfDuringInvokeLetsTheWalkGoOn) {
+    SafeEvent<void()> event;
+    engine::Action self;
+    self = [&] {
+        calls.push_back(2);
+        event -= self;
+    };
+    event += Recording(1);
+    event += self;
+    event += Recording(3);
+
+    event.Invoke();
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 2, 3, 1, 3));
+}
+
+TEST_F(SafeEventTest, HandlersRemovedOrAddedDuringInvokeWaitForTheNextOne) {
+    SafeEvent<void()> event;
+    const engine::Action later = Recording(3), added = Recording(4);
+    event += engine::Action([&] {
+        calls.push_back(1);
+        event -= later;
+        event += added;
+    });
+    event += later;
+
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1));
+    calls.clear();
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 4));
+}
+
+TEST_F(SafeEventTest, HandlerSubscribedDuringInvokeAndClearIsTheOnlyOneLeft) {
+    SafeEvent<void()> event;
+    const engine::Action added = Recording(9);
+    event += Recording(1);
+    event += engine::Action([&] {
+        calls.push_back(2);
+        event += added;
+    });
+    event += engine::Action([] { throw engine::Exception("kept going"); });
+    event += Recording(3);
+
+    event.InvokeAndClear();
+    EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+    EXPECT_EQ(CountLog("SafeEvent Exception - kept going"), 1);
+    ASSERT_EQ(event.Count(), 1);
+    EXPECT_TRUE(event.GetInvocationList()[0] == added);
+}
+
+}  // namespace

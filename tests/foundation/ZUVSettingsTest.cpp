@@ -1,0 +1,284 @@
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Application.hpp"
+#include "engine/Resources.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "foundation/settings/AwakeStatic.hpp"
+#include "foundation/settings/DestroyWithDelay.hpp"
+#include "foundation/settings/ObsoletedTemplateComponent.hpp"
+#include "foundation/settings/SettingsTypes.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using ZUV::ZUVSettings;
+using ZUV::ZUVSettingsData;
+using Language = ZUV::Languages::Language;
+
+nlohmann::json Stored(const ZUVSettingsData& data) {
+    return engine::TypeRegistry::Of<ZUVSettingsData>().WriteFields(&data);
+}
+
+// Settings files live in a resources folder of the test's own.
+class ZUVSettingsFile : public zuv::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ZUV::RegisterSettingsTypes();
+        resources_ = dataDir() / "resources";
+        std::filesystem::create_directories(resources_);
+        engine::Resources::SetRoot(resources_);
+    }
+    void WriteSettings(const std::string& text) {
+        std::ofstream(resources_ / "ProjectSettings.asset.json") << text;
+    }
+    int ErrorCount() const {
+        int count = 0;
+        for (const auto& entry : log())
+            if (entry.type == engine::LogType::Error) ++count;
+        return count;
+    }
+
+    std::filesystem::path resources_;
+};
+
+TEST_F(ZUVSettingsFile, StoredFormatIsTheTwentyNineFieldsInOrder) {
+    std::vector<std::string> names;
+    for (const auto& field : engine::TypeRegistry::Of<ZUVSettingsData>().fields) names.push_back(field.name);
+    EXPECT_THAT(names,
+                ::testing::ElementsAre(
+                    "android_policy_url", "ios_policy_url", "android_terms_url", "ios_terms_url", "click_btn_sound",
+                    "audio_controller_debug", "audio_standard_lang", "audio_groups", "scene_loader_debug",
+                    "transition_duration", "first_scene_name", "video_player_scene_name", "splash_video_path",
+                    "transition_method", "available_languages", "localized_local_storage", "locale_text_format",
+                    "localized_text_path", "asset_bundle_storage_enabled", "global_bundle_storage_path",
+                    "custom_global_assets_version", "asset_bundle_request_timeout", "asssetbundle_pathes",
+                    "interstitial_ad_startup_delay", "experimental_logic", "portrait_orientation_only",
+                    "static_awake_initialization", "resized_capture_hotkey", "locking_capture_aspects"));
+}
+
+TEST_F(ZUVSettingsFile, DefaultsAreThoseOfANewRecord) {
+    const ZUVSettingsData data;
+    EXPECT_EQ(data.click_btn_sound, "Button - Click");
+    EXPECT_EQ(data.audio_standard_lang, Language::Russian);
+    EXPECT_THAT(data.audio_groups, ::testing::ElementsAre(ZUV::AudioGroupSettings(false, false, 0.8f),
+                                                          ZUV::AudioGroupSettings(false, false, 1.0f),
+                                                          ZUV::AudioGroupSettings(true, true, 0.3f)));
+    EXPECT_FLOAT_EQ(data.transition_duration, 0.5f);
+    EXPECT_EQ(data.first_scene_name, "MainMenu");
+    EXPECT_EQ(data.video_player_scene_name, "VideoPlayer");
+    EXPECT_EQ(data.transition_method, ZUV::TransitionMethod::Tween);
+    EXPECT_THAT(data.available_languages, ::testing::ElementsAre(Language::English, Language::Russian));
+    EXPECT_TRUE(data.localized_local_storage.empty());
+    EXPECT_EQ(data.locale_text_format, ZUV::TextFormat::none);
+    EXPECT_EQ(data.localized_text_path, ZUV::PathInfo("LanguageText/Text", ""));
+    EXPECT_EQ(data.custom_global_assets_version, 0xFFFFFFFFu);
+    EXPECT_EQ(data.asset_bundle_request_timeout, 30);
+    EXPECT_TRUE(data.interstitial_ad_startup_delay);
+    EXPECT_TRUE(data.static_awake_initialization);
+    EXPECT_EQ(static_cast<int>(data.resized_capture_hotkey), 293);
+    for (const auto* url : {&data.android_policy_url, &data.ios_policy_url, &data.android_terms_url,
+                            &data.ios_terms_url})
+        EXPECT_TRUE(url->starts_with("https://")) << *url;
+}
+
+TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaults) {
+    engine::Resources::SetRoot(contentDir().parent_path().parent_path() / "content" / "resources");
+    ASSERT_TRUE(engine::Resources::Load<engine::DataAsset>("ProjectSettings"));
+    const ZUVSettingsData shipped = ZUVSettings::Load("ProjectSettings");
+    EXPECT_EQ(Stored(shipped), Stored(ZUVSettingsData()));
+    EXPECT_EQ(shipped.first_scene_name, "MainMenu");
+    EXPECT_TRUE(log().empty()) << ::testing::PrintToString(LogLines());
+}
+
+TEST_F(ZUVSettingsFile, MissingResourceGivesTheDefaultsSilently) {
+    EXPECT_EQ(Stored(ZUVSettings::Load("ProjectSettings")), Stored(ZUVSettingsData()));
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(ZUVSettingsFile, AuthoredValuesAreReadByNameOrNumber) {
+    WriteSettings(R"({
+        "first_scene_name": "Garage", "transition_duration": 1.25, "audio_standard_lang": 10,
+        "available_languages": ["Ukrainian", 53], "transition_method": "None", "locale_text_format": 2,
+        "audio_groups": [{"isMusicLike": true, "isSoloGroup": false, "volume_multiplier": 0.5}],
+        "localized_text_path": {"prefix": "main", "postfix": "Texts/"},
+        "custom_global_assets_version": 0, "resized_capture_hotkey": 282, "static_awake_initialization": false
+    })");
+    const ZUVSettingsData data = ZUVSettings::Load("ProjectSettings");
+    EXPECT_EQ(data.first_scene_name, "Garage");
+    EXPECT_FLOAT_EQ(data.transition_duration, 1.25f);
+    EXPECT_EQ(data.audio_standard_lang, Language::English);
+    EXPECT_THAT(data.available_languages, ::testing::ElementsAre(Language::Ukrainian, Language::Taiwanese));
+    EXPECT_EQ(data.transition_method, ZUV::TransitionMethod::None);
+    EXPECT_EQ(data.locale_text_format, ZUV::TextFormat::XmlSingleRoot);
+    EXPECT_THAT(data.audio_groups, ::testing::ElementsAre(ZUV::AudioGroupSettings(true, false, 0.5f)));
+    EXPECT_EQ(data.localized_text_path, ZUV::PathInfo("Texts/", false));
+    EXPECT_EQ(data.custom_global_assets_version, 0u);
+    EXPECT_EQ(data.resized_capture_hotkey, engine::KeyCode::F1);
+    EXPECT_FALSE(data.static_awake_initialization);
+    EXPECT_EQ(data.video_player_scene_name, "VideoPlayer");  // absent fields keep their defaults
+    EXPECT_TRUE(log().empty()) << ::testing::PrintToString(LogLines());
+}
+
+TEST_F(ZUVSettingsFile, FileThatIsNotJsonGivesDefaultsAndOneErrorNamingTheFile) {
+    WriteSettings("{ \"first_scene_name\": \"Garage\", ");
+    EXPECT_EQ(Stored(ZUVSettings::Load("ProjectSettings")), Stored(ZUVSettingsData()));
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(CountLog("ProjectSettings.asset.json"), 1);
+}
+
+TEST_F(ZUVSettingsFile, WrongFieldTypesKeepTheirDefaultsWithOneErrorNamingFileAndFields) {
+    WriteSettings(R"({
+        "first_scene_name": "Garage", "transition_duration": "fast", "static_awake_initialization": "no",
+        "audio_groups": [{"isMusicLike": 3}], "available_languages": ["Klingon"], "custom_global_assets_version": "x"
+    })");
+    const ZUVSettingsData data = ZUVSettings::Load("ProjectSettings");
+    EXPECT_EQ(data.first_scene_name, "Garage");
+    EXPECT_FLOAT_EQ(data.transition_duration, 0.5f);
+    EXPECT_TRUE(data.static_awake_initialization);
+    EXPECT_EQ(data.audio_groups, ZUVSettingsData().audio_groups);
+    EXPECT_EQ(data.available_languages, ZUVSettingsData().available_languages);
+    EXPECT_EQ(data.custom_global_assets_version, 0xFFFFFFFFu);
+    ASSERT_EQ(ErrorCount(), 1);
+    const std::string line = LogLines().front();
+    EXPECT_THAT(line, ::testing::HasSubstr("resources/ProjectSettings.asset.json"));
+    for (const char* field : {"transition_duration", "static_awake_initialization", "audio_groups",
+                              "available_languages", "custom_global_assets_version"})
+        EXPECT_THAT(line, ::testing::HasSubstr(field));
+}
+
+TEST_F(ZUVSettingsFile, RecordThatIsNotAnObjectGivesDefaultsAndOneError) {
+    WriteSettings("[1, 2]");
+    EXPECT_EQ(Stored(ZUVSettings::Load("ProjectSettings")), Stored(ZUVSettingsData()));
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(CountLog("ProjectSettings.asset.json"), 1);
+}
+
+// First access loads the settings once per process, so these run in a fresh process each.
+class ZUVSettingsFirstAccess : public ZUVSettingsFile {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        ZUVSettingsFile::SetUp();
+    }
+};
+
+TEST_F(ZUVSettingsFirstAccess, WithoutResourceStartsWithDefaultsAndStaticStartUpEnabled) {
+    EXPECT_EXIT(
+        {
+            const auto& s = ZUVSettings::settings();
+            const bool ok = s.first_scene_name == "MainMenu" && s.transition_duration == 0.5f &&
+                            ZUV::AwakeStatic::enabled() && log().empty();
+            ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ZUVSettingsFirstAccess, StaticStartUpOffMakesDoneThrowSkipAwakeStatic) {
+    WriteSettings(R"({"static_awake_initialization": false, "first_scene_name": "Garage"})");
+    EXPECT_EXIT(
+        {
+            const bool before = ZUV::AwakeStatic::enabled();
+            const bool loaded = ZUVSettings::settings().first_scene_name == "Garage";
+            try {
+                ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
+            } catch (const ZUV::SkipAwakeStatic& e) {
+                const bool ok = before && loaded && !ZUV::AwakeStatic::enabled() &&
+                                std::string(e.what()) == "by ZUV Settings." && e.StackTrace().empty();
+                std::exit(ok ? 0 : 1);
+            }
+            std::exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ZUVSettingsFile, DerivedContentVersionFollowsTheCustomVersion) {
+    struct Case {
+        std::uint32_t custom;
+        std::string appVersion;
+        std::uint32_t version;
+        std::string folder;
+    };
+    for (const Case& c : {Case{0xFFFFFFFF, "1.4", 1, ""}, Case{0, "1.4", 14, "14"}, Case{0, "beta", 1, "1"},
+                          Case{27, "1.4", 27, "27"}}) {
+        engine::ApplicationInfo info = engine::Application::Info();
+        info.version = c.appVersion;
+        engine::Application::Configure(info);
+        ZUVSettingsData data;
+        data.custom_global_assets_version = c.custom;
+        EXPECT_EQ(data.global_assets_version(), c.version) << c.custom;
+        EXPECT_EQ(data.global_assets_version_folder(), c.folder) << c.custom;
+    }
+}
+
+TEST_F(ZUVSettingsFile, UnlockProgressToggleAndAllowedBundlesFollowTheirSources) {
+    ZUVSettings::ToggleUnlockProgressInHiddenMenu(nullptr, true);
+    EXPECT_TRUE(ZUVSettings::isUnlockedProgress());
+    ZUVSettings::ToggleUnlockProgressInHiddenMenu(nullptr, false);
+    EXPECT_FALSE(ZUVSettings::isUnlockedProgress());
+
+    auto& settings = ZUVSettings::settings();
+    const bool saved = settings.asset_bundle_storage_enabled;
+    settings.asset_bundle_storage_enabled = true;
+    EXPECT_TRUE(ZUVSettings::AllowedAssetBundles());
+    settings.asset_bundle_storage_enabled = false;
+    EXPECT_FALSE(ZUVSettings::AllowedAssetBundles());
+    settings.asset_bundle_storage_enabled = saved;
+}
+
+TEST_F(ZUVSettingsFile, DoneReturnsWhileEnabledAndThrowsWhenOff) {
+    ZUVSettings::settings();  // the first access sets the switch; set it afterwards
+    ZUV::AwakeStatic::set_enabled(true);
+    EXPECT_NO_THROW(ZUV::AwakeStatic::Done(typeid(ZUVSettingsFile)));
+    ZUV::AwakeStatic::set_enabled(false);
+    EXPECT_THROW(ZUV::AwakeStatic::Done(typeid(ZUVSettingsFile)), ZUV::SkipAwakeStatic);
+    ZUV::AwakeStatic::set_enabled(true);
+}
+
+class ZUVSettingsComponents : public zuv::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ZUV::RegisterSettingsTypes();
+    }
+};
+
+TEST_F(ZUVSettingsComponents, ObsoletedTemplateReportsItselfAndSwitchesItsObjectOff) {
+    auto* object = engine::SceneObject::Create("OldSign");
+    auto* component = static_cast<ZUV::ObsoletedTemplateComponent*>(object->AddComponent("ObsoletedTemplateComponent"));
+    ASSERT_NE(component, nullptr);
+    engine::TypeRegistry::Of<ZUV::ObsoletedTemplateComponent>().ReadFields(component, {{"comment", "use NewSign"}},
+                                                                          nullptr);
+    Step();
+    EXPECT_EQ(CountLog("Game object OldSign on scene " + engine::SceneManager::GetActiveScene().name() +
+                       " are obsoleted: use NewSign"),
+              1);
+    EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(ZUVSettingsComponents, DestroyWithDelayDestroysItsObjectAfterTheAuthoredSeconds) {
+    const auto& type = engine::TypeRegistry::Of<ZUV::DestroyWithDelay>();
+    auto* object = engine::SceneObject::Create("Smoke");
+    engine::Ref<engine::SceneObject> ref = object;
+    auto* component = static_cast<ZUV::DestroyWithDelay*>(object->AddComponent("DestroyWithDelay"));
+    ASSERT_NE(component, nullptr);
+    EXPECT_FLOAT_EQ(component->seconds, 3.0f);
+    type.ReadFields(component, {{"seconds", 1.0}}, nullptr);
+    Step();
+    EXPECT_TRUE(ref);  // nothing happens until content calls OnStart
+    ASSERT_NE(type.FindMethod("OnStart"), nullptr);
+    type.FindMethod("OnStart")->invoke(component, {});
+    Advance(0.9);
+    EXPECT_TRUE(ref);
+    Advance(0.2);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace
