@@ -4,8 +4,6 @@
 
 #include "foundation/utils/Utils.hpp"
 
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
 namespace ZUV {
 
 std::vector<float> WeightedRandom::CalcLookups(std::span<const float> weights) {
