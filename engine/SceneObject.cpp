@@ -56,26 +56,23 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     World::Get().scenes().MoveRoot(*root, SceneRegistry::kPersistentHandle);
 }
 
-SceneObject* SceneObject::Find(std::string_view name) {
+SceneObject* SceneObject::FindFirst(const std::function<bool(const SceneObject&)>& matches) {
     SceneObject* found = nullptr;
     World::Get().scenes().ForEachRoot([&](SceneObject& root) {
         root.VisitDepthFirst(false, [&](const SceneObject& o) {
-            if (!found && o.name_ == name) found = const_cast<SceneObject*>(&o);
+            if (!found && matches(o)) found = const_cast<SceneObject*>(&o);
             return !found;
         });
     });
     return found;
 }
 
+SceneObject* SceneObject::Find(std::string_view name) {
+    return FindFirst([name](const SceneObject& o) { return o.name_ == name; });
+}
+
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
-    SceneObject* found = nullptr;
-    World::Get().scenes().ForEachRoot([&](SceneObject& root) {
-        root.VisitDepthFirst(false, [&](const SceneObject& o) {
-            if (!found && o.tag_ == tag) found = const_cast<SceneObject*>(&o);
-            return !found;
-        });
-    });
-    return found;
+    return FindFirst([tag](const SceneObject& o) { return o.tag_ == tag; });
 }
 
 void SceneObject::SetActive(bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,8 @@ private:
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type, unsigned hooks);
     template <typename Visit>
     void VisitDepthFirst(bool includeInactive, Visit&& visit) const;
+    /// The first active object of the loaded scenes, depth-first, that `matches` accepts.
+    static SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& matches);
 
     std::string name_;
     std::string tag_ = "Untagged";

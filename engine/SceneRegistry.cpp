@@ -84,11 +84,15 @@ void SceneRegistry::LoadFirstScene() {
 std::shared_ptr<AsyncOperation> SceneRegistry::LoadAsync(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneList_.size())) return nullptr;
     auto load = std::make_unique<Pending>();
-    load->operation = std::make_shared<AsyncOperation>();
     load->buildIndex = buildIndex;
     load->mode = mode;
-    auto operation = load->operation;
-    pending_.push_back(std::move(load));
+    return Enqueue(std::move(load));
+}
+
+std::shared_ptr<AsyncOperation> SceneRegistry::Enqueue(std::unique_ptr<Pending> pending) {
+    pending->operation = std::make_shared<AsyncOperation>();
+    auto operation = pending->operation;
+    pending_.push_back(std::move(pending));
     return operation;
 }
 
@@ -100,12 +104,9 @@ std::shared_ptr<AsyncOperation> SceneRegistry::UnloadAsync(int handle) {
         return nullptr;
     }
     auto unload = std::make_unique<Pending>();
-    unload->operation = std::make_shared<AsyncOperation>();
     unload->unload = true;
     unload->handle = handle;
-    auto operation = unload->operation;
-    pending_.push_back(std::move(unload));
-    return operation;
+    return Enqueue(std::move(unload));
 }
 
 Scene SceneRegistry::Create(const std::string& name) {
@@ -169,9 +170,7 @@ void SceneRegistry::Activate(Pending& load) {
 void SceneRegistry::Unload(int handle) {
     Data* scene = Get(handle);
     if (!scene) return;
-    World& world = World::Get();
-    // Destroy hooks may create objects in this scene; take roots until none are left.
-    while (!scene->roots.empty()) world.DestroyNow(*scene->roots.back());
+    DestroyRoots(*scene);
     scene->loaded = false;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; });
     auto removed = std::move(*it);
@@ -256,11 +255,25 @@ void SceneRegistry::ForEachRoot(const std::function<void(SceneObject&)>& visit) 
     for (SceneObject* r : roots) visit(*r);
 }
 
+// Destroy hooks may make objects in the scene being emptied (an agent made again on demand);
+// those go in a few more passes, and whatever a hook keeps making after that is released
+// without hooks rather than looping for ever.
+void SceneRegistry::DestroyRoots(Data& scene) {
+    World& world = World::Get();
+    for (int pass = 0; pass < 4 && !scene.roots.empty(); ++pass) {
+        std::vector<Ref<SceneObject>> roots;
+        for (auto& r : scene.roots) roots.emplace_back(r.get());
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            if (SceneObject* root = it->get()) world.DestroyNow(*root);
+    }
+    if (scene.roots.empty()) return;
+    Log::Warning("Objects made while scene " + scene.name + " was emptied were released without their hooks");
+    while (!scene.roots.empty()) world.DestroyNow(*scene.roots.back(), false);
+}
+
 void SceneRegistry::DestroyAll() {
     pending_.clear();
-    World& world = World::Get();
-    for (auto& s : scenes_)
-        while (!s->roots.empty()) world.DestroyNow(*s->roots.back());
+    for (auto& s : scenes_) DestroyRoots(*s);
 }
 
 }  // namespace engine

@@ -67,8 +67,10 @@ public:
 private:
     struct Pending;
     Data* Get(int handle);
+    std::shared_ptr<AsyncOperation> Enqueue(std::unique_ptr<Pending> pending);
     void Activate(Pending& load);
     void Unload(int handle);
+    void DestroyRoots(Data& scene);
     void ChangeActive(int handle);
 
     std::string content_;

@@ -270,13 +270,13 @@ void World::SweepLists() {
     listsDirty_ = false;
 }
 
-void World::DestroyNow(Object& target) {
+void World::DestroyNow(Object& target, bool runHooks) {
     if (auto* c = dynamic_cast<Component*>(&target)) {
         SceneObject& owner = c->gameObject();
         c->destroying_ = true;
-        Disable(*c);
+        if (runHooks) Disable(*c);
         routines_.StopAll(c);
-        if (c->awoken_) CallHook(*c, [](Component& x) { x.OnDestroy(); });
+        if (runHooks && c->awoken_) CallHook(*c, [](Component& x) { x.OnDestroy(); });
         Unlist(*c);
         auto& list = owner.components_;
         list.erase(std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
@@ -288,18 +288,21 @@ void World::DestroyNow(Object& target) {
         subtree.push_back(const_cast<SceneObject*>(&o));
         return true;
     });
+    // Every component is told it is disabled before any is told it is destroyed.
     for (SceneObject* o : subtree) {
         o->destroying_ = true;
         for (auto& c : o->components_) {
-            Disable(*c);
+            if (runHooks) Disable(*c);
             c->destroying_ = true;
             routines_.StopAll(c.get());
         }
     }
+    // By index: a destroy hook may still add a component, which must leave the lists too.
     for (SceneObject* o : subtree)
-        for (auto& c : o->components_) {
-            if (c->awoken_) CallHook(*c, [](Component& x) { x.OnDestroy(); });
-            Unlist(*c);
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (runHooks && c.awoken_) CallHook(c, [](Component& x) { x.OnDestroy(); });
+            Unlist(c);
         }
     scenes_->Detach(object);  // releases the object and its subtree
 }

@@ -60,7 +60,8 @@ public:
     void ActivationChanged(SceneObject& object);
     void EnabledChanged(Component& component);
     void Destroy(Object& target, float delay);
-    void DestroyNow(Object& target);
+    /// Destroys at once; without `runHooks` the disable and destroy hooks are skipped.
+    void DestroyNow(Object& target, bool runHooks = true);
     /// While a batch is open (content being read), creation hooks wait for EndBatch.
     void BeginBatch();
     void EndBatch(const std::vector<SceneObject*>& roots);

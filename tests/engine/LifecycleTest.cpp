@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
@@ -136,6 +137,28 @@ TEST_F(Lifecycle, GetComponentLooksAtParentsAndChildren) {
     EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), onLeaf);
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(root->transform().Find("Mid/Leaf"), &leaf->transform());
+}
+
+}  // namespace
+
+namespace {
+
+// A component that makes a fresh object of its kind whenever it is destroyed, as an
+// on-demand service would.
+struct Phoenix : engine::Component {
+    void OnDestroy() override { engine::SceneObject::Create("Phoenix")->AddComponent<Phoenix>(); }
+    void Update() override {}
+};
+
+TEST_F(Lifecycle, EmptyingASceneEndsEvenWhenDestroyHooksKeepMakingObjects) {
+    Boot();
+    engine::SceneObject::Create("Phoenix")->AddComponent<Phoenix>();
+    auto load = engine::SceneManager::LoadSceneAsync("First");
+    ASSERT_TRUE(load);
+    Step(2);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(CountLog("released without their hooks"), 1);
+    Step(2);  // nothing released is walked any more
 }
 
 }  // namespace
