@@ -9,13 +9,18 @@
 namespace engine {
 
 /// The engine's JSON form of records: a registered record or component type written as an
-/// object of its fields, and read back into an existing value (fields absent from the text
-/// keep their values).
+/// object of its fields in registration order, and read back into an existing value (fields
+/// absent from the text keep their values).
 class JsonUtility {
 public:
     template <typename T>
-    static std::string ToJson(const T& value, bool pretty = false) {
-        return TypeRegistry::Of<T>().WriteFields(&value).dump(pretty ? 4 : -1);
+    static std::string ToJson(const T& value) {
+        std::string text = "{";
+        for (const FieldInfo& field : TypeRegistry::Of<T>().fields) {
+            if (text.size() > 1) text += ',';
+            text += nlohmann::json(field.name).dump() + ":" + field.write(&value).dump();
+        }
+        return text + "}";
     }
 
     /// Reads `text` over `value`; throws ContentError on malformed text or a bad field.

@@ -89,6 +89,9 @@ void RegisterSettingsTypes() {
     RegisterSettingsData();
     RegisterEditorSettingsData();
     RegisterComponents();
+    // Names older stored data uses for the same records.
+    TypeRegistry::Alias("Linker.EditorZUVSettingsData", "EditorZUVSettingsData");
+    TypeRegistry::Alias("Linker.ProjectSettingsContainer", "ZUVSettingsData");
 }
 
 }  // namespace ZUV

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(JsonUtilityTest, WritesFieldsInRegistrationOrderWithShortestFloats) {
     EXPECT_EQ(engine::JsonUtility::ToJson(Record{}),
-              R"({"count":3,"ids":[1,2],"key":"F12","label":"car","share":0.8})");
+              R"({"count":3,"share":0.8,"label":"car","key":"F12","ids":[1,2]})");
 }
 
 TEST_F(JsonUtilityTest, OverwriteKeepsFieldsTheTextLeavesOut) {
