@@ -14,6 +14,7 @@
 #include "engine/World.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "game/GameSetup.hpp"
+#include "platform/DesktopOpener.hpp"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -73,6 +74,7 @@ bool GameApp::Start() {
     info.temporaryCachePath = info.persistentDataPath / "cache";
     info.streamingAssetsPath = options_.content / "streaming";
     engine::Application::Configure(info);
+    engine::Application::SetDesktopOpener([](const std::string& url) { platform::OpenWithDesktop(url); });
     engine::Prefs::Open(info.persistentDataPath);
     engine::Resources::SetRoot(options_.content / "resources");
     if (options_.seed) ZUV::Utils::SetRandomSeed(*options_.seed);
