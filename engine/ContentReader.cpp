@@ -39,7 +39,10 @@ public:
     SceneObject* Object(const json& o, const std::string& place, Transform* parent, int sceneHandle) {
         if (!o.is_object()) return Fail(place, "expected an object description"), nullptr;
         const bool ui = o.contains("rect");
-        std::string name = o.value("name", std::string("GameObject"));
+        std::string name = "GameObject";
+        Guard(place + "/name", [&] {
+            if (o.contains("name")) name = o.at("name").get<std::string>();
+        });
         SceneObject* object = parent ? (ui ? SceneObject::CreateUI(name, parent) : SceneObject::Create(name, parent))
                                      : CreateRoot(std::move(name), ui, sceneHandle);
         Guard(place, [&] {
@@ -53,6 +56,7 @@ public:
         static const json kNone = json::array();
         Components(*object, o.contains("components") ? o["components"] : kNone, place + "/components");
         const json& children = o.contains("children") ? o["children"] : kNone;
+        if (!children.is_array()) return Fail(place + "/children", "expected a list of objects"), object;
         for (std::size_t i = 0; i < children.size(); ++i)
             Object(children[i], place + "/children/" + std::to_string(i), &object->transform(), sceneHandle);
         return object;
@@ -120,7 +124,9 @@ private:
                 Fail(at + "/type", "unknown component type \"" + type + "\"");
                 continue;
             }
-            Component* component = object.AddComponent(type);
+            Component* component = nullptr;
+            Guard(at, [&] { component = object.AddComponent(type); });
+            if (!component) continue;
             Guard(at, [&] {
                 if (c.contains("enabled")) component->set_enabled(c.at("enabled").get<bool>());
                 if (c.contains("id")) ids_[c.at("id").get<std::string>()] = component;

@@ -30,7 +30,8 @@ SceneRegistry::SceneRegistry(const std::string& contentRoot) : content_(contentR
     if (content_.empty()) return;
     const auto list = ContentReader::ParseFile(std::filesystem::path(content_) / "scenes.json", "scenes.json");
     if (!list) return;
-    const auto& names = (*list)["scenes"];
+    const nlohmann::json none;
+    const auto& names = list->is_object() && list->contains("scenes") ? (*list)["scenes"] : none;
     if (!names.is_array()) {
         Log::Error("scenes.json: /scenes: expected a list of scene names");
         return;
