@@ -23,14 +23,14 @@ struct WorldConfig {
 
 /// The running engine: owns the scenes, the routine scheduler and the per-frame lists, and
 /// runs the frame loop. One frame, in this order (docs/engine.md):
-///   input → physics steps (fixed update, trigger contacts, physics-step waits) → start hooks
-///   → update → frame routines → late update → end-of-frame waits → deferred destruction
-///   → scene loading.
+///   time and input → physics steps (fixed update, trigger contacts, physics-step waits)
+///   → clicks → start hooks → update → frame routines → late update → end-of-frame waits
+///   → deferred destruction → scene loading.
 class World {
 public:
     static World& Get();
     static bool Exists();
-    /// Makes the engine; resets time, input and screen state.
+    /// Makes the engine (replacing a running one); resets time and input.
     static World& Create(WorldConfig config);
     /// Destroys every object (their disable and destroy hooks run) and the engine.
     static void Shutdown();
@@ -55,7 +55,13 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    // Lifecycle plumbing used by scene objects and components.
+private:
+    // Lifecycle plumbing for the engine's own object model.
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneRegistry;
+    friend class ContentReader;
     void Attached(Component& component);
     void ActivationChanged(SceneObject& object);
     void EnabledChanged(Component& component);
@@ -65,9 +71,7 @@ public:
     /// While a batch is open (content being read), creation hooks wait for EndBatch.
     void BeginBatch();
     void EndBatch(const std::vector<SceneObject*>& roots);
-    bool inBatch() const { return batch_ > 0; }
 
-private:
     explicit World(WorldConfig config);
     template <typename Hook>
     void CallHook(Component& component, Hook&& hook);
