@@ -63,12 +63,12 @@ public:
     }
 
     void ReadFields() {
-        for (auto& [component, fields, place] : fields_) {
-            Component* c = component.get();
+        for (const PendingFields& pending : fields_) {
+            Component* c = pending.component.get();
             if (!c) continue;
-            c->type()->ReadFields(c->type()->fromComponent(c), *fields, this,
+            c->type()->ReadFields(c->type()->fromComponent(c), *pending.fields, this,
                                   [&](const std::string& field, const std::string& message) {
-                                      Fail(place + "/" + field, message);
+                                      Fail(pending.place + "/" + field, message);
                                   });
         }
     }
