@@ -4,9 +4,13 @@
 // nlohmann's conversions; enums, vectors of glm, references and resources are spelled here.
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -43,6 +47,34 @@ struct FieldCodec {
     static void Read(M& value, const nlohmann::json& json, ReadContext*) { value = json.get<M>(); }
 };
 
+/// Whole numbers must fit their field: content may hold any number, and an out-of-range
+/// conversion would be undefined.
+template <typename I>
+struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+    static nlohmann::json Write(I value) { return value; }
+    static void Read(I& value, const nlohmann::json& json, ReadContext*) {
+        if (json.is_number_unsigned()) {
+            if (!std::in_range<I>(json.get<std::uint64_t>())) throw OutOfRange(json);
+            value = static_cast<I>(json.get<std::uint64_t>());
+        } else if (json.is_number_integer()) {
+            if (!std::in_range<I>(json.get<std::int64_t>())) throw OutOfRange(json);
+            value = static_cast<I>(json.get<std::int64_t>());
+        } else if (json.is_number_float()) {
+            const double d = json.get<double>();
+            if (!(std::abs(d) < 0x1p53) || std::trunc(d) != d || !std::in_range<I>(static_cast<std::int64_t>(d)))
+                throw OutOfRange(json);
+            value = static_cast<I>(d);
+        } else {
+            throw ContentError("expected a whole number, got " + json.dump());
+        }
+    }
+
+private:
+    static ContentError OutOfRange(const nlohmann::json& json) {
+        return ContentError("not a whole number within the field's range: " + json.dump());
+    }
+};
+
 template <>
 struct FieldCodec<float> {
     // Written in its shortest round-trip form, so 0.8f is stored as 0.8.
@@ -53,7 +85,10 @@ struct FieldCodec<float> {
     }
     static void Read(float& value, const nlohmann::json& json, ReadContext*) {
         if (!json.is_number()) throw ContentError("expected a number, got " + json.dump());
-        value = json.get<float>();
+        const double d = json.get<double>();
+        if (!(std::abs(d) <= std::numeric_limits<float>::max()))
+            throw ContentError("a number too large for the field: " + json.dump());
+        value = static_cast<float>(d);
     }
 };
 
@@ -63,7 +98,9 @@ struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
     /// Accepts the value's name or its number.
     static void Read(E& value, const nlohmann::json& json, ReadContext*) {
         if (json.is_number_integer()) {
-            value = static_cast<E>(json.get<std::underlying_type_t<E>>());
+            std::underlying_type_t<E> number;
+            FieldCodec<std::underlying_type_t<E>>::Read(number, json, nullptr);
+            value = static_cast<E>(number);
             return;
         }
         if (json.is_string())

@@ -50,4 +50,20 @@ TEST_F(JsonUtilityTest, MalformedTextOrFieldThrowsContentError) {
     EXPECT_THROW(engine::JsonUtility::FromJsonOverwrite(R"({"nope": 1})", record), engine::ContentError);
 }
 
+// Content may hold any number; one that does not fit its field is an error, never a wrapped
+// or undefined value.
+TEST_F(JsonUtilityTest, NumbersMustFitTheirFields) {
+    for (const char* text : {R"({"count": 3e10})", R"({"count": 2147483648})", R"({"count": 1.5})",
+                             R"({"count": "7"})", R"({"share": 1e300})", R"({"key": 99999999999})",
+                             R"({"ids": [1, -9223372036854775808, 1e19]})"}) {
+        Record record;
+        EXPECT_THROW(engine::JsonUtility::FromJsonOverwrite(text, record), engine::ContentError) << text;
+        EXPECT_EQ(record.count, 3) << text;
+    }
+    Record record;
+    engine::JsonUtility::FromJsonOverwrite(R"({"count": -2147483648, "share": -0.25, "ids": [4.0]})", record);
+    EXPECT_EQ(record.count, -2147483648);
+    EXPECT_EQ(record.ids, std::vector<int>{4});
+}
+
 }  // namespace
