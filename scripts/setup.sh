@@ -3,8 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  nlohmann-json3-dev libsqlite3-dev libssl-dev uuid-dev libfmt-dev libglm-dev libcli11-dev libstb-dev
-  libcurl4-openssl-dev libsimdjson-dev libpugixml-dev
+  nlohmann-json3-dev libsqlite3-dev libssl-dev uuid-dev libglm-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
