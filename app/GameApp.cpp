@@ -98,6 +98,7 @@ void GameApp::Stop() {
     running_ = false;
     engine::World::Get().SendApplicationQuit();
     engine::World::Shutdown();
+    engine::Prefs::Save();  // a clean stop keeps what the last frame and the quit hooks wrote
     engine::Prefs::Close();
     engine::Log::RemoveListener(&PrintLog);
 }

@@ -34,10 +34,13 @@ std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::
 // authored fields, so that references between objects of the file resolve.
 class Builder final : public ReadContext {
 public:
+    static constexpr int kMaxDepth = 200;  // far beyond any authored tree; keeps the stack bounded
+
     explicit Builder(std::string file) : file_(std::move(file)) {}
 
-    SceneObject* Object(const json& o, const std::string& place, Transform* parent, int sceneHandle) {
+    SceneObject* Object(const json& o, const std::string& place, Transform* parent, int sceneHandle, int depth = 0) {
         if (!o.is_object()) return Fail(place, "expected an object description"), nullptr;
+        if (depth > kMaxDepth) return Fail(place, "objects are nested too deeply"), nullptr;
         const bool ui = o.contains("rect");
         std::string name = "GameObject";
         Guard(place + "/name", [&] {
@@ -58,7 +61,7 @@ public:
         const json& children = o.contains("children") ? o["children"] : kNone;
         if (!children.is_array()) return Fail(place + "/children", "expected a list of objects"), object;
         for (std::size_t i = 0; i < children.size(); ++i)
-            Object(children[i], place + "/children/" + std::to_string(i), &object->transform(), sceneHandle);
+            Object(children[i], place + "/children/" + std::to_string(i), &object->transform(), sceneHandle, depth + 1);
         return object;
     }
 

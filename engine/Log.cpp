@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Exception.hpp"
+#include "engine/TypeName.hpp"
+
 namespace engine {
 namespace {
 
@@ -18,6 +21,17 @@ void Log::Warning(std::string_view message) { Write({LogType::Warning, std::stri
 void Log::Error(std::string_view message) { Write({LogType::Error, std::string(message), {}}); }
 void Log::Exception(std::string_view message, std::string_view stack) {
     Write({LogType::Exception, std::string(message), std::string(stack)});
+}
+
+void Log::CurrentException(std::string_view context) {
+    const std::string suffix = context.empty() ? std::string() : " (" + std::string(context) + ")";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Exception(ShortTypeName(typeid(e)) + ": " + e.what() + suffix, StackTextOf(e));
+    } catch (...) {
+        Exception("something that is not an exception was thrown" + suffix, {});
+    }
 }
 
 void Log::Write(LogEntry entry) {

@@ -28,6 +28,9 @@ public:
     static void Error(std::string_view message);
     /// An exception entry: the message with its stack text.
     static void Exception(std::string_view message, std::string_view stack);
+    /// Inside a catch block: the exception being handled as an exception entry (its type name,
+    /// message and stack), followed by ` (context)` when a context is given.
+    static void CurrentException(std::string_view context = {});
     static void Write(LogEntry entry);
 
     static void AddListener(const Listener& listener);

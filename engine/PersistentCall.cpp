@@ -4,7 +4,6 @@
 #include "engine/Exception.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/TypeName.hpp"
 #include "engine/TypeRegistry.hpp"
 
 namespace engine {
@@ -14,8 +13,8 @@ template <typename F>
 void Guarded(F&& call) {
     try {
         call();
-    } catch (const std::exception& e) {
-        Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what(), StackTextOf(e));
+    } catch (...) {
+        Log::CurrentException();
     }
 }
 

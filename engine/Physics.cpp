@@ -6,12 +6,10 @@
 #include <utility>
 
 #include "engine/Collider.hpp"
-#include "engine/Exception.hpp"
 #include "engine/Log.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
-#include "engine/TypeName.hpp"
 
 namespace engine {
 namespace {
@@ -69,8 +67,8 @@ void Tell(Message message, const SceneObject& self, Collider& other) {
             if (message == Message::Enter) c->OnTriggerEnter(other);
             else if (message == Message::Stay) c->OnTriggerStay(other);
             else c->OnTriggerExit(other);
-        } catch (const std::exception& e) {
-            Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what(), StackTextOf(e));
+        } catch (...) {
+            Log::CurrentException();
         }
     }
 }

@@ -4,10 +4,8 @@
 
 #include "engine/AsyncOperation.hpp"
 #include "engine/Component.hpp"
-#include "engine/Exception.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
-#include "engine/TypeName.hpp"
 
 namespace engine {
 
@@ -45,16 +43,21 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::Stop(const Component* owner, const std::shared_ptr<IEnumerator>& body) {
     if (!body) return;
-    for (std::uint32_t index : order_) {
-        const Routine& r = slots_[index];
-        if (r.alive && r.stack.front() == body && (!owner || r.ownerKey == owner)) End(index);
-    }
+    EndWhere([&](const Routine& r) { return r.stack.front() == body && (!owner || r.ownerKey == owner); });
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     if (running_ == 0) return;
+    EndWhere([&](const Routine& r) { return r.ownerKey == owner; });
+}
+
+// Ends every live routine that matches; the sweep waits for the walk, so none is skipped.
+template <typename Match>
+void RoutineScheduler::EndWhere(Match&& matches) {
+    ++walking_;
     for (std::uint32_t index : order_)
-        if (slots_[index].alive && slots_[index].ownerKey == owner) End(index);
+        if (slots_[index].alive && matches(slots_[index])) End(index);
+    if (--walking_ == 0) Sweep();
 }
 
 void RoutineScheduler::End(std::uint32_t index) {
@@ -109,8 +112,8 @@ void RoutineScheduler::Step(std::uint32_t index) {
             SetWait(r, std::move(yield));
             break;
         }
-    } catch (const std::exception& e) {
-        Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what(), StackTextOf(e));
+    } catch (...) {
+        Log::CurrentException();
         if (alive()) End(index);
     }
     --walking_;
@@ -183,8 +186,8 @@ void RoutineScheduler::Resume(Phase phase) {
         bool ready = false;
         try {
             ready = Ready(r, phase);
-        } catch (const std::exception& e) {
-            Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what(), StackTextOf(e));
+        } catch (...) {
+            Log::CurrentException();
             End(index);
         }
         if (ready) Step(index);

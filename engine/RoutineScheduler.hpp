@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,9 +51,13 @@ private:
     void SetWait(Routine& routine, Yield&& yield);
     bool Ready(const Routine& routine, Phase phase) const;
     void End(std::uint32_t index);
+    template <typename Match>
+    void EndWhere(Match&& matches);
     void Sweep();
 
-    std::vector<Routine> slots_;
+    // A deque keeps every routine in place while routines started by a step or a wait
+    // condition are appended.
+    std::deque<Routine> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> order_;
     std::size_t running_ = 0;

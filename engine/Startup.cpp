@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "engine/Exception.hpp"
 #include "engine/Log.hpp"
-#include "engine/TypeName.hpp"
 
 namespace engine {
 namespace {
@@ -38,9 +36,8 @@ void Startup::Run(StartupStage stage) {
         if (hook.stage != stage) continue;
         try {
             hook.run();
-        } catch (const std::exception& e) {
-            Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what() + " (start-up hook " + hook.name + ")",
-                           StackTextOf(e));
+        } catch (...) {
+            Log::CurrentException("start-up hook " + hook.name);
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/Component.hpp"
-#include "engine/Exception.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Physics.hpp"
@@ -14,7 +13,6 @@
 #include "engine/Startup.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/TypeName.hpp"
 
 namespace engine {
 namespace {
@@ -24,9 +22,6 @@ std::unique_ptr<World>& Instance() {
     return world;
 }
 
-void LogHookFailure(const std::exception& e) {
-    Log::Exception(ShortTypeName(typeid(e)) + ": " + e.what(), StackTextOf(e));
-}
 
 }  // namespace
 
@@ -117,8 +112,8 @@ template <typename Hook>
 void World::CallHook(Component& component, Hook&& hook) {
     try {
         hook(component);
-    } catch (const std::exception& e) {
-        LogHookFailure(e);
+    } catch (...) {
+        Log::CurrentException();
     }
 }
 
@@ -231,15 +226,11 @@ void World::EndBatch(const std::vector<SceneObject*>& roots) {
 }
 
 void World::Destroy(Object& target, float delay) {
-    if (delay <= 0) {
-        if (auto* o = dynamic_cast<SceneObject*>(&target)) o->destroying_ = true;
-        if (auto* c = dynamic_cast<Component*>(&target)) {
-            if (dynamic_cast<Transform*>(c)) {
-                Log::Error("Destroying the transform of an object is not allowed; destroy the object");
-                return;
-            }
-        }
+    if (dynamic_cast<Transform*>(&target)) {
+        Log::Error("Destroying the transform of an object is not allowed; destroy the object");
+        return;
     }
+    if (auto* o = dynamic_cast<SceneObject*>(&target); o && delay <= 0) o->destroying_ = true;
     destroyQueue_.push_back({&target, Time::timeAsDouble() + std::max(0.0f, delay)});
 }
 
@@ -272,6 +263,7 @@ void World::SweepLists() {
 
 void World::DestroyNow(Object& target, bool runHooks) {
     if (auto* c = dynamic_cast<Component*>(&target)) {
+        if (dynamic_cast<Transform*>(c)) return;  // an object's transform goes with the object
         SceneObject& owner = c->gameObject();
         c->destroying_ = true;
         if (runHooks) Disable(*c);
@@ -283,28 +275,40 @@ void World::DestroyNow(Object& target, bool runHooks) {
         return;
     }
     auto& object = dynamic_cast<SceneObject&>(target);
+    const std::vector<SceneObject*> subtree = Subtree(object);
+    // Every component is told it is disabled before any is told it is destroyed. By index:
+    // a hook may still add a component to its object.
+    for (SceneObject* o : subtree) {
+        o->destroying_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (runHooks) Disable(c);
+            c.destroying_ = true;
+            routines_.StopAll(&c);
+        }
+    }
+    if (runHooks)
+        for (SceneObject* o : subtree)
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                if (Component& c = *o->components_[i]; c.awoken_) CallHook(c, [](Component& x) { x.OnDestroy(); });
+    // Walked again: the hooks may have made or moved objects into the subtree, and nothing
+    // released may stay in the frame's lists.
+    for (SceneObject* o : Subtree(object))
+        for (auto& c : o->components_) {
+            c->destroying_ = true;
+            routines_.StopAll(c.get());
+            Unlist(*c);
+        }
+    scenes_->Detach(object);  // releases the object and its subtree
+}
+
+std::vector<SceneObject*> World::Subtree(SceneObject& object) {
     std::vector<SceneObject*> subtree;
     object.VisitDepthFirst(true, [&](const SceneObject& o) {
         subtree.push_back(const_cast<SceneObject*>(&o));
         return true;
     });
-    // Every component is told it is disabled before any is told it is destroyed.
-    for (SceneObject* o : subtree) {
-        o->destroying_ = true;
-        for (auto& c : o->components_) {
-            if (runHooks) Disable(*c);
-            c->destroying_ = true;
-            routines_.StopAll(c.get());
-        }
-    }
-    // By index: a destroy hook may still add a component, which must leave the lists too.
-    for (SceneObject* o : subtree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (runHooks && c.awoken_) CallHook(c, [](Component& x) { x.OnDestroy(); });
-            Unlist(c);
-        }
-    scenes_->Detach(object);  // releases the object and its subtree
+    return subtree;
 }
 
 template <typename F>

@@ -84,6 +84,7 @@ private:
     void FixedSteps(double scaledDelta);
     void ProcessDestroyQueue();
     void Unlist(Component& component);
+    static std::vector<SceneObject*> Subtree(SceneObject& object);
     void SweepLists();
     template <typename F>
     void ForEachActiveComponent(F&& f);

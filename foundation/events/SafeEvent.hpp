@@ -128,7 +128,7 @@ bool SafeEvent<R(Args...)>::Call(const Handler& handler, std::string_view unknow
     } catch (const std::exception& e) {
         Utils::LogException(e, "SafeEvent");
     } catch (...) {
-        engine::Log::Info(std::string(unknownFailure) + "unknown exception");
+        engine::Log::Error(std::string(unknownFailure) + "unknown exception");
     }
     return false;
 }

@@ -72,8 +72,8 @@ bool CoroutineHandler::Wait::MoveNext() {
     if (callback) {
         try {
             callback();
-        } catch (const std::exception& e) {
-            Utils::LogException(e, "CoroutineHandler");
+        } catch (...) {
+            Utils::LogCurrentException("CoroutineHandler");
         }
     }
     if (!repeating) return false;

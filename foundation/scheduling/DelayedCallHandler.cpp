@@ -23,7 +23,8 @@ void DelayedCallHandler::StopDelayedCall(engine::RoutineHandle handle) { Corouti
 engine::RoutineHandle DelayedCallHandler::Invoke(const void*, const engine::Action& callback, float time,
                                                  bool realtime, bool undestroyable) {
     if (!callback) throw engine::ArgumentNullException("callback");
-    if (time < engine::Time::deltaTime()) {
+    // Before the first frame the frame time is 0, and a zero delay still means the next frame.
+    if (time <= 0 || time < engine::Time::deltaTime()) {
         NextFrameCall::Add(callback);
         return {};
     }

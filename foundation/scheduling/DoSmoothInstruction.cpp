@@ -88,7 +88,8 @@ void DoSmoothInstruction::StepTowardsTarget() {
 // At the target: completes on the last run, else begins the next one.
 bool DoSmoothInstruction::StartNextRun() {
     if (loopCount == 0) {
-        for (const engine::Action& action : complete) action();
+        const auto actions = complete;  // an action may add another
+        for (const engine::Action& action : actions) action();
         return false;
     }
     if (likeYoyo) {

@@ -60,8 +60,8 @@ void NextFrameCall::EnsureAgent() {
     if (std::this_thread::get_id() != kMainThread) return;
     try {
         CheckAgent();
-    } catch (const std::exception& e) {
-        Utils::LogException(e, "NextFrameCall");
+    } catch (...) {
+        Utils::LogCurrentException("NextFrameCall");
     }
 }
 
@@ -78,8 +78,8 @@ void NextFrameCall::RunPending() {
     for (std::size_t i = 0; i < s.buffer.size(); ++i) {
         try {
             s.buffer[i]();
-        } catch (const std::exception& e) {
-            Utils::LogException(e, "NextFrameCall");
+        } catch (...) {
+            Utils::LogCurrentException("NextFrameCall");
         }
     }
     s.buffer.clear();

@@ -23,6 +23,16 @@ namespace ZUV {
 
 void Utils::LogException(const std::exception& e, std::string_view prefix) { CatchedException::Log(prefix, e); }
 
+void Utils::LogCurrentException(std::string_view prefix) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        LogException(e, prefix);
+    } catch (...) {
+        engine::Log::Exception(std::string(prefix) + " something that is not an exception was thrown", {});
+    }
+}
+
 namespace {
 
 struct UtilsState {

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ public:
     /// Writes a caught exception to the log as an exception entry: the prefix, the
     /// exception's short type name and message, and the caught exception's stack.
     static void LogException(const std::exception& e, std::string_view prefix = "");
+    /// Inside a catch block: LogException for the exception being handled, or one exception
+    /// entry naming the prefix when what was thrown is not an exception.
+    static void LogCurrentException(std::string_view prefix);
 
     // Platform queries.
 
@@ -228,8 +232,8 @@ public:
 
     // Data assets.
 
-    /// A new default data asset saved at `path` — made by the development editor only; none in
-    /// the application.
+    /// A new data asset holding T's defaults. With `askCreateAsset` and a file already at `path`
+    /// only the development editor could ask to replace it, so the application answers none.
     template <typename T>
     static std::shared_ptr<T> CreateScriptableAsset(const std::string& path, bool askCreateAsset = false);
 
@@ -274,8 +278,10 @@ private:
 // Data assets (and the confirmation dialogue) belong to the development editor; the
 // application has none to create.
 template <typename T>
-std::shared_ptr<T> Utils::CreateScriptableAsset(const std::string&, bool) {
-    return nullptr;
+std::shared_ptr<T> Utils::CreateScriptableAsset(const std::string& path, bool askCreateAsset) {
+    std::error_code error;
+    if (askCreateAsset && std::filesystem::exists(path, error)) return nullptr;
+    return std::make_shared<T>();  // storing it is the editor's work; the application keeps it in memory
 }
 
 }  // namespace ZUV

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,46 @@ TEST_F(Lifecycle, EmptyingASceneEndsEvenWhenDestroyHooksKeepMakingObjects) {
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(CountLog("released without their hooks"), 1);
     Step(2);  // nothing released is walked any more
+}
+
+// Hooks that run while an object is destroyed may add components or children to it;
+// nothing of that may outlive the object in the frame's walks.
+TEST_F(Lifecycle, DestroyHooksThatAddToTheDyingObjectLeaveNothingBehind) {
+    struct Ticking : Component {
+        void Update() override { calls.push_back("tick"); }
+    };
+    struct Grower : Component {
+        void OnDisable() override { gameObject().AddComponent<Ticking>(); }
+        void OnDestroy() override {
+            SceneObject::Create("Late child", &transform())->AddComponent<Ticking>();
+        }
+    };
+    auto* object = SceneObject::Create("Dying");
+    object->AddComponent<Grower>();
+    SceneObject::Destroy(object);
+    Step(3);
+    EXPECT_THAT(calls, ::testing::Not(::testing::Contains("tick")));
+}
+
+TEST_F(Lifecycle, TransformCannotBeDestroyedWithOrWithoutDelay) {
+    auto* object = SceneObject::Create("A");
+    SceneObject::Destroy(&object->transform(), 0.1f);
+    SceneObject::Destroy(&object->transform());
+    Advance(0.5);
+    EXPECT_EQ(CountLog("Destroying the transform of an object is not allowed"), 2);
+    EXPECT_EQ(object->transform().gameObject().name(), "A");
+}
+
+TEST_F(Lifecycle, ThrowingSomethingThatIsNotAnExceptionIsLoggedToo) {
+    struct OddThrower : Component {
+        void Update() override { throw 42; }
+    };
+    auto* object = SceneObject::Create("A");
+    object->AddComponent<OddThrower>();
+    object->AddComponent<Recorder>();
+    Step(2);
+    EXPECT_EQ(CountLog("something that is not an exception was thrown"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Update"), 2);
 }
 
 }  // namespace

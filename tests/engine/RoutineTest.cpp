@@ -171,4 +171,37 @@ TEST_F(Routines, InactiveObjectCannotStartAndThrowingRoutineIsLoggedAndEnded) {
     EXPECT_EQ(CountLog("inactive"), 1);
 }
 
+// Stopping many routines at once must reach every one of them, whoever asks.
+TEST_F(Routines, SwitchingOffOrStoppingAllEndsEveryRoutineOfTheOwner) {
+    std::vector<engine::RoutineHandle> handles;
+    for (const char* name : {"a", "b", "c", "d"}) handles.push_back(host->StartRoutine(Ticker(name, {}, 100).Share()));
+    host->StopAllRoutines();
+    for (const auto& h : handles) EXPECT_FALSE(h.IsRunning());
+
+    struct SwitchOff : engine::Component {
+        void Update() override { gameObject().SetActive(false); }
+    };
+    handles.clear();
+    for (const char* name : {"e", "f", "g"}) handles.push_back(host->StartRoutine(Ticker(name, {}, 100).Share()));
+    object->AddComponent<SwitchOff>();
+    Step(3);
+    for (const auto& h : handles) EXPECT_FALSE(h.IsRunning());
+}
+
+// A wait condition may itself start routines; the waiting routine is not disturbed.
+TEST_F(Routines, ConditionThatStartsRoutinesKeepsWaitingSafely) {
+    int started = 0;
+    auto waiting = host->StartRoutine(Ticker("w", engine::WaitUntil{[&] {
+                                                      for (int i = 0; i < 64; ++i)
+                                                          host->StartRoutine(Ticker("n", {}, 1).Share());
+                                                      return ++started == 3;
+                                                  }},
+                                                  1)
+                                               .Share());
+    Step(4);
+    EXPECT_EQ(started, 3);
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_EQ(Ended("w"), 1);
+}
+
 }  // namespace

@@ -32,6 +32,16 @@ TEST_F(DelayedCallHandlerTest, InvokeShorterThanAFrameRunsAtTheNextFrameWithoutA
     EXPECT_EQ(called, 1);
 }
 
+// Before the first frame there is no frame time yet; a zero delay still means the next frame.
+class DelayedCallBeforeTheFirstFrame : public zuv::test::EngineFixture {};
+
+TEST_F(DelayedCallBeforeTheFirstFrame, ZeroDelayGoesThroughTheQueue) {
+    int called = 0;
+    EXPECT_FALSE(DelayedCallHandler::Invoke(nullptr, [&] { ++called; }, 0));
+    Step();
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(DelayedCallHandlerTest, InvokeRunsOnceAfterScaledSeconds) {
     EXPECT_TRUE(DelayedCallHandler::Invoke(this, Counter(), 2));
     Advance(1.9);

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <map>
 #include <thread>
 #include <vector>
@@ -46,6 +47,14 @@ TEST_F(NextFrameCallTest, ThrowingActionIsLoggedAndTheRestStillRun) {
     Step();
     EXPECT_THAT(calls, ElementsAre(1, 3));
     EXPECT_EQ(CountLog("NextFrameCall Exception - broken action"), 1);
+
+    NextFrameCall::Add([] { throw 7; });  // not an exception: reported, and the queue goes on
+    NextFrameCall::Add(Recording(5));
+    Step();
+    NextFrameCall::Add(Recording(6));
+    Step();
+    EXPECT_THAT(calls, ElementsAre(1, 3, 5, 6));
+    EXPECT_EQ(CountLog("NextFrameCall something that is not an exception was thrown"), 1);
 }
 
 TEST_F(NextFrameCallTest, NoneActionIsRefusedWithAnError) {
@@ -85,6 +94,7 @@ TEST_F(NextFrameCallTest, ConcurrentAddsLoseNothingAndRunOnTheMainThreadInEachTh
     std::map<int, std::vector<int>> seen;
     int offMain = 0;
     NextFrameCall::Add([] {});  // the agent exists before the threads start
+    std::atomic<int> running{kThreads};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
@@ -93,7 +103,10 @@ TEST_F(NextFrameCallTest, ConcurrentAddsLoseNothingAndRunOnTheMainThreadInEachTh
                     seen[t].push_back(i);
                     if (std::this_thread::get_id() != mainThread) ++offMain;
                 });
+            --running;
         });
+    // Frames run while the threads add, so queue and run hand over under load.
+    while (running > 0) Step();
     for (auto& thread : threads) thread.join();
     Step();
     EXPECT_EQ(offMain, 0);

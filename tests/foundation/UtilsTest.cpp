@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -139,7 +140,20 @@ TEST_F(UtilsTest, PlatformQueriesGiveTheApplicationsAnswers) {
     EXPECT_FALSE(Utils::isEditor());
     EXPECT_EQ(Utils::GetTargetPlatform(), engine::Application::platform());
     EXPECT_EQ(Utils::GetApplicationBundle(engine::RuntimePlatform::Android), engine::Application::identifier());
-    EXPECT_EQ(Utils::CreateScriptableAsset<engine::ApplicationInfo>("Assets/Resources/X.asset", true), nullptr);
+}
+
+// A new asset holds the type's defaults; only replacing an existing file needs the editor's
+// question, which the application cannot ask.
+TEST_F(UtilsTest, CreateScriptableAssetMakesDefaultsUnlessItWouldHaveToAsk) {
+    const std::string missing = (dataDir() / "none.asset").string();
+    const std::string existing = (dataDir() / "settings.asset").string();
+    std::ofstream(existing) << "{}";
+    const auto fresh = Utils::CreateScriptableAsset<engine::ApplicationInfo>(missing);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->identifier, engine::ApplicationInfo{}.identifier);
+    EXPECT_NE(Utils::CreateScriptableAsset<engine::ApplicationInfo>(missing, true), nullptr);
+    EXPECT_NE(Utils::CreateScriptableAsset<engine::ApplicationInfo>(existing, false), nullptr);
+    EXPECT_EQ(Utils::CreateScriptableAsset<engine::ApplicationInfo>(existing, true), nullptr);
 }
 
 TEST_F(UtilsTest, GetUIDIsMadeOnceStoredAndSaved) {

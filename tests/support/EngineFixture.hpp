@@ -20,6 +20,10 @@ namespace zuv::test {
 /// Boots the engine on the test content folder with a simulated clock at 60 frames per
 /// second, a temporary data folder and a captured log.
 class EngineFixture : public ::testing::Test {
+public:
+    /// The test content folder (tests/content).
+    static std::filesystem::path contentDir();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -34,7 +38,6 @@ protected:
 
     engine::SimulatedClock& clock() { return *clock_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
-    static std::filesystem::path contentDir();
 
     /// Every captured log text (FormatLogEntry form), oldest first.
     std::vector<std::string> LogLines() const;
