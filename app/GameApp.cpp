@@ -1,5 +1,6 @@
 #include "app/GameApp.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -19,11 +20,6 @@
 namespace app {
 namespace fs = std::filesystem;
 namespace {
-
-void PrintLog(const engine::LogEntry& entry) {
-    std::ostream& out = entry.type == engine::LogType::Log ? std::cout : std::cerr;
-    out << engine::FormatLogEntry(entry) << std::endl;
-}
 
 // The application's identity ships with the content ("app.json").
 engine::ApplicationInfo ReadApplicationInfo(const fs::path& content) {
@@ -64,11 +60,17 @@ fs::path GameApp::DefaultDataDir() {
 }
 
 bool GameApp::Start() {
+    if (!Prepare()) return false;
+    Boot();
+    return true;
+}
+
+bool GameApp::Prepare() {
     if (!fs::is_regular_file(options_.content / "scenes.json")) {
         std::cerr << "zuv-game: no scenes.json in the content folder " << options_.content << "\n";
         return false;
     }
-    engine::Log::AddListener(&PrintLog);
+    engine::Log::AddListener({this, &GameApp::Print});
     engine::ApplicationInfo info = ReadApplicationInfo(options_.content);
     info.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     info.temporaryCachePath = info.persistentDataPath / "cache";
@@ -82,8 +84,20 @@ bool GameApp::Start() {
     engine::World::Create({options_.content.string(), std::make_unique<engine::SimulatedClock>(1.0 / options_.fps)});
     engine::Log::Info(info.productName + " " + info.version + " (" + info.identifier + ")");
     running_ = true;
-    engine::World::Get().Boot();
     return true;
+}
+
+void GameApp::Boot() { engine::World::Get().Boot(); }
+
+void GameApp::Print(const engine::LogEntry& entry) {
+    std::ostream& out = entry.type == engine::LogType::Log ? std::cout : std::cerr;
+    if (options_.trace) {
+        char prefix[64];
+        std::snprintf(prefix, sizeof prefix, "[frame %llu %.3fs] ",
+                      static_cast<unsigned long long>(engine::Time::frameCount()), engine::Time::timeAsDouble());
+        out << prefix;
+    }
+    out << engine::FormatLogEntry(entry) << std::endl;
 }
 
 void GameApp::Run() {
@@ -100,7 +114,7 @@ void GameApp::Stop() {
     engine::World::Shutdown();
     engine::Prefs::Save();  // a clean stop keeps what the last frame and the quit hooks wrote
     engine::Prefs::Close();
-    engine::Log::RemoveListener(&PrintLog);
+    engine::Log::RemoveListener({this, &GameApp::Print});
 }
 
 }  // namespace app

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+struct LogEntry;
+}
+
 namespace app {
 
 /// What a run of the game is given on the command line.
@@ -14,6 +18,7 @@ struct GameOptions {
     double seconds = 5;             ///< how long a headless run lasts (simulated real time)
     double fps = 60;                ///< frames per second of the simulated clock
     std::optional<std::uint32_t> seed;
+    bool trace = false;             ///< printed log lines start with the frame number and game time
 };
 
 /// Boots the engine on the content folder and runs the game headless at a fixed step.
@@ -25,6 +30,11 @@ public:
     /// Configures the application, opens the preferences, registers the game and boots it.
     /// False (with a message on stderr) when the content folder cannot be found.
     bool Start();
+    /// Start up to the boot: the engine exists with no scene yet, so that the device, the
+    /// settings and the preferences can still be set. False as for Start.
+    bool Prepare();
+    /// After Prepare: the start-up hooks and the first scene.
+    void Boot();
     /// Runs frames for the configured time, or until the game quits.
     void Run();
     /// Tells the game it quits and releases everything.
@@ -35,6 +45,8 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
+    void Print(const engine::LogEntry& entry);
+
     GameOptions options_;
     bool running_ = false;
 };

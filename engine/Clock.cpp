@@ -1,5 +1,7 @@
 #include "engine/Clock.hpp"
 
+#include <thread>
+
 namespace engine {
 
 double SimulatedClock::NextFrame() {
@@ -15,6 +17,10 @@ double WallClock::NextFrame() {
     const double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
     return elapsed;
+}
+
+void WallClock::Block(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ public:
     virtual ~IClock() = default;
     /// Real time elapsed since the previous call (the first call: since construction), in seconds.
     virtual double NextFrame() = 0;
+    /// Holds the main thread for `seconds` of real time (a blocking video, a stalled load).
+    virtual void Block(double seconds) = 0;
 };
 
 /// Headless runs and tests: every frame takes exactly `step` seconds of real time,
@@ -19,6 +21,8 @@ class SimulatedClock final : public IClock {
 public:
     explicit SimulatedClock(double step = 1.0 / 60.0) : step_(step) {}
     double NextFrame() override;
+    /// Nothing waits: the time is counted into the next frame.
+    void Block(double seconds) override { AddRealTime(seconds); }
     double step() const { return step_; }
     void set_step(double step) { step_ = step; }
     /// Adds real time to the next frame only.
@@ -34,6 +38,7 @@ class WallClock final : public IClock {
 public:
     WallClock();
     double NextFrame() override;
+    void Block(double seconds) override;
 
 private:
     std::chrono::steady_clock::time_point last_;

@@ -24,14 +24,19 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-IPointerClickHandler* HandlerFor(SceneObject* object) {
-    for (SceneObject* o = object; o; o = o->parent()) {
-        if (!o->activeInHierarchy()) return nullptr;
-        for (const auto& c : o->components())
-            if (auto* handler = dynamic_cast<IPointerClickHandler*>(c.get()); handler && c->isActiveAndEnabled())
-                return handler;
-    }
-    return nullptr;
+std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
+    std::vector<Ref<Component>> handlers;
+    for (const auto& c : object.components())
+        if (dynamic_cast<IPointerClickHandler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+    return handlers;
+}
+
+// Every active handler on the first object, from `object` up its parents, that has one (a
+// button and a click relay on one object both hear the click).
+std::vector<Ref<Component>> HandlersFor(SceneObject* object) {
+    for (SceneObject* o = object; o && o->activeInHierarchy(); o = o->parent())
+        if (auto handlers = HandlersOn(*o); !handlers.empty()) return handlers;
+    return {};
 }
 
 }  // namespace
@@ -43,7 +48,7 @@ bool Input::anyKeyDown() { return !State().down.empty(); }
 void Input::PressKey(KeyCode key) { State().queued.push_back(key); }
 
 bool Input::Click(SceneObject* target, glm::vec2 position) {
-    if (!target || !HandlerFor(target)) return false;
+    if (!target || HandlersFor(target).empty()) return false;
     State().pendingClicks.push_back({target, position});
     return true;
 }
@@ -69,7 +74,10 @@ void Input::DispatchClicks() {
     if (!s.clicksEnabled) return;
     for (const auto& click : clicks)
         if (SceneObject* target = click.target.get())
-            if (IPointerClickHandler* handler = HandlerFor(target)) handler->OnPointerClick(click);
+            for (const Ref<Component>& handler : HandlersFor(target))
+                // An earlier handler may have switched this one off or destroyed it.
+                if (Component* live = handler.get(); live && live->isActiveAndEnabled())
+                    dynamic_cast<IPointerClickHandler*>(live)->OnPointerClick(click);
 }
 
 }  // namespace engine

@@ -34,8 +34,9 @@ public:
 
     /// The key goes down in the next frame (and is released in the frame after).
     static void PressKey(KeyCode key);
-    /// A click on `target` in the next frame: the first active click handler on it or its
-    /// parents takes it. False when nothing can take a click there.
+    /// A click on `target` in the next frame: the active click handlers of the first object,
+    /// from `target` up its parents, that has any take it, in component order. False when
+    /// nothing can take a click there.
     static bool Click(SceneObject* target, glm::vec2 position = {0, 0});
 
     /// Whether clicks reach handlers (the event system may be paused).

@@ -9,23 +9,25 @@
 namespace engine {
 namespace {
 
-template <typename F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (...) {
-        Log::CurrentException();
-    }
-}
-
 Component* ComponentOfType(const SceneObject& target, const TypeInfo& type) {
     for (Component* c : target.GetComponents<Component>())
         if (c->type() == &type) return c;
     return nullptr;
 }
 
-// Makes one authored call; a call that cannot be made is one error line naming it.
-void Make(const PersistentCall& call) {
+}  // namespace
+
+namespace detail {
+
+void GuardedCall(const std::function<void()>& listener) {
+    try {
+        listener();
+    } catch (...) {
+        Log::CurrentException();
+    }
+}
+
+void MakeCall(const PersistentCall& call, const std::vector<nlohmann::json>& eventValues) {
     auto fail = [&](const std::string& why) { Log::Error("Call \"" + call.method + "\" not made: " + why); };
     SceneObject* target = call.target.get();
     if (!target) return fail("its target object is missing");
@@ -38,28 +40,11 @@ void Make(const PersistentCall& call) {
     if (!component) return fail("'" + target->name() + "' has no " + typeName);
     const MethodInfo* method = type->FindMethod(call.method.substr(dot + 1));
     if (!method) return fail(typeName + " has no operation " + call.method.substr(dot + 1));
-    Guarded([&] { method->invoke(type->fromComponent(component), call.args); });
+    const bool dynamic = call.args.empty() && method->arity == eventValues.size();
+    GuardedCall([&] { method->invoke(type->fromComponent(component), dynamic ? eventValues : call.args); });
 }
 
-}  // namespace
-
-void CallList::AddListener(const Action& listener) {
-    if (listener) listeners_.push_back(listener);
-}
-
-void CallList::RemoveListener(const Action& listener) {
-    std::erase(listeners_, listener);
-}
-
-void CallList::RemoveAllListeners() { listeners_.clear(); }
-
-void CallList::Invoke() const {
-    // Copies: a call may change this list.
-    const auto calls = persistent_;
-    const auto listeners = listeners_;
-    for (const auto& call : calls) Make(call);
-    for (const auto& listener : listeners) Guarded(listener);
-}
+}  // namespace detail
 
 nlohmann::json FieldCodec<PersistentCall>::Write(const PersistentCall& call) {
     return {{"target", FieldCodec<Ref<SceneObject>>::Write(call.target)},
@@ -81,14 +66,6 @@ void FieldCodec<PersistentCall>::Read(PersistentCall& call, const nlohmann::json
         read.args.assign(json["args"].begin(), json["args"].end());
     }
     call = std::move(read);
-}
-
-nlohmann::json FieldCodec<CallList>::Write(const CallList& list) {
-    return FieldCodec<std::vector<PersistentCall>>::Write(list.persistentCalls());
-}
-
-void FieldCodec<CallList>::Read(CallList& list, const nlohmann::json& json, ReadContext* context) {
-    FieldCodec<std::vector<PersistentCall>>::Read(list.persistentCalls(), json, context);
 }
 
 }  // namespace engine

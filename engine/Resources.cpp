@@ -8,6 +8,7 @@
 
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 
 namespace engine {
@@ -112,6 +113,15 @@ std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
     return texture;
 }
 
+// A picture read as a sprite shows the whole picture, pivot in the middle.
+template <>
+std::shared_ptr<Sprite> Read<Sprite>(const std::string& path) {
+    auto texture = Resources::Load<Texture>(path);
+    if (!texture) return nullptr;
+    const Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return Sprite::Create(std::move(texture), whole, {0.5f, 0.5f});
+}
+
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) {
@@ -168,10 +178,12 @@ template std::shared_ptr<DataAsset> Resources::Load<DataAsset>(const std::string
 template std::shared_ptr<ObjectTemplate> Resources::Load<ObjectTemplate>(const std::string&);
 template std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string&);
 template std::shared_ptr<Texture> Resources::Load<Texture>(const std::string&);
+template std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string&);
 template std::vector<std::shared_ptr<DataAsset>> Resources::LoadAll<DataAsset>(const std::string&);
 template std::vector<std::shared_ptr<ObjectTemplate>> Resources::LoadAll<ObjectTemplate>(const std::string&);
 template std::vector<std::shared_ptr<TextAsset>> Resources::LoadAll<TextAsset>(const std::string&);
 template std::vector<std::shared_ptr<Texture>> Resources::LoadAll<Texture>(const std::string&);
+template std::vector<std::shared_ptr<Sprite>> Resources::LoadAll<Sprite>(const std::string&);
 
 SceneObject* ObjectTemplate::Instantiate(Transform* parent) const {
     return ContentReader::BuildObject(root_, file_, "/root", parent);

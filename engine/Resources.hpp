@@ -62,7 +62,8 @@ public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& root();
 
-    /// The resource of type T at `path`, or null. T: DataAsset, ObjectTemplate, TextAsset, Texture.
+    /// The resource of type T at `path`, or null. T: DataAsset, ObjectTemplate, TextAsset,
+    /// Texture, Sprite (a picture, whole, pivot centred).
     template <typename T>
     static std::shared_ptr<T> Load(const std::string& path);
     /// Every resource of type T directly in `folder`, by name.

@@ -113,6 +113,22 @@ public:
         return *this;
     }
 
+    /// An authored value read and written through a getter and a setter (a setter that
+    /// clamps, or that must not notify while content is read).
+    template <typename V, typename S>
+    TypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(S)) {
+        using Value = std::decay_t<V>;
+        info_.fields.push_back(
+            {std::move(name),
+             [getter](const void* o) { return FieldCodec<Value>::Write((static_cast<const T*>(o)->*getter)()); },
+             [setter](void* o, const nlohmann::json& j, ReadContext* c) {
+                 Value value{};
+                 FieldCodec<Value>::Read(value, j, c);
+                 (static_cast<T*>(o)->*setter)(std::move(value));
+             }});
+        return *this;
+    }
+
     template <typename R, typename... A>
     TypeBuilder& Method(std::string name, R (T::*method)(A...)) {
         info_.methods.push_back({std::move(name), sizeof...(A),

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-/// Registers the engine's widget components (Camera, OpacityGroup, Animator) with the type
-/// registry, once.
+/// Registers the engine's widget components (camera, canvas, opacity group, animator, images,
+/// texts, buttons, toggles, scroll areas, input fields, layout groups, event system) with the
+/// type registry, once.
 void RegisterWidgetTypes();
 
 }  // namespace engine

@@ -4,19 +4,22 @@
 #include "engine/PhysicsTypes.hpp"
 #include "engine/Startup.hpp"
 #include "engine/WidgetTypes.hpp"
+#include "foundation/lifecycle/LifecycleTypes.hpp"
+#include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/scheduling/SchedulingTypes.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
-#include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
+#include "game/GameSceneOffers.hpp"
+#include "game/GameTypes.hpp"
+#include "scene_flow/LoadingWidgetTypes.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SplashMovie.hpp"
+#include "ui_services/CanvasServiceTypes.hpp"
+#include "ui_services/FadeTypes.hpp"
+#include "ui_services/OrderedViewsTypes.hpp"
+#include "ui_services/PanelTypes.hpp"
 
 namespace Game {
-namespace {
-
-// The first access to the settings loads them and sets the static start-up gate, before any
-// hook that consults the gate.
-void LoadSettings() { ZUV::ZUVSettings::settings(); }
-
-}  // namespace
 
 void RegisterGame() {
     engine::RegisterEngineTypes();
@@ -25,8 +28,24 @@ void RegisterGame() {
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();
+    ZUV::RegisterLifecycleTypes();
+    ZUV::RegisterCanvasServiceTypes();
+    ZUV::RegisterFadeTypes();
+    ZUV::RegisterOrderedViewsTypes();
+    ZUV::RegisterPanelTypes();
+    ZUV::SceneManagement::RegisterLoadingWidgetTypes();
+    RegisterGameTypes();
+    RegisterGameSceneOffers();
 
-    engine::Startup::Register(engine::StartupStage::BeforeSceneLoad, "ZUVSettings.Init", &LoadSettings);
+    // The splash hook's read of the settings is their first access: it loads them and sets the
+    // static start-up gate before any hook consults it.
+    engine::Startup::Register(engine::StartupStage::BeforeSceneLoad, "SplashMovie.Play",
+                              &ZUV::SceneManagement::SplashMovie::Play);
+    // After-load hooks run in this order; the scene loader's "SceneLoaderBase.StaticAwake" goes first.
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, "SceneLoaderBase.StaticAwake",
+                              &ZUV::SceneManagement::SceneLoaderBase::StaticAwake);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, "PauseManager.StaticAwake",
+                              &ZUV::PauseManager::StaticAwake);
 }
 
 }  // namespace Game

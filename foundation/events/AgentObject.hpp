@@ -62,6 +62,10 @@ public:
 protected:
     AgentObject() = default;
 
+    /// Replaces the registered agent (null: none), for agents whose newest instance is the
+    /// current one while older ones live on.
+    static void set_Instance(T* instance) { agent() = instance; }
+
 private:
     static engine::Ref<T>& agent() {
         static engine::Ref<T> registered;

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/Transform.hpp"
+#include "ui_services/CanvasConstructor.hpp"
 
 namespace ZUV {
 namespace {
@@ -64,11 +65,9 @@ void ServiceContainer::CheckCanvas() {
     s.canvas_container = &rect;
 }
 
-// The one place that makes the service canvas. It becomes a screen-overlay canvas drawn
-// above every scene canvas (sorting order 32766) once the canvas constructor exists; until
-// then it is a plain UI object.
+// The one place that makes the service canvas: a screen overlay drawn above every scene canvas.
 engine::UiRect& ServiceContainer::CreateServiceCanvas() {
-    return *engine::SceneObject::CreateUI("ServiceCanvas")->rect();
+    return *CanvasConstructor::CreateCanvas("ServiceCanvas", engine::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
 }
 
 }  // namespace ZUV

@@ -12,6 +12,9 @@ namespace ZUV {
 /// on first need and made again when they have been destroyed. Main thread only.
 class ServiceContainer {
 public:
+    /// The service canvas's drawing order, above every scene canvas.
+    static constexpr int kCanvasSortingOrder = 32766;
+
     /// The container object, created on demand.
     static engine::SceneObject& gameObject();
     /// The service canvas's placement rectangle, created on demand.

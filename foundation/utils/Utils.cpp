@@ -167,6 +167,11 @@ std::size_t Utils::RandomIndex(std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(RandomEngine());
 }
 
+float Utils::MoveTowards(float current, float target, float step) {
+    const float gap = target - current;
+    return std::abs(gap) <= step * 1.5f ? target : current + std::copysign(step, gap);
+}
+
 float Utils::CalcMultiplier(float current, float target, float duration) {
     return duration == 0 ? 0 : std::abs(target - current) / duration;
 }
@@ -222,9 +227,7 @@ private:
         speed_ = duration_ > 0 ? std::abs(target_ - group.alpha) / duration_ : 0;
     }
     void Approach(engine::OpacityGroup& group) const {
-        const float step = engine::Time::unscaledDeltaTime() * speed_;
-        const float gap = target_ - group.alpha;
-        group.alpha = std::abs(gap) <= step ? target_ : group.alpha + std::copysign(step, gap);
+        group.alpha = Utils::MoveTowards(group.alpha, target_, engine::Time::unscaledDeltaTime() * speed_);
     }
     void Finish(engine::OpacityGroup& group) {
         finished_ = true;

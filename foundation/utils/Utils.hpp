@@ -215,6 +215,9 @@ public:
 
     // Numbers, animation and fades.
 
+    /// `current` moved by `step` towards `target`; the target itself once it is less than one and
+    /// a half steps away, so that float drift never costs a constant-speed animation a frame.
+    static float MoveTowards(float current, float target, float step);
     /// |target − current| ÷ duration; 0 when duration is 0.
     static float CalcMultiplier(float current, float target, float duration);
     /// The distance between the points ÷ duration; 0 when duration is 0.

@@ -2,6 +2,7 @@
 
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Transform.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace {
@@ -51,6 +52,32 @@ TEST_F(InputTest, ClickReachesTheFirstActiveHandlerUpTheParents) {
     EXPECT_EQ(outer->clicks, 2);
     button->SetActive(false);
     EXPECT_FALSE(Click(label));
+}
+
+TEST_F(InputTest, EveryActiveHandlerOnTheClickedObjectHearsIt) {
+    struct Switcher : Clickable {
+        engine::Component* victim = nullptr;
+        void OnPointerClick(const engine::PointerEventData& event) override {
+            Clickable::OnPointerClick(event);
+            if (victim) victim->set_enabled(false);
+        }
+    };
+    auto* button = SceneObject::Create("Button");
+    auto* parent = SceneObject::Create("Parent");
+    button->transform().SetParent(&parent->transform());
+    auto* above = parent->AddComponent<Clickable>();
+    auto* first = button->AddComponent<Switcher>();
+    auto* second = button->AddComponent<Clickable>();
+    Click(button);
+    Step();
+    EXPECT_EQ(first->clicks, 1);
+    EXPECT_EQ(second->clicks, 1);
+    EXPECT_EQ(above->clicks, 0) << "only the first object with handlers";
+    first->victim = second;
+    Click(button);
+    Step();
+    EXPECT_EQ(first->clicks, 2);
+    EXPECT_EQ(second->clicks, 1) << "switched off by the handler before it";
 }
 
 }  // namespace

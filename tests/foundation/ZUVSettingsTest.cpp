@@ -88,11 +88,14 @@ TEST_F(ZUVSettingsFile, DefaultsAreThoseOfANewRecord) {
         EXPECT_TRUE(url->starts_with("https://")) << *url;
 }
 
-TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaults) {
+TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaultsButTheLoaderLog) {
     engine::Resources::SetRoot(contentDir().parent_path().parent_path() / "content" / "resources");
     ASSERT_TRUE(engine::Resources::Load<engine::DataAsset>("ProjectSettings"));
     const ZUVSettingsData shipped = ZUVSettings::Load("ProjectSettings");
-    EXPECT_EQ(Stored(shipped), Stored(ZUVSettingsData()));
+    // The shipped game writes the scene loader's lines; everything else is the defaults.
+    ZUVSettingsData expected;
+    expected.scene_loader_debug = true;
+    EXPECT_EQ(Stored(shipped), Stored(expected));
     EXPECT_EQ(shipped.first_scene_name, "MainMenu");
     EXPECT_TRUE(log().empty()) << ::testing::PrintToString(LogLines());
 }

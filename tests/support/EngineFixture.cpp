@@ -7,6 +7,7 @@
 #include "engine/Input.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
+#include "engine/Startup.hpp"
 #include "engine/World.hpp"
 #include "game/GameSetup.hpp"
 
@@ -30,6 +31,9 @@ void EngineFixture::SetUp() {
     engine::Prefs::Open(info.persistentDataPath);
     engine::Resources::SetRoot(contentDir() / "resources");
     Game::RegisterGame();
+    // The loader's start-up switch to the first scene would replace the scene a test works in.
+    if (!switchToFirstSceneAtStartup)
+        engine::Startup::Register(engine::StartupStage::AfterSceneLoad, "SceneLoaderBase.StaticAwake", [] {});
     auto clock = std::make_unique<engine::SimulatedClock>(1.0 / 60.0);
     clock_ = clock.get();
     engine::World::Create({contentDir().string(), std::move(clock)});

@@ -37,6 +37,10 @@ protected:
     bool Click(engine::SceneObject* target);
 
     engine::SimulatedClock& clock() { return *clock_; }
+
+    /// Keeps the scene loader's start-up switch from "InitScene" to the first scene; set it
+    /// before SetUp. Off by default, so that booting leaves a test in "InitScene".
+    bool switchToFirstSceneAtStartup = false;
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     /// Every captured log text (FormatLogEntry form), oldest first.

@@ -1,0 +1,36 @@
+#include "app/FieldText.hpp"
+
+namespace app {
+namespace {
+
+std::optional<nlohmann::json> ParseJson(std::string_view text) {
+    auto value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string FieldText::Format(const nlohmann::json& value) {
+    // Scene data may hold texts that are not UTF-8; they are shown, not refused.
+    return value.is_string() ? value.get<std::string>()
+                             : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<nlohmann::json> FieldText::Parse(std::string_view text, const nlohmann::json& like) {
+    if (like.is_string()) return nlohmann::json(std::string(text));
+    auto value = ParseJson(text);
+    if (!value) return std::nullopt;
+    const bool sameKind = like.is_null() || (like.is_number() && value->is_number()) ||
+                          (like.is_boolean() && value->is_boolean()) || (like.is_array() && value->is_array()) ||
+                          (like.is_object() && value->is_object());
+    if (!sameKind) return std::nullopt;
+    return value;
+}
+
+nlohmann::json FieldText::ParseAny(std::string_view text) {
+    auto value = ParseJson(text);
+    return value ? *value : nlohmann::json(std::string(text));
+}
+
+}  // namespace app

@@ -1,0 +1,367 @@
+#include "app/ScriptParser.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "app/FieldText.hpp"
+#include "app/ScriptLine.hpp"
+#include "engine/EnumTable.hpp"
+#include "localization/Languages.hpp"
+
+namespace app {
+namespace {
+
+using Parser = cmd::Action (*)(ScriptLine&);
+template <typename T>
+using Choices = std::initializer_list<std::pair<std::string_view, T>>;
+
+template <typename T>
+T Choose(const ScriptLine& line, std::string_view what, std::string_view word, Choices<T> choices) {
+    std::string names;
+    for (const auto& [name, value] : choices) {
+        if (name == word) return value;
+        names += (names.empty() ? "" : "|") + std::string(name);
+    }
+    line.Fail("expected " + std::string(what) + " " + names + ", got " + ScriptLine::Quoted(word));
+}
+
+int PositiveInt(const ScriptLine& line, std::string_view what, std::string_view word) {
+    const auto value = ScriptLine::Int(word);
+    if (!value || *value <= 0)
+        line.Fail(std::string(what) + " is a whole number above 0, got " + ScriptLine::Quoted(word));
+    return *value;
+}
+
+/// "key=value", split at the first '='.
+std::pair<std::string, std::string> KeyValue(const ScriptLine& line, const std::string& word) {
+    const auto equals = word.find('=');
+    if (equals == std::string::npos || equals == 0) line.Fail("expected key=value, got " + ScriptLine::Quoted(word));
+    return {word.substr(0, equals), word.substr(equals + 1)};
+}
+
+// A Languages name, or a name only devices report; a language the device does not know reads as Unknown.
+engine::SystemLanguage DeviceLanguage(const ScriptLine& line, std::string_view word) {
+    if (auto device = engine::EnumParse<engine::SystemLanguage>(word)) return *device;
+    if (engine::EnumParse<ZUV::Languages::Language>(word)) return engine::SystemLanguage::Unknown;
+    line.Fail("expected a language name (English, Russian, ...), got " + ScriptLine::Quoted(word));
+}
+
+engine::Rect SafeArea(const ScriptLine& line, std::string_view word) {
+    std::vector<float> values;
+    for (std::size_t begin = 0; begin <= word.size();) {
+        const std::size_t comma = std::min(word.find(',', begin), word.size());
+        const auto number = ScriptLine::Number(word.substr(begin, comma - begin));
+        if (!number || std::abs(*number) > 1e6) {
+            values.clear();
+            break;
+        }
+        values.push_back(static_cast<float>(*number));
+        begin = comma + 1;
+    }
+    if (values.size() != 4 || values[2] < 0 || values[3] < 0)
+        line.Fail("expected safe_area=x,y,width,height in pixels, got " + ScriptLine::Quoted(word));
+    return {values[0], values[1], values[2], values[3]};
+}
+
+using DeviceKey = void (*)(const ScriptLine&, DeviceProfile&, std::string_view);
+
+const std::map<std::string_view, DeviceKey>& DeviceKeys() {
+    using engine::RuntimePlatform, engine::ScreenOrientation, engine::NetworkReachability;
+    static const std::map<std::string_view, DeviceKey> keys = {
+        {"platform",
+         [](const ScriptLine& l, DeviceProfile& d, std::string_view v) {
+             d.platform = Choose<RuntimePlatform>(l, "platform", v,
+                                                  {{"Android", RuntimePlatform::Android},
+                                                   {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+                                                   {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                                   {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                                   {"OSXPlayer", RuntimePlatform::OSXPlayer}});
+         }},
+        {"language",
+         [](const ScriptLine& l, DeviceProfile& d, std::string_view v) { d.language = DeviceLanguage(l, v); }},
+        {"width",
+         [](const ScriptLine& l, DeviceProfile& d, std::string_view v) { d.width = PositiveInt(l, "width", v); }},
+        {"height",
+         [](const ScriptLine& l, DeviceProfile& d, std::string_view v) { d.height = PositiveInt(l, "height", v); }},
+        {"safe_area", [](const ScriptLine& l, DeviceProfile& d, std::string_view v) { d.safeArea = SafeArea(l, v); }},
+        {"orientation",
+         [](const ScriptLine& l, DeviceProfile& d, std::string_view v) {
+             d.orientation = Choose<ScreenOrientation>(
+                 l, "orientation", v,
+                 {{"portrait", ScreenOrientation::Portrait}, {"landscape", ScreenOrientation::LandscapeLeft}});
+         }},
+        {"processors", [](const ScriptLine& l, DeviceProfile& d,
+                          std::string_view v) { d.processors = PositiveInt(l, "processors", v); }},
+        {"memory_mb", [](const ScriptLine& l, DeviceProfile& d,
+                         std::string_view v) { d.memoryMb = PositiveInt(l, "memory_mb", v); }},
+        {"network",
+         [](const ScriptLine& l, DeviceProfile& d, std::string_view v) {
+             d.network = Choose<NetworkReachability>(l, "network", v,
+                                                     {{"wifi", NetworkReachability::ReachableViaLocalAreaNetwork},
+                                                      {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
+                                                      {"none", NetworkReachability::NotReachable}});
+         }},
+    };
+    return keys;
+}
+
+cmd::Action ParseDevice(ScriptLine& line) {
+    cmd::Device device;
+    do {
+        const auto [key, value] = KeyValue(line, line.Take("key=value (platform, language, width, ...)"));
+        const auto found = DeviceKeys().find(key);
+        if (found == DeviceKeys().end()) line.Fail("no device fact " + ScriptLine::Quoted(key));
+        found->second(line, device.profile, value);
+    } while (!line.empty());
+    return device;
+}
+
+cmd::Action ParseSettings(ScriptLine& line) {
+    cmd::Settings settings;
+    do {
+        settings.fields.push_back(KeyValue(line, line.Take("field=value")));
+    } while (!line.empty());
+    return settings;
+}
+
+cmd::Action ParsePrefs(ScriptLine& line) {
+    const std::string operation = line.Take("set or delete");
+    if (operation == "delete") return cmd::PrefsDelete{line.Take("a key")};
+    if (operation != "set") line.Fail("expected prefs set or prefs delete, got " + ScriptLine::Quoted(operation));
+    cmd::PrefsSet set{line.Take("a key"), {}};
+    const std::string type = line.Take("a type (int, float or text)");
+    const std::string value = line.Take("a value");
+    if (type == "int") {
+        const auto number = ScriptLine::Int(value);
+        if (!number) line.Fail("expected a whole number, got " + ScriptLine::Quoted(value));
+        set.value = *number;
+    } else if (type == "float") {
+        const auto number = ScriptLine::Number(value);
+        if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+            line.Fail("expected a number, got " + ScriptLine::Quoted(value));
+        set.value = static_cast<float>(*number);
+    } else if (type == "text") {
+        set.value = value;
+    } else {
+        line.Fail("expected int, float or text, got " + ScriptLine::Quoted(type));
+    }
+    return set;
+}
+
+cmd::Action ParseStart(ScriptLine&) { return cmd::Start{}; }
+
+cmd::Action ParseRun(ScriptLine& line) {
+    if (!line.TakeIf("until")) return cmd::Run{line.TakeDuration("a duration")};
+    cmd::RunUntil until;
+    const std::string condition = line.Take("scene or log");
+    until.condition = Choose<cmd::RunUntil::Condition>(
+        line, "run until", condition,
+        {{"scene", cmd::RunUntil::Condition::Scene}, {"log", cmd::RunUntil::Condition::Log}});
+    until.text = line.Take(condition == "scene" ? "a scene name" : "a text");
+    if (line.TakeIf("timeout")) until.timeout = line.TakeDuration("the time-out");
+    return until;
+}
+
+cmd::Action ParseKey(ScriptLine& line) {
+    const std::string name = line.Take("a key name (Escape, Space, A, ...)");
+    const auto key = engine::EnumParse<engine::KeyCode>(name, true);
+    if (!key || *key == engine::KeyCode::None) line.Fail("no key " + ScriptLine::Quoted(name));
+    return cmd::Key{*key};
+}
+
+cmd::Action ParseClick(ScriptLine& line) { return cmd::Click{line.TakePath()}; }
+
+/// "Type.member", split at the last dot.
+std::pair<std::string, std::string> Member(const ScriptLine& line, const std::string& word, std::string_view what) {
+    const auto dot = word.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == word.size())
+        line.Fail("expected Type." + std::string(what) + ", got " + ScriptLine::Quoted(word));
+    return {word.substr(0, dot), word.substr(dot + 1)};
+}
+
+cmd::Action ParseCall(ScriptLine& line) {
+    cmd::Call call{line.TakePath(), {}, {}, {}};
+    std::tie(call.type, call.method) = Member(line, line.Take("Type.Method"), "Method");
+    while (!line.empty()) call.args.push_back(FieldText::ParseAny(line.Take("an argument")));
+    return call;
+}
+
+cmd::Action ParseSwitch(ScriptLine& line) {
+    cmd::SceneChange change{cmd::SceneChange::Kind::Switch, line.Take("a scene name"), -1};
+    if (line.empty()) return change;
+    std::string word = line.Take("a duration");
+    auto seconds = ScriptLine::Number(word);
+    if (!seconds && word.size() > 1 && word.back() == 's')
+        seconds = ScriptLine::Number(word.substr(0, word.size() - 1));
+    if (!seconds || *seconds > ScriptLine::kMaxSeconds)
+        line.Fail("expected the fade's duration in seconds, got " + ScriptLine::Quoted(word));
+    change.duration = static_cast<float>(*seconds);
+    return change;
+}
+
+cmd::Action ParseSwitchViaEmpty(ScriptLine& line) {
+    return cmd::SceneChange{cmd::SceneChange::Kind::SwitchViaEmpty, line.Take("a scene name"), -1};
+}
+
+cmd::Action ParseSimulate(ScriptLine& line) {
+    return cmd::SceneChange{cmd::SceneChange::Kind::Simulate, line.Take("a transition name"), -1};
+}
+
+cmd::Action ParseAds(ScriptLine& line) {
+    cmd::Ads ads;
+    ads.setting = Choose<cmd::Ads::Setting>(line, "ads", line.Take("ready or next"),
+                                            {{"ready", cmd::Ads::Setting::Ready}, {"next", cmd::Ads::Setting::Next}});
+    ads.kind = Choose<std::string>(line, "an advert kind", line.Take("an advert kind"),
+                                   {{"Banner", "Banner"}, {"Interstitial", "Interstitial"}, {"Rewarded", "Rewarded"}});
+    const std::string value = line.Take("a value");
+    ads.value = ads.setting == cmd::Ads::Setting::Ready
+                    ? Choose<std::string>(line, "readiness", value, {{"true", "true"}, {"false", "false"}})
+                    : Choose<std::string>(line, "an outcome", value,
+                                          {{"completed", "completed"}, {"closed", "closed"}, {"failed", "failed"}});
+    return ads;
+}
+
+cmd::Action ParseApp(ScriptLine& line) {
+    using Kind = cmd::AppEvent::Kind;
+    const auto kind = Choose<Kind>(line, "app", line.Take("pause, focus or quit"),
+                                   {{"pause", Kind::Pause}, {"focus", Kind::Focus}, {"quit", Kind::Quit}});
+    if (kind == Kind::Quit) return cmd::AppEvent{kind, true};
+    return cmd::AppEvent{kind, line.TakeBool(kind == Kind::Pause ? "paused" : "focused")};
+}
+
+cmd::Action ParseDump(ScriptLine& line) {
+    if (line.empty()) return cmd::Dump{};
+    return cmd::Dump{line.TakePath()};
+}
+
+const std::map<std::string_view, Parser>& Expectations() {
+    static const std::map<std::string_view, Parser> table = {
+        {"scene", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectScene{l.Take("a scene name")}; }},
+        {"loading", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectLoading{l.TakeBool("loading")}; }},
+        {"log", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectLog{l.Take("a text")}; }},
+        {"no-log", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectNoLog{l.Take("a text")}; }},
+        {"prefs",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectPrefs prefs{l.Take("a key"), l.Take("a value (or absent)")};
+             if (prefs.value == "absent") prefs.value.reset();
+             return prefs;
+         }},
+        {"active",
+         [](ScriptLine& l) -> cmd::Action {
+             auto path = l.TakePath();
+             return cmd::ExpectActive{std::move(path), l.TakeBool("active")};
+         }},
+        {"text",
+         [](ScriptLine& l) -> cmd::Action {
+             auto path = l.TakePath();
+             return cmd::ExpectText{std::move(path), l.Take("a text")};
+         }},
+        {"field",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectField field{l.TakePath(), {}, {}, {}};
+             std::tie(field.type, field.field) = Member(l, l.Take("Type.field"), "field");
+             field.value = l.Take("a value");
+             return field;
+         }},
+        {"timescale",
+         [](ScriptLine& l) -> cmd::Action {
+             const std::string word = l.Take("a time scale");
+             const auto scale = ScriptLine::Number(word);
+             if (!scale || *scale < 0 || *scale > 100)
+                 l.Fail("expected a time scale (0 to 100), got " + ScriptLine::Quoted(word));
+             return cmd::ExpectTimescale{static_cast<float>(*scale)};
+         }},
+    };
+    return table;
+}
+
+cmd::Action ParseExpect(ScriptLine& line) {
+    const std::string what = line.Take("what to expect (scene, log, prefs, ...)");
+    const auto found = Expectations().find(what);
+    if (found == Expectations().end()) line.Fail("cannot expect " + ScriptLine::Quoted(what));
+    return found->second(line);
+}
+
+const std::map<std::string_view, Parser>& Commands() {
+    static const std::map<std::string_view, Parser> table = {
+        {"device", ParseDevice},     {"settings", ParseSettings},
+        {"prefs", ParsePrefs},       {"start", ParseStart},
+        {"run", ParseRun},           {"key", ParseKey},
+        {"click", ParseClick},       {"call", ParseCall},
+        {"switch", ParseSwitch},     {"switch-via-empty", ParseSwitchViaEmpty},
+        {"simulate", ParseSimulate}, {"ads", ParseAds},
+        {"app", ParseApp},           {"expect", ParseExpect},
+        {"dump", ParseDump},
+    };
+    return table;
+}
+
+/// Where a command may stand relative to the start of the game.
+enum class Timing { Any, BeforeStart, Starts, Runs, NeedsStart };
+
+Timing TimingOf(const cmd::Action& action) {
+    if (const auto* device = std::get_if<cmd::Device>(&action))
+        return device->profile.OnlyNetwork() ? Timing::Any : Timing::BeforeStart;
+    if (std::holds_alternative<cmd::Settings>(action)) return Timing::BeforeStart;
+    if (std::holds_alternative<cmd::Start>(action)) return Timing::Starts;
+    if (std::holds_alternative<cmd::Run>(action) || std::holds_alternative<cmd::RunUntil>(action)) return Timing::Runs;
+    if (std::holds_alternative<cmd::Click>(action) || std::holds_alternative<cmd::Call>(action) ||
+        std::holds_alternative<cmd::SceneChange>(action) || std::holds_alternative<cmd::AppEvent>(action))
+        return Timing::NeedsStart;
+    return Timing::Any;
+}
+
+void CheckOrder(const ScriptLine& line, const cmd::Action& action, bool& started) {
+    switch (TimingOf(action)) {
+        case Timing::BeforeStart:
+            if (started)
+                line.Fail("device and settings come before start (or the first run); only network may change later");
+            break;
+        case Timing::Starts:
+            if (started) line.Fail("the game has already started (by start or the first run)");
+            started = true;
+            break;
+        case Timing::Runs:
+            started = true;
+            break;
+        case Timing::NeedsStart:
+            if (!started) line.Fail("needs the running game: put start (or a run) before it");
+            break;
+        case Timing::Any:
+            break;
+    }
+}
+
+}  // namespace
+
+ParsedScript ScriptParser::Parse(std::string_view text) {
+    ParsedScript script;
+    bool started = false;
+    int number = 0;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        const std::string_view lineText = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        ++number;
+        try {
+            ScriptLine line(number, lineText);
+            if (line.empty()) continue;
+            const std::string verb = line.Take("a command");
+            const auto found = Commands().find(verb);
+            if (found == Commands().end()) line.Fail("unknown command " + ScriptLine::Quoted(verb));
+            cmd::Action action = found->second(line);
+            line.End();
+            CheckOrder(line, action, started);
+            script.commands.push_back({number, line.text(), std::move(action)});
+        } catch (const ScriptError& error) {
+            script.errors.push_back(error);
+        }
+    }
+    return script;
+}
+
+}  // namespace app

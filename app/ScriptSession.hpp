@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameApp.hpp"
+#include "app/ScriptCommand.hpp"
+#include "app/ScriptError.hpp"
+
+namespace engine {
+class Component;
+class SceneObject;
+struct LogEntry;
+struct TypeInfo;
+}  // namespace engine
+
+namespace app {
+
+/// Plays a session script (docs/sessions.md) against the game, headless and deterministic. It
+/// drives the game only as a player, a tester's console and the system would — input, the
+/// simulated clock, application events, registered fields and operations, the preferences and
+/// the device facts — and reports every check on `out` ("ok LINE: ...", "FAIL LINE: ...",
+/// then "N passed, N failed"); the game's log goes where GameApp prints it.
+class ScriptSession {
+public:
+    static constexpr int kPassed = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kScriptError = 2;
+
+    /// Without a data folder the session plays on a fresh store in a temporary folder, removed
+    /// afterwards, so that the same script always plays the same way.
+    ScriptSession(GameOptions options, std::ostream& out);
+    ~ScriptSession();
+    ScriptSession(const ScriptSession&) = delete;
+    ScriptSession& operator=(const ScriptSession&) = delete;
+
+    /// Parses and plays a script; the exit status. A malformed script is refused before it
+    /// plays; a fault found while playing (an unknown type, an operation not available yet)
+    /// ends the session there. Each session plays once.
+    int Play(std::string_view script);
+    /// Reads the file and plays it.
+    int PlayFile(const std::filesystem::path& file);
+
+private:
+    /// The outcome of a check: passed, or what was expected and what was found.
+    struct Verdict {
+        bool passed = true;
+        std::string expected, got;
+    };
+    using Outcome = std::optional<Verdict>;  ///< none for a command that checks nothing
+
+    void Execute(const ScriptCommand& command);
+    void Report(const ScriptCommand& command, const Verdict& verdict);
+    void ReportErrors(const std::vector<ScriptError>& errors);
+    void StartGame();
+    /// Runs up to `frames` frames, stopping early once `until` holds; whether it holds at the end.
+    bool RunFrames(std::int64_t frames, const std::function<bool()>& until = {});
+    void Quit();
+    void Capture(const engine::LogEntry& entry);
+    /// The first captured line from `from` on that contains `text`.
+    std::optional<std::size_t> FindLog(std::string_view text, std::size_t from) const;
+    /// The object at `path` with a component of `type`, or the failed verdict saying what is missing.
+    engine::Component* ComponentAt(const ObjectPath& path, const engine::TypeInfo& type, Verdict& verdict) const;
+    const engine::TypeInfo& RequireType(const std::string& name) const;
+    /// Compares a registered field of the component of `type` at `path`, read as text.
+    Outcome CheckField(const ObjectPath& path, const engine::TypeInfo& type, const std::string& field,
+                       const std::string& expected) const;
+
+    Outcome Do(const cmd::Device& command);
+    Outcome Do(const cmd::Settings& command);
+    Outcome Do(const cmd::PrefsSet& command);
+    Outcome Do(const cmd::PrefsDelete& command);
+    Outcome Do(const cmd::Start& command);
+    Outcome Do(const cmd::Run& command);
+    Outcome Do(const cmd::RunUntil& command);
+    Outcome Do(const cmd::Key& command);
+    Outcome Do(const cmd::Click& command);
+    Outcome Do(const cmd::Call& command);
+    Outcome Do(const cmd::SceneChange& command);
+    Outcome Do(const cmd::Ads& command);
+    Outcome Do(const cmd::AppEvent& command);
+    Outcome Do(const cmd::ExpectScene& command);
+    Outcome Do(const cmd::ExpectLoading& command);
+    Outcome Do(const cmd::ExpectLog& command);
+    Outcome Do(const cmd::ExpectNoLog& command);
+    Outcome Do(const cmd::ExpectPrefs& command);
+    Outcome Do(const cmd::ExpectActive& command);
+    Outcome Do(const cmd::ExpectText& command);
+    Outcome Do(const cmd::ExpectField& command);
+    Outcome Do(const cmd::ExpectTimescale& command);
+    Outcome Do(const cmd::Dump& command);
+
+    GameOptions options_;
+    std::ostream& out_;
+    std::filesystem::path temporaryData_;  ///< the fresh store's folder, removed at the end
+    GameApp game_;
+    const ScriptCommand* current_ = nullptr;
+    bool played_ = false;
+    bool started_ = false;
+    bool quit_ = false;
+    int passed_ = 0, failed_ = 0;
+    std::vector<std::string> log_;  ///< every line logged since the session began
+    std::size_t logCursor_ = 0;     ///< where the next `expect log` starts looking
+};
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "game/SceneLoader.hpp"
+
+#include <algorithm>
+
+#include "foundation/utils/Utils.hpp"
+#include "scene_flow/SceneFlowSeams.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+
+namespace Game {
+
+using ZUV::SceneManagement::SceneFlowSeams;
+using ZUV::SceneManagement::SceneLoaderBase;
+
+std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration) {
+    return SceneLoaderBase::SwitchToScene(engine::EnumToString(target_scene), fade_duration);
+}
+
+std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration,
+                                                                           engine::LoadSceneMode scene_load_mode) {
+    return SceneLoaderBase::SwitchToScene(engine::EnumToString(target_scene), fade_duration, scene_load_mode);
+}
+
+std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene,
+                                                                           ZUV::TransitionMethod transition_type,
+                                                                           float fade_duration,
+                                                                           engine::LoadSceneMode scene_load_mode) {
+    return SceneLoaderBase::SwitchToScene(engine::EnumToString(target_scene), transition_type, fade_duration,
+                                          scene_load_mode);
+}
+
+Scenes SceneLoader::ToScenes(const std::string& name) { return ZUV::Utils::ToEnum(name, Scenes::None); }
+
+Scenes SceneLoader::GetCurrentScene() { return ToScenes(SceneLoaderBase::GetCurrentSceneName()); }
+
+std::vector<SceneLoader::OnSceneLoadedDelegate>& SceneLoader::onSceneLoaded() {
+    static std::vector<OnSceneLoadedDelegate> handlers;
+    return handlers;
+}
+
+void SceneLoader::add_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
+    if (!handler) return;
+    auto& handlers = onSceneLoaded();
+    if (handlers.empty()) engine::SceneManager::add_activeSceneChanged(&SceneLoadedReady);
+    handlers.push_back(handler);
+}
+
+void SceneLoader::remove_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
+    auto& handlers = onSceneLoaded();
+    // Like a multicast delegate: the last subscription of that handler goes.
+    const auto it = std::find(handlers.rbegin(), handlers.rend(), handler);
+    if (it == handlers.rend()) return;
+    handlers.erase(std::next(it).base());
+    if (handlers.empty()) engine::SceneManager::remove_activeSceneChanged(&SceneLoadedReady);
+}
+
+void SceneLoader::SceneLoadedReady(engine::Scene last, engine::Scene next) {
+    const Scenes from = ToScenes(last.name()), to = ToScenes(next.name());
+    // A copy: handlers may unsubscribe while being told. A failing handler must not break the
+    // engine's scene activation.
+    for (const auto& handler : std::vector(onSceneLoaded())) {
+        try {
+            handler(from, to);
+        } catch (...) {
+            ZUV::Utils::LogCurrentException("OnSceneLoaded");
+        }
+    }
+}
+
+std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SimulateTransition(const engine::Action& on_screen_obscured,
+                                                                                bool show_ads,
+                                                                                float override_duration) {
+    const engine::Action advert = show_ads && SceneFlowSeams::IsInterstitialReady()
+                                      ? SceneFlowSeams::seams().showInterstitial
+                                      : engine::Action();
+    return SceneLoaderBase::SimulateTransition(on_screen_obscured, advert, override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, int pos) {
+    SceneFlowSeams::SetBannerPosition(pos);
+    if (visible) SceneFlowSeams::SetSmallBannerVisible(*visible);
+}
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Delegate.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneManager.hpp"
+#include "game/Scenes.hpp"
+#include "scene_flow/TransitionMethod.hpp"
+
+namespace ZUV::SceneManagement {
+class TransitionHandler;
+}
+
+namespace Game {
+
+/// The game's scene loader: SceneLoaderBase's changes by `Scenes` value, and an event that
+/// reports every change of the active scene as `Scenes` values. Class-level; main thread only.
+class SceneLoader {
+public:
+    using TransitionHandler = ZUV::SceneManagement::TransitionHandler;
+    using OnSceneLoadedDelegate = engine::Delegate<void(Scenes from, Scenes to)>;
+    /// `BannerPosition.Undefined`: no position chosen.
+    static constexpr int kUndefinedBannerPosition = 9;
+
+    /// Standard change to the scene named after `target_scene` (its number when undeclared).
+    static std::shared_ptr<TransitionHandler> SwitchToScene(Scenes target_scene, float fade_duration = -1);
+    [[deprecated("the load mode is ignored")]] static std::shared_ptr<TransitionHandler> SwitchToScene(
+        Scenes target_scene, float fade_duration, engine::LoadSceneMode scene_load_mode);
+    [[deprecated("use SwitchToScene(target_scene, fade_duration)")]] static std::shared_ptr<TransitionHandler>
+    SwitchToScene(Scenes target_scene, ZUV::TransitionMethod transition_type, float fade_duration = -1,
+                  engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
+    /// The active scene as a `Scenes` value (ignoring case); `None` for any other scene.
+    static Scenes GetCurrentScene();
+
+    /// Told (from, to) at every change of the active scene. A plain multicast: a handler added
+    /// twice is called twice.
+    static void add_OnSceneLoaded(const OnSceneLoadedDelegate& handler);
+    static void remove_OnSceneLoaded(const OnSceneLoadedDelegate& handler);
+
+    /// A covered pause that shows an interstitial advert when `show_ads` and one is ready.
+    static std::shared_ptr<TransitionHandler> SimulateTransition(const engine::Action& on_screen_obscured,
+                                                                 bool show_ads = true, float override_duration = -1);
+    /// Places the small banner (a banner position's number) and, when `visible` is given, shows or hides it.
+    [[deprecated("set the banner through the ads manager")]] static void OverrideBannerSettings(
+        std::optional<bool> visible = std::nullopt, int pos = kUndefinedBannerPosition);
+
+private:
+    static std::vector<OnSceneLoadedDelegate>& onSceneLoaded();
+    static void SceneLoadedReady(engine::Scene last, engine::Scene next);
+    static Scenes ToScenes(const std::string& name);
+};
+
+}  // namespace Game

@@ -1,0 +1,81 @@
+#include "scene_flow/HandleLoadable.hpp"
+
+#include "devmenu/ZUVDebugExtensions.hpp"
+#include "foundation/utils/Utils.hpp"
+#include "scene_flow/LoadResources.hpp"
+
+namespace ZUV::SceneManagement {
+namespace {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
+
+void LogFailure() { Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader) + "Loadable"); }
+
+}  // namespace
+
+HandleLoadable::HandleLoadable(std::shared_ptr<ILoadable> loadable, LoadResources& loader)
+    : loadable_(std::move(loadable)), loader_(loader) {
+    stack_.reserve(5);
+}
+
+bool HandleLoadable::MoveNext() {
+    switch (stage_) {
+        case Stage::Start: {
+            ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, "Load resources for scene: " + loadable_->identifier());
+            std::shared_ptr<engine::IEnumerator> routine;
+            try {
+                routine = loadable_->GetEnumerator();
+            } catch (...) {
+                LogFailure();
+            }
+            if (routine) stack_.push_back(std::move(routine));
+            break;
+        }
+        case Stage::Resumed:
+            try {
+                loader_.HandleMessage(loadable_->GetProgressBytesString());
+            } catch (...) {
+                LogFailure();
+            }
+            break;
+        case Stage::Ending: return false;
+    }
+    if (Advance()) {
+        stage_ = Stage::Resumed;
+        return true;
+    }
+    stage_ = Stage::Ending;
+    current_ = engine::WaitForEndOfFrame{};
+    return true;
+}
+
+bool HandleLoadable::Advance() {
+    while (!stack_.empty()) {
+        const auto top = stack_.back();
+        engine::Yield value;
+        try {
+            if (!top->MoveNext()) {
+                stack_.pop_back();
+                continue;
+            }
+            loader_.UpdateLoadPercent(loadable_->progress());
+            value = top->Current();
+        } catch (...) {
+            LogFailure();
+            // Asked again it would fail again: this change goes on without it.
+            loader_.Abandon(*loadable_);
+            stack_.pop_back();
+            continue;
+        }
+        if (auto* nested = std::get_if<std::shared_ptr<engine::IEnumerator>>(&value); nested && *nested) {
+            stack_.push_back(std::move(*nested));
+            continue;
+        }
+        current_ = std::move(value);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ZUV::SceneManagement

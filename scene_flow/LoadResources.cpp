@@ -1,0 +1,76 @@
+#include "scene_flow/LoadResources.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "devmenu/ZUVDebugExtensions.hpp"
+#include "engine/Time.hpp"
+#include "localization/Languages.hpp"
+#include "scene_flow/HandleLoadable.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+
+namespace ZUV::SceneManagement {
+namespace {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
+
+std::string LoadingMessage() {
+    return Languages::GetLanguage() == Languages::Language::Russian
+               ? " Пожалуйста, подождите, скачивается обновление."
+               : " Please wait, the update is downloading.";
+}
+
+}  // namespace
+
+LoadResources::LoadResources() : loading_message(LoadingMessage()) {
+    ZUVDebugExtensions::Log(ZUVDebug::SceneLoader,
+                            "Load resources for scene count: " + std::to_string(SceneLoaderBase::loadables().size()));
+}
+
+bool LoadResources::MoveNext() {
+    auto& list = SceneLoaderBase::loadables();
+    if (!continueLoad) {
+        if (service_mes) ServiceMessage::Hide();
+        service_mes = nullptr;
+        list.clear();
+        ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, "Load resources for scene done!");
+        return false;
+    }
+    continueLoad = false;
+    current_ = {};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->isDone() || std::ranges::find(abandoned_, list[i].get()) != abandoned_.end()) continue;
+        continueLoad = true;
+        done_percent = static_cast<float>(i) / static_cast<float>(list.size());
+        current_ = std::make_shared<HandleLoadable>(list[i], *this);
+        break;
+    }
+    return true;
+}
+
+void LoadResources::UpdateLoadPercent(float progress) {
+    const auto count = SceneLoaderBase::loadables().size();
+    const float goal = done_percent + progress / static_cast<float>(count == 0 ? 1 : count);
+    const float step = engine::Time::deltaTime();
+    load_percent = std::abs(goal - load_percent) <= step ? goal : load_percent + std::copysign(step, goal - load_percent);
+    SceneLoaderBase::ChangeLoadProgress(load_percent);
+}
+
+void LoadResources::Abandon(const ILoadable& loadable) { abandoned_.push_back(&loadable); }
+
+void LoadResources::HandleMessage(const std::string& progressBytes) {
+    if (progressBytes.empty()) {
+        if (!service_mes) return;
+        service_mes = nullptr;
+        ServiceMessage::Hide();
+        return;
+    }
+    if (!service_mes) {
+        service_mes = &ServiceMessage::Show(loading_message);
+        service_mes->SetPosition(engine::TextAnchor::LowerCenter).SetAlligment(engine::TextAnchor::UpperRight);
+    }
+    service_mes->SetMessage(progressBytes + loading_message);
+}
+
+}  // namespace ZUV::SceneManagement

@@ -1,0 +1,92 @@
+#include "scene_flow/SimulationTransitionOffersHandler.hpp"
+
+#include "ads/AdsInterop.hpp"
+#include "devmenu/ZUVDebugExtensions.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/Time.hpp"
+#include "foundation/scheduling/CoroutineHandler.hpp"
+#include "scene_flow/SceneFlowSeams.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "ui_services/CanvasConstructor.hpp"
+#include "ui_services/ServiceFade.hpp"
+
+namespace ZUV::SceneManagement {
+namespace {
+
+void Log(std::string_view message) {
+    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message);
+}
+
+}  // namespace
+
+SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name,
+                                                                     engine::Action screen_changed,
+                                                                     float override_duration, FadeType fade_type)
+    : TransitionHandler(transition_name, override_duration, fade_type),
+      screen_changed(std::move(screen_changed)),
+      transition_name(std::move(transition_name)) {
+    visible_loading_ui = false;
+    fade_color = {0, 0, 0, 1};
+}
+
+void SimulationTransitionOffersHandler::PrepareTransition() {
+    Log("Prepare simulation transition without change scene");
+    Cover([self = Self<SimulationTransitionOffersHandler>()] { self->ScreenGotObscured(); });
+}
+
+void SimulationTransitionOffersHandler::ScreenGotObscured() {
+    ScreenObscured();
+    switch (SceneLoaderBase::CheckAllOffers(transition_name, SceneLoaderBase::transition_simulation)) {
+        case OfferReply::ShownNoAds: {
+            // The offer has made its own scene the target.
+            if (visible_loading_ui) ServiceFade::ShowLoadingUI();
+            Log("Load Offer scene: " + target_scene);
+            auto operation = engine::SceneManager::LoadSceneAsync(target_scene, engine::LoadSceneMode::Additive);
+            const auto self = Self<SimulationTransitionOffersHandler>();
+            loadAction = CoroutineHandler::Start(operation ? LoadOfferScene(self, operation).Share() : LoadAction());
+            break;
+        }
+        case OfferReply::ShowWithAds: ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(AdsDoneHandler()); break;
+        case OfferReply::Skipped: ContinueLoad(); break;
+    }
+}
+
+engine::Coroutine SimulationTransitionOffersHandler::LoadOfferScene(
+    std::shared_ptr<SimulationTransitionOffersHandler> self, std::shared_ptr<engine::AsyncOperation> operation) {
+    if (self->animation_duration > 0) co_yield engine::WaitForSecondsRealtime{self->animation_duration};
+    while (!operation->isDone()) co_yield {};
+    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(self->target_scene));
+    ServiceFade::HideLoadingUI();
+    self->loadAction = {};
+    self->Uncover();
+    CanvasConstructor::CreateEventSystemIfNotExist();
+}
+
+void SimulationTransitionOffersHandler::CompleteOffer(ISceneOffer&) {
+    Log("Complete offer");
+    Cover([self = Self<SimulationTransitionOffersHandler>()] { self->ContinueLoad(); });
+}
+
+std::shared_ptr<engine::IEnumerator> SimulationTransitionOffersHandler::LoadAction() {
+    return Load(Self<SimulationTransitionOffersHandler>()).Share();
+}
+
+engine::Coroutine SimulationTransitionOffersHandler::Load(std::shared_ptr<SimulationTransitionOffersHandler> self) {
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    if (self->target_scene != self->transition_name) {
+        const auto unload = engine::SceneManager::UnloadSceneAsync(self->target_scene);
+        while (unload && !unload->isDone()) co_yield {};
+        self->target_scene = self->transition_name;
+    }
+    if (self->handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
+        if (self->visible_loading_ui) ServiceFade::ShowLoadingUI();
+        co_yield SceneLoaderBase::LoadResourcesAction();
+    }
+    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
+    while (!self->allow_done_transition) co_yield {};
+    SceneFlowSeams::LogScreen(self->transition_name);
+    self->Complete();
+    CallScreenChanged(self->screen_changed);
+}
+
+}  // namespace ZUV::SceneManagement

@@ -1,0 +1,199 @@
+#include "scene_flow/TransitionHandler.hpp"
+
+#include <exception>
+
+#include "ads/AdsInterop.hpp"
+#include "devmenu/ZUVDebugExtensions.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/Time.hpp"
+#include "foundation/scheduling/CoroutineHandler.hpp"
+#include "foundation/scheduling/NextFrameCall.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
+#include "foundation/utils/Utils.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "ui_services/CanvasConstructor.hpp"
+#include "ui_services/ServiceFade.hpp"
+#include "ui_services/WarningPanel.hpp"
+
+namespace ZUV::SceneManagement {
+namespace {
+
+using ADS::AdsInterop;
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
+
+void Log(std::string_view message) { ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, message); }
+void Error(std::string_view message) { ZUVDebugExtensions::Error(ZUVDebug::SceneLoader, message); }
+
+float DurationOrDefault(float duration) { return duration < 0 ? SceneLoaderBase::transition_duration() : duration; }
+
+}  // namespace
+
+TransitionHandler::TransitionHandler(std::string scene, float duration, FadeType fade_type)
+    : fade_out_duration(DurationOrDefault(duration)),
+      fade_in_duration(DurationOrDefault(duration)),
+      target_scene(std::move(scene)),
+      fade_type(fade_type) {}
+
+// A handler dropped while it waits for an advert must not be called back.
+TransitionHandler::~TransitionHandler() { AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler()); }
+
+bool TransitionHandler::IsValid() {
+    if (target_scene.empty() || target_scene == SceneLoaderBase::none_scene) {
+        Error("Switch to Null scene is impossible!");
+        return false;
+    }
+    if (loadAction) {
+        Error("The current transition is considered completed and cannot be reused.");
+        return false;
+    }
+    loadState = loadStateWaitOfPrepare;
+    NextFrameCall::Add([self = shared_from_this()] { self->NextFrameInit(); });
+    return true;
+}
+
+void TransitionHandler::NextFrameInit() {
+    if (loadState != loadStateWaitOfPrepare) {
+        Log("The call init the scene transition, was ignored since init already started.");
+        return;
+    }
+    loadState = loadStatePrepare;
+    PrepareTransition();
+}
+
+void TransitionHandler::ScreenObscured() {
+    if (allow_screen_obscured_event) SceneLoaderBase::ScreenObscured();
+}
+
+OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
+    const OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target_scene);
+    if (reply == OfferReply::ShowWithAds) AdsInterop::add_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
+    else ContinueLoad();
+    return reply;
+}
+
+void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {
+    if (adsVisible) return;
+    AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
+    Log("Continue transition after all offers done");
+    ContinueLoad();
+}
+
+void TransitionHandler::ContinueLoad() {
+    if (loadAction) {
+        Log("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load "
+            "already started.");
+        return;
+    }
+    Log("Start coroutine of Load scene resources");
+    loadAction = CoroutineHandler::Start(LoadAction());
+}
+
+void TransitionHandler::Complete() {
+    CanvasConstructor::CreateEventSystemIfNotExist();
+    if (visible_loading_ui) ServiceFade::HideLoadingUI();
+    Uncover();
+    SceneLoaderBase::CompleteTransition();
+}
+
+void TransitionHandler::Stop() {
+    const auto handler = SceneLoaderBase::GetTransitionHandler();
+    if (!handler) return;
+    Log("Stop transition action");
+    CoroutineHandler::Stop(handler->loadAction);
+    handler->fade_out_duration = 0;
+    handler->Complete();
+}
+
+TransitionHandler& TransitionHandler::VisibleLoading(bool visible) {
+    visible_loading_ui = visible;
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::FadeColor(engine::Color color) {
+    fade_color = color;
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources) {
+    handle_loadables = handle_all_resources;
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::FadeInDuration(float in_fade) {
+    fade_in_duration = DurationOrDefault(in_fade);
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::FadeOutDuration(float out_fade) {
+    fade_out_duration = DurationOrDefault(out_fade);
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) {
+    Log("Set Wait of allowance to complete transition");
+    allow_screen_obscured_event = allow;
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow) {
+    Log(std::string("Allow scene activation state changed to ") + (allow ? "True" : "False"));
+    allow_done_transition = allow;
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
+    animation_duration = duration;
+    return *this;
+}
+
+void TransitionHandler::Cover(engine::Action covered) { Fade(1, fade_in_duration, std::move(covered)); }
+
+void TransitionHandler::Uncover() { Fade(0, fade_out_duration, nullptr); }
+
+void TransitionHandler::Fade(float target, float duration, engine::Action callback) {
+    if (fade_type != FadeType::Standard) ServiceFade::FadeScreenFillAmount(target, duration, callback, visible_loading_ui);
+    else ServiceFade::FadeScreen(target, duration, callback, fade_color);
+}
+
+std::shared_ptr<engine::AsyncOperation> TransitionHandler::StartTargetLoad() {
+    Log("Load target scene: " + target_scene);
+    auto operation = engine::SceneManager::LoadSceneAsync(target_scene, engine::LoadSceneMode::Single);
+    const std::string first = SceneLoaderBase::first_scene();
+    if (!operation && target_scene != first) {
+        target_scene = first;
+        Log("Load target scene: " + target_scene);
+        operation = engine::SceneManager::LoadSceneAsync(target_scene, engine::LoadSceneMode::Single);
+    }
+    if (!operation) {
+        Error("First scene " + target_scene + " are not found.");
+        ZUVDebugExtensions::Warning(ZUVDebug::SceneLoader, "The scene change to " + target_scene +
+                                                               " stays covered and in progress; no further scene "
+                                                               "change is possible until the application restarts.");
+        WarningPanel::ShowNoConnection(true, true);
+        return nullptr;
+    }
+    operation->set_allowSceneActivation(allow_done_transition);
+    return operation;
+}
+
+float TransitionHandler::AnimationRest(double start) const {
+    if (animation_duration <= 0) return 0;
+    return static_cast<float>(animation_duration - (engine::Time::realtimeSinceStartupAsDouble() - start));
+}
+
+bool TransitionHandler::LoadSettled(const engine::AsyncOperation& operation) {
+    return operation.isDone() || (!operation.allowSceneActivation() && operation.progress() >= 0.9f);
+}
+
+void TransitionHandler::CallScreenChanged(const engine::Action& screen_changed) {
+    Log("Simulation call Screen Changed event");
+    if (!screen_changed) return;
+    try {
+        screen_changed();
+    } catch (...) {
+        Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader) + "On Screen Changed");
+    }
+}
+
+}  // namespace ZUV::SceneManagement

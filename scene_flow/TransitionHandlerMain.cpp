@@ -1,0 +1,55 @@
+#include "scene_flow/TransitionHandlerMain.hpp"
+
+#include <algorithm>
+
+#include "devmenu/ZUVDebugExtensions.hpp"
+#include "engine/EnumTable.hpp"
+#include "engine/Time.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "ui_services/ServiceFade.hpp"
+
+namespace ZUV::SceneManagement {
+
+TransitionHandlerMain::TransitionHandlerMain(std::string scene, float duration, FadeType fade_type)
+    : TransitionHandler(std::move(scene), duration, fade_type) {}
+
+TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
+    if (operation) operation->set_allowSceneActivation(allow);
+    return TransitionHandler::AllowSceneActivation(allow);
+}
+
+void TransitionHandlerMain::PrepareTransition() {
+    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader,
+                                     "Prepare default transition " + engine::EnumToString(fade_type));
+    Cover([self = Self<TransitionHandlerMain>()] { self->ChangeScene(); });
+}
+
+void TransitionHandlerMain::ChangeScene() {
+    ScreenObscured();
+    CheckAllOffers(SceneLoaderBase::GetCurrentSceneName());
+}
+
+std::shared_ptr<engine::IEnumerator> TransitionHandlerMain::LoadAction() {
+    return Load(Self<TransitionHandlerMain>()).Share();
+}
+
+engine::Coroutine TransitionHandlerMain::Load(std::shared_ptr<TransitionHandlerMain> self) {
+    if (self->visible_loading_ui) ServiceFade::ShowLoadingUI();
+    SceneLoaderBase::ChangeLoadProgress(0.01f);
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    if (self->handle_loadables) co_yield SceneLoaderBase::LoadResourcesAction();
+    self->operation = self->StartTargetLoad();
+    if (!self->operation) co_return;
+    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
+    while (!LoadSettled(*self->operation)) {
+        SceneLoaderBase::ChangeLoadProgress(std::min(self->operation->progress() + 0.05f, 1.0f));
+        co_yield {};
+    }
+    SceneLoaderBase::ChangeLoadProgress(1);
+    while (!self->allow_done_transition ||
+           !engine::detail::EqualsIgnoreCase(SceneLoaderBase::GetCurrentSceneName(), self->target_scene))
+        co_yield {};
+    self->Complete();
+}
+
+}  // namespace ZUV::SceneManagement

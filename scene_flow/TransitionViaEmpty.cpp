@@ -1,0 +1,71 @@
+#include "scene_flow/TransitionViaEmpty.hpp"
+
+#include <algorithm>
+
+#include "devmenu/ZUVDebugExtensions.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/Time.hpp"
+#include "foundation/scheduling/CoroutineHandler.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "ui_services/ServiceFade.hpp"
+
+namespace ZUV::SceneManagement {
+namespace {
+
+void Log(std::string_view message) {
+    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message);
+}
+
+}  // namespace
+
+TransitionViaEmpty::TransitionViaEmpty(std::string scene, FadeType fade_type)
+    : TransitionHandler(std::move(scene), -1, fade_type) {}
+
+TransitionHandler& TransitionViaEmpty::AllowSceneActivation(bool allow) {
+    if (operation) operation->set_allowSceneActivation(allow);
+    return TransitionHandler::AllowSceneActivation(allow);
+}
+
+void TransitionViaEmpty::PrepareTransition() {
+    Log("Prepare transition via empty");
+    Cover([self = Self<TransitionViaEmpty>()] { self->SceneFaded(); });
+}
+
+void TransitionViaEmpty::SceneFaded() {
+    ScreenObscured();
+    if (visible_loading_ui) ServiceFade::ShowLoadingUI();
+    SceneLoaderBase::ChangeLoadProgress(0.01f);
+    current_scene = SceneLoaderBase::GetCurrentSceneName();
+    CoroutineHandler::Start(LoadEmptyScene(Self<TransitionViaEmpty>()).Share());
+}
+
+engine::Coroutine TransitionViaEmpty::LoadEmptyScene(std::shared_ptr<TransitionViaEmpty> self) {
+    Log("Load empty scene");
+    engine::SceneManager::CreateScene(SceneLoaderBase::none_scene);
+    const auto unload = engine::SceneManager::UnloadSceneAsync(self->current_scene);
+    while (unload && !unload->isDone()) {
+        SceneLoaderBase::ChangeLoadProgress(unload->progress() * 0.5f);
+        co_yield {};
+    }
+    if (self->CheckAllOffers(self->current_scene) == OfferReply::ShowWithAds) ServiceFade::SetAlpha(0);
+}
+
+std::shared_ptr<engine::IEnumerator> TransitionViaEmpty::LoadAction() { return Load(Self<TransitionViaEmpty>()).Share(); }
+
+engine::Coroutine TransitionViaEmpty::Load(std::shared_ptr<TransitionViaEmpty> self) {
+    ServiceFade::SetAlpha(1);
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    if (self->handle_loadables) co_yield SceneLoaderBase::LoadResourcesAction();
+    self->operation = self->StartTargetLoad();
+    if (!self->operation) co_return;
+    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
+    while (!LoadSettled(*self->operation)) {
+        SceneLoaderBase::ChangeLoadProgress(std::min(self->operation->progress() * 0.5f + 0.6f, 1.0f));
+        co_yield {};
+    }
+    SceneLoaderBase::ChangeLoadProgress(1);
+    while (!self->allow_done_transition || !SceneLoaderBase::IsSceneActive(self->target_scene)) co_yield {};
+    self->Complete();
+}
+
+}  // namespace ZUV::SceneManagement

@@ -1,0 +1,356 @@
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/ScriptSession.hpp"
+#include "engine/Application.hpp"
+#include "engine/Component.hpp"
+#include "engine/Input.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/Screen.hpp"
+#include "engine/SystemInfo.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "foundation/settings/AwakeStatic.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A component the scripts below drive: it counts frames and clicks, logs what reaches it and
+// offers operations a script may call.
+struct Probe : engine::Component, engine::IPointerClickHandler {
+    int frames = 0;
+    int clicks = 0;
+    std::string label = "start";
+
+    void Update() override {
+        ++frames;
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Log::Info("back key on " + name());
+    }
+    void OnPointerClick(const engine::PointerEventData&) override {
+        ++clicks;
+        engine::Log::Info("clicked " + name());
+    }
+    void OnApplicationPause(bool paused) override { engine::Log::Info(paused ? "paused" : "resumed"); }
+    void OnApplicationQuit() override { engine::Log::Info("quit hook"); }
+
+    void Say(const std::string& text) { engine::Log::Info(text); }
+    void Add(int amount, bool twice) { clicks += twice ? 2 * amount : amount; }
+    void Load(const std::string& scene) { engine::SceneManager::LoadScene(scene); }
+    void Quit() { engine::Application::Quit(); }
+    void Fail() { throw std::runtime_error("probe failed"); }
+};
+
+constexpr const char* kLobby = R"({ "objects": [
+  { "name": "Menu", "components": [ { "type": "Probe" } ], "children": [
+    { "name": "Play", "components": [ { "type": "Probe", "fields": { "label": "Play now" } } ] },
+    { "name": "Hidden", "active": false, "children": [
+      { "name": "Deep", "components": [ { "type": "Probe" } ] } ] } ] },
+  { "name": "Bare" },
+  { "name": "Title", "rect": {}, "components": [ { "type": "Text", "fields": { "text": "Car Driving" } } ] } ] })";
+
+class ScriptSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!engine::TypeRegistry::Find("Probe"))
+            engine::TypeRegistry::RegisterComponent<Probe>("Probe")
+                .Field("frames", &Probe::frames)
+                .Field("clicks", &Probe::clicks)
+                .Field("label", &Probe::label)
+                .Method("Say", &Probe::Say)
+                .Method("Add", &Probe::Add)
+                .Method("Load", &Probe::Load)
+                .Method("Quit", &Probe::Quit)
+                .Method("Fail", &Probe::Fail);
+        root_ = fs::temp_directory_path() / ("zuv-session-test-" + std::to_string(std::random_device{}()));
+        // Not "InitScene": the game's scene loader would move on from that one by itself.
+        Write("scenes.json", R"({ "scenes": ["Lobby", "Second"] })");
+        Write("scenes/Lobby.json", kLobby);
+        Write("scenes/Second.json", R"({ "objects": [ { "name": "SecondRoot" } ] })");
+        fs::create_directories(root_ / "resources");
+        options.content = root_;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void Write(const std::string& file, const std::string& text) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+
+    /// Plays the script; `output` holds what the session reported.
+    int Play(const std::string& script) {
+        std::ostringstream out;
+        const int status = app::ScriptSession(options, out).Play(script);
+        output = out.str();
+        return status;
+    }
+
+    app::GameOptions options;
+    std::string output;
+    fs::path root_;
+};
+
+// --- exit statuses and reports ---
+
+struct StatusCase {
+    const char* script;
+    int status;
+    const char* report;  ///< a part of what the session reports
+};
+
+TEST_F(ScriptSessionTest, ExitStatusSaysWhetherEverythingPassed) {
+    const StatusCase cases[] = {
+        {"run 1 frame\nexpect scene Lobby\nexpect active Menu/Play true", 0, "2 passed, 0 failed"},
+        {"run 1 frame\nexpect scene Nowhere\nexpect scene Lobby", 1,
+         "FAIL 2: expected scene \"Nowhere\", got scene \"Lobby\"\nok 3: expect scene Lobby\n1 passed, 1 failed"},
+        {"run 1 frame\nrun sometime", 2, "error 2: expected a duration as 2.5s or 30 frames, got \"sometime\""},
+        {"ads ready Rewarded true", 2, "error 1: not available yet: the ad-mediation stand-in"},
+        {"start\ncall Menu Nobody.Home", 2, "error 2: no component type \"Nobody\" is registered"},
+        {"start\ncall Menu Probe.Home", 2, "error 2: Probe has no bindable operation \"Home\""},
+        {"start\ncall Menu Probe.Add 1", 2, "error 2: Probe.Add takes 2 arguments, got 1"},
+        {"start\ncall Menu Probe.Add one true", 2, "error 2: bad argument for Probe.Add"},
+        {"start\nexpect field Menu Probe.speed 1", 2, "error 2: Probe has no registered field \"speed\""},
+        {"settings no_such_field=1", 2, "error 1: the settings record has no field \"no_such_field\""},
+        {"settings transition_duration=slow", 2, "error 1: transition_duration: not a value of this field"},
+        {"settings audio_standard_lang=Klingon", 2, "error 1: audio_standard_lang: not a value of the enumeration"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(Play(c.script), c.status);
+        EXPECT_THAT(output, HasSubstr(c.report));
+    }
+}
+
+TEST_F(ScriptSessionTest, AFaultWhilePlayingEndsTheSessionThere) {
+    EXPECT_EQ(Play("run 1 frame\nexpect scene Lobby\nexpect field Menu Nobody.x 1\nexpect scene Nowhere"), 2);
+    EXPECT_THAT(output, HasSubstr("ok 2: expect scene Lobby\nerror 3: no component type \"Nobody\""));
+    EXPECT_THAT(output, Not(HasSubstr("Nowhere")));
+    EXPECT_THAT(output, HasSubstr("1 passed, 0 failed"));
+}
+
+TEST_F(ScriptSessionTest, AMalformedScriptDoesNotPlay) {
+    EXPECT_EQ(Play("call Menu Probe.Say \"too early\"\nrun 1 frame\nbogus"), 2);
+    EXPECT_THAT(output, HasSubstr("error 1: needs the running game"));
+    EXPECT_THAT(output, HasSubstr("error 3: unknown command \"bogus\""));
+    EXPECT_THAT(output, Not(HasSubstr("passed"))) << "nothing played";
+}
+
+TEST_F(ScriptSessionTest, ReadsScriptFiles) {
+    Write("ok.session", "run 1 frame\nexpect scene Lobby\n");
+    std::ostringstream out;
+    EXPECT_EQ(app::ScriptSession(options, out).PlayFile(root_ / "ok.session"), 0);
+    std::ostringstream missing;
+    EXPECT_EQ(app::ScriptSession(options, missing).PlayFile(root_ / "none.session"), 2);
+    EXPECT_THAT(missing.str(), HasSubstr("cannot read the script"));
+}
+
+// --- time ---
+
+TEST_F(ScriptSessionTest, RunsTheClockInSecondsAndFrames) {
+    EXPECT_EQ(Play("run 1 frame\nexpect field Menu Probe.frames 1\n"
+                   "run 0.5s\nexpect field Menu Probe.frames 31\n"
+                   "run 3 frames\nexpect field Menu Probe.frames 34\n"
+                   "run 0s\nexpect field Menu Probe.frames 34"),
+              0)
+        << output;
+    options.fps = 30;
+    EXPECT_EQ(Play("run 1s\nexpect field Menu Probe.frames 30"), 0) << output;
+}
+
+TEST_F(ScriptSessionTest, RunUntilStopsWhenItHoldsAndFailsAtTheTimeout) {
+    EXPECT_EQ(Play("start\ncall Menu Probe.Load Second\nrun until scene Second\nexpect scene Second\n"
+                   "expect active SecondRoot true\nrun until scene Lobby timeout 5 frames"),
+              1);
+    EXPECT_THAT(output, HasSubstr("ok 3: run until scene Second"));
+    EXPECT_THAT(output, HasSubstr("FAIL 6: expected scene \"Lobby\" within 5 frames, got scene \"Second\""));
+
+    EXPECT_EQ(Play("start\ncall Menu Probe.Say ready\nrun until log ready\nexpect field Menu Probe.frames 0\n"
+                   "run until log never timeout 0.5s\nexpect field Menu Probe.frames 30"),
+              1)
+        << "a line already logged holds at once";
+    EXPECT_THAT(output, HasSubstr("ok 4:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 5: expected a line containing \"never\" within 0.5s, got no such line"));
+    EXPECT_THAT(output, HasSubstr("ok 6:"));
+}
+
+TEST_F(ScriptSessionTest, ConsoleCommandsGoThroughTheSceneLoader) {
+    EXPECT_EQ(Play("start\nexpect loading false\nswitch Second 0.1\nexpect loading true\nrun until scene Second\n"
+                   "run 0.5s\nexpect loading false\nswitch-via-empty Lobby\nrun until scene Lobby\nrun 0.5s\n"
+                   "simulate Shop\nexpect loading true\nrun 1s\nexpect loading false\nexpect scene Lobby\n"
+                   "switch Second\nexpect loading true\nswitch Lobby\nrun 1s\nexpect scene Second"),
+              0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("ok 20:")) << "a change requested while one runs is refused";
+}
+
+// --- the log ---
+
+TEST_F(ScriptSessionTest, ExpectLogIsOrdered) {
+    EXPECT_EQ(Play("start\ncall Menu Probe.Say first\ncall Menu Probe.Say second\ncall Menu Probe.Say first\n"
+                   "expect log second\n"                       // 5: ok
+                   "expect log first\n"                        // 6: ok, the line after "second"
+                   "expect log second\n"                       // 7: fails, only before
+                   "expect log third\n"                        // 8: fails, never logged
+                   "expect no-log third\n"                     // 9: ok
+                   "expect no-log second\n"                    // 10: fails, anywhere so far counts
+                   "run until log first timeout 2 frames\n"),  // 11: nothing after the cursor
+              1);
+    EXPECT_THAT(output, HasSubstr("ok 5:"));
+    EXPECT_THAT(output, HasSubstr("ok 6:"));
+    EXPECT_THAT(
+        output,
+        HasSubstr(
+            "FAIL 7: expected a line containing \"second\" after the previous expected one, got one only before it"));
+    EXPECT_THAT(
+        output,
+        HasSubstr("FAIL 8: expected a line containing \"third\" after the previous expected one, got no such line"));
+    EXPECT_THAT(output, HasSubstr("ok 9:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 10: expected no line containing \"second\", got \"second\""));
+    EXPECT_THAT(output, HasSubstr("FAIL 11:"));
+}
+
+// Same script and seed, same log; --trace puts the frame and the game time before every line.
+TEST_F(ScriptSessionTest, TracedLogIsTheSameOnEveryPlay) {
+    options.trace = true;
+    options.seed = 7;
+    const std::string script = "run 2 frames\ncall Menu Probe.Say hello\nrun 0.5s\napp pause true\n";
+    std::string logs[2];
+    for (auto& log : logs) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Play(script), 0);
+        log = ::testing::internal::GetCapturedStdout();
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_THAT(logs[0], HasSubstr("[frame 0 0.000s] Loaded scene Lobby"));
+    EXPECT_THAT(logs[0], HasSubstr("[frame 2 0.033s] hello"));
+    EXPECT_THAT(logs[0], HasSubstr("[frame 32 0.533s] paused"));
+}
+
+// --- the player and the system ---
+
+TEST_F(ScriptSessionTest, KeysAndClicksArriveInTheNextFrame) {
+    EXPECT_EQ(
+        Play("start\nkey Escape\nclick Menu/Play\nexpect no-log \"back key\"\nexpect field Menu/Play Probe.clicks 0\n"
+             "run 1 frame\nexpect log \"clicked Play\"\nexpect log \"back key on Menu\"\n"
+             "expect field Menu/Play Probe.clicks 1\n"
+             "click Menu/Hidden/Deep\nclick Bare\nclick Menu/Nothing"),
+        1);
+    EXPECT_THAT(output, HasSubstr("ok 9:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 10: expected Menu/Hidden/Deep to take a click, got an inactive object"));
+    EXPECT_THAT(output,
+                HasSubstr("FAIL 11: expected Bare to take a click, got no active click handler on it or its parents"));
+    EXPECT_THAT(output, HasSubstr("FAIL 12: expected an object at Menu/Nothing, got none"));
+}
+
+TEST_F(ScriptSessionTest, CallsBoundOperationsWithTypedArguments) {
+    EXPECT_EQ(Play("start\ncall Menu/Play Probe.Add 3 true\nexpect field Menu/Play Probe.clicks 6\n"
+                   "call Menu/Play Probe.Say \"two words\"\nexpect log \"two words\"\n"
+                   "call Menu/Play Probe.Fail\nexpect log \"probe failed\"\n"
+                   "call Bare Probe.Say x\ncall Gone Probe.Say x"),
+              1);
+    EXPECT_THAT(output, HasSubstr("ok 3:"));
+    EXPECT_THAT(output, HasSubstr("ok 7:")) << "a throwing operation is logged and the session goes on";
+    EXPECT_THAT(output, HasSubstr("FAIL 8: expected Bare to have a Probe, got Transform"));
+    EXPECT_THAT(output, HasSubstr("FAIL 9: expected an object at Gone, got none"));
+}
+
+TEST_F(ScriptSessionTest, ApplicationEventsAndQuitting) {
+    EXPECT_EQ(Play("start\napp pause true\napp pause false\napp focus false\nexpect log paused\nexpect log resumed\n"
+                   "app quit\nexpect log \"quit hook\"\nrun 10 frames\nexpect field Menu Probe.frames 0\n"
+                   "run until scene Second timeout 1s"),
+              1);
+    EXPECT_THAT(output, HasSubstr("ok 10:")) << "no frame runs after quitting";
+    EXPECT_THAT(output, HasSubstr("FAIL 11: expected scene \"Second\" within 1s, got the game has quit"));
+}
+
+TEST_F(ScriptSessionTest, TheGameQuittingEndsTheFrames) {
+    EXPECT_EQ(
+        Play("start\ncall Menu Probe.Quit\nrun 10 frames\nexpect field Menu Probe.frames 1\nexpect log \"quit hook\"\n"
+             "expect no-log \"Exception\""),
+        0)
+        << output;
+}
+
+TEST_F(ScriptSessionTest, PreferencesByType) {
+    EXPECT_EQ(
+        Play(
+            "prefs set Coins int 500\nprefs set Volume float 0.8\nprefs set Name text \"Car 1\"\nprefs set Gone int 1\n"
+            "prefs delete Gone\nrun 1 frame\n"
+            "expect prefs Coins 500\nexpect prefs Volume 0.80\nexpect prefs Name \"Car 1\"\nexpect prefs Gone absent\n"
+            "expect prefs Coins 501\nexpect prefs Coins absent\nexpect prefs Gone 1\nexpect prefs Volume 0.7\n"
+            "expect prefs Name Car"),
+        1);
+    EXPECT_THAT(output, HasSubstr("4 passed, 5 failed"));
+    EXPECT_THAT(output, HasSubstr("FAIL 11: expected prefs Coins \"501\", got 500 (int)"));
+    EXPECT_THAT(output, HasSubstr("FAIL 12: expected prefs Coins absent, got 500 (int)"));
+    EXPECT_THAT(output, HasSubstr("FAIL 13: expected prefs Gone \"1\", got absent"));
+    EXPECT_THAT(output, HasSubstr("FAIL 14: expected prefs Volume \"0.7\", got 0.8 (float)"));
+    EXPECT_THAT(output, HasSubstr("FAIL 15: expected prefs Name \"Car\", got \"Car 1\" (text)"));
+}
+
+TEST_F(ScriptSessionTest, FieldsActiveStatesAndTimeScale) {
+    EXPECT_EQ(
+        Play("run 1 frame\nexpect field Menu/Play Probe.label \"Play now\"\nexpect field Menu/Play Probe.label Play\n"
+             "expect field Menu/Play Probe.clicks 0.0\nexpect field Menu/Play Probe.clicks zero\n"
+             "expect active Menu/Hidden false\nexpect active Menu/Hidden/Deep false\nexpect active Menu/Hidden/Deep "
+             "true\n"
+             "expect active Menu/Nothing false\nexpect timescale 1\nexpect timescale 0"),
+        1);
+    EXPECT_THAT(output, HasSubstr("FAIL 3: expected Probe.label of Menu/Play = \"Play\", got \"Play now\""));
+    EXPECT_THAT(output, HasSubstr("ok 4:")) << "numbers compare by value";
+    EXPECT_THAT(output, HasSubstr("FAIL 5: expected Probe.clicks of Menu/Play = zero, got 0"));
+    EXPECT_THAT(output, HasSubstr("FAIL 8: expected Menu/Hidden/Deep active, got inactive (a parent is off)"));
+    EXPECT_THAT(output, HasSubstr("FAIL 9: expected Menu/Nothing inactive, got no object there"));
+    EXPECT_THAT(output, HasSubstr("FAIL 11: expected time scale 0, got 1"));
+    EXPECT_THAT(output, HasSubstr("5 passed, 5 failed"));
+}
+
+TEST_F(ScriptSessionTest, ExpectTextReadsTheTextWidget) {
+    EXPECT_EQ(Play("run 1 frame\nexpect text Title \"Car Driving\"\nexpect text Title Car\nexpect text Menu Car"), 1);
+    EXPECT_THAT(output, HasSubstr("ok 2:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 3: expected Text.text of Title = \"Car\", got \"Car Driving\""));
+    EXPECT_THAT(output, HasSubstr("FAIL 4: expected Menu to have a Text, got Transform, Probe"));
+}
+
+TEST_F(ScriptSessionTest, DeviceAndSettingsApplyBeforeStart) {
+    EXPECT_EQ(
+        Play("device platform=Android language=Ukrainian processors=4 memory_mb=2048 network=none\n"
+             "device width=1080 height=2400 orientation=landscape safe_area=80,0,2240,1080\n"
+             "settings transition_duration=0.25 first_scene_name=\"Main Menu\" static_awake_initialization=false\n"
+             "run 1 frame\ndevice network=carrier"),
+        0)
+        << output;
+    EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
+    EXPECT_EQ(engine::SystemInfo::systemLanguage(), engine::SystemLanguage::Ukrainian);
+    EXPECT_EQ(engine::SystemInfo::processorCount(), 4);
+    EXPECT_EQ(engine::SystemInfo::systemMemorySize(), 2048);
+    EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(engine::Screen::width(), 2400) << "turned to landscape";
+    EXPECT_EQ(engine::Screen::height(), 1080);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{80, 0, 2240, 1080}));
+    EXPECT_FLOAT_EQ(ZUV::ZUVSettings::settings().transition_duration, 0.25f);
+    EXPECT_EQ(ZUV::ZUVSettings::settings().first_scene_name, "Main Menu");
+    EXPECT_FALSE(ZUV::AwakeStatic::enabled()) << "the start-up gate follows the record";
+}
+
+TEST_F(ScriptSessionTest, DumpShowsObjectsStatesAndFields) {
+    EXPECT_EQ(Play("run 1 frame\ndump\ndump Menu/Hidden\ndump Nothing"), 0);
+    EXPECT_THAT(output, HasSubstr("dump 2:\n  scene Lobby (active)\n    Menu\n      - Transform\n"
+                                  "      - Probe frames=1, clicks=0, label=start\n      Play\n"));
+    EXPECT_THAT(output, HasSubstr("  persistent objects\n"));
+    EXPECT_THAT(output, HasSubstr("dump 3:\n  Hidden (inactive)\n    - Transform\n    Deep (inactive parent)\n"));
+    EXPECT_THAT(output, HasSubstr("dump 4:\n  no object at Nothing\n"));
+}
+
+}  // namespace

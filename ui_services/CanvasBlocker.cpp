@@ -1,0 +1,19 @@
+#include "ui_services/CanvasBlocker.hpp"
+
+namespace ZUV {
+
+CanvasBlocker::State& CanvasBlocker::state() {
+    static State s;
+    return s;
+}
+
+void CanvasBlocker::add_OnCanvasLocked(const LockHandler& handler) { state().OnCanvasLocked += handler; }
+void CanvasBlocker::remove_OnCanvasLocked(const LockHandler& handler) { state().OnCanvasLocked -= handler; }
+void CanvasBlocker::add_OnClick(const engine::Action& handler) { state().OnClick += handler; }
+void CanvasBlocker::remove_OnClick(const engine::Action& handler) { state().OnClick -= handler; }
+
+void CanvasBlocker::OnEnable() { state().OnCanvasLocked.Invoke(true); }
+void CanvasBlocker::OnDisable() { state().OnCanvasLocked.Invoke(false); }
+void CanvasBlocker::OnPointerClick(const engine::PointerEventData&) { state().OnClick.Invoke(); }
+
+}  // namespace ZUV
