@@ -1,6 +1,7 @@
 #include "game/SceneLoader.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/utils/Utils.hpp"
 #include "scene_flow/SceneFlowSeams.hpp"
@@ -32,20 +33,20 @@ Scenes SceneLoader::ToScenes(const std::string& name) { return ZUV::Utils::ToEnu
 
 Scenes SceneLoader::GetCurrentScene() { return ToScenes(SceneLoaderBase::GetCurrentSceneName()); }
 
-std::vector<SceneLoader::OnSceneLoadedDelegate>& SceneLoader::onSceneLoaded() {
-    static std::vector<OnSceneLoadedDelegate> handlers;
-    return handlers;
+SceneLoader::State& SceneLoader::state() {
+    static State s;
+    return s;
 }
 
 void SceneLoader::add_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
     if (!handler) return;
-    auto& handlers = onSceneLoaded();
+    auto& handlers = state().onSceneLoaded;
     if (handlers.empty()) engine::SceneManager::add_activeSceneChanged(&SceneLoadedReady);
     handlers.push_back(handler);
 }
 
 void SceneLoader::remove_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
-    auto& handlers = onSceneLoaded();
+    auto& handlers = state().onSceneLoaded;
     // Like a multicast delegate: the last subscription of that handler goes.
     const auto it = std::find(handlers.rbegin(), handlers.rend(), handler);
     if (it == handlers.rend()) return;
@@ -54,10 +55,18 @@ void SceneLoader::remove_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
 }
 
 void SceneLoader::SceneLoadedReady(engine::Scene last, engine::Scene next) {
-    const Scenes from = ToScenes(last.name()), to = ToScenes(next.name());
+    // A single load passes through "no active scene" between the scene left and the one
+    // loaded; that is one change, from the one to the other.
+    State& s = state();
+    if (!next.IsValid()) {
+        s.leftScene = last.name();
+        return;
+    }
+    const Scenes from = ToScenes(last.IsValid() ? last.name() : std::exchange(s.leftScene, {}));
+    const Scenes to = ToScenes(next.name());
     // A copy: handlers may unsubscribe while being told. A failing handler must not break the
     // engine's scene activation.
-    for (const auto& handler : std::vector(onSceneLoaded())) {
+    for (const auto& handler : std::vector(s.onSceneLoaded)) {
         try {
             handler(from, to);
         } catch (...) {

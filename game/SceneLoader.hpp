@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Delegate.hpp"
@@ -48,7 +49,12 @@ public:
         std::optional<bool> visible = std::nullopt, int pos = kUndefinedBannerPosition);
 
 private:
-    static std::vector<OnSceneLoadedDelegate>& onSceneLoaded();
+    struct State {
+        std::vector<OnSceneLoadedDelegate> onSceneLoaded;
+        /// The scene a single load left while the engine had no active scene.
+        std::string leftScene;
+    };
+    static State& state();
     static void SceneLoadedReady(engine::Scene last, engine::Scene next);
     static Scenes ToScenes(const std::string& name);
 };

@@ -85,11 +85,15 @@ void TransitionHandler::ContinueLoad() {
             "already started.");
         return;
     }
+    if (completed_) return;
     Log("Start coroutine of Load scene resources");
     loadAction = CoroutineHandler::Start(LoadAction());
 }
 
 void TransitionHandler::Complete() {
+    if (completed_) return;
+    completed_ = true;
+    AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
     CanvasConstructor::CreateEventSystemIfNotExist();
     if (visible_loading_ui) ServiceFade::HideLoadingUI();
     Uncover();
@@ -147,7 +151,11 @@ TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
     return *this;
 }
 
-void TransitionHandler::Cover(engine::Action covered) { Fade(1, fade_in_duration, std::move(covered)); }
+void TransitionHandler::Cover(engine::Action covered) {
+    Fade(1, fade_in_duration, [self = shared_from_this(), covered = std::move(covered)] {
+        if (!self->completed_) covered();
+    });
+}
 
 void TransitionHandler::Uncover() { Fade(0, fade_out_duration, nullptr); }
 

@@ -63,7 +63,7 @@ public:
     void ContinueLoad();
     /// Continues once the advert on screen has closed.
     void ContinueLoadAfterAdsOfferDone(bool adsVisible);
-    /// Uncovers the screen and ends the change.
+    /// Uncovers the screen and ends the change (once).
     virtual void Complete();
     /// Ends the change in progress at once.
     static void Stop();
@@ -113,6 +113,10 @@ protected:
 
 private:
     void Fade(float target, float duration, engine::Action callback);
+
+    // Set by Complete: a covering fade cut short by the uncovering one, or an advert closing
+    // later, must not restart a change that is over.
+    bool completed_ = false;
 };
 
 }  // namespace ZUV::SceneManagement

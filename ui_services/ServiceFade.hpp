@@ -67,6 +67,19 @@ public:
 
     void Awake() override;
 
+    // The screen's parts, taken when it is made.
+
+    /// The opacity group on the root: the alpha of alpha fades.
+    engine::Ref<engine::OpacityGroup> fade_group;
+    /// The root's graphic, whose colour is set per alpha fade.
+    engine::Ref<engine::Graphic> background;
+    /// The root's direct children in order: the loading UI.
+    std::vector<engine::Ref<engine::SceneObject>> children;
+    /// The fill image on the first child, or none.
+    engine::Ref<engine::Image> imageFillAmount;
+    /// The background's colour in the template.
+    engine::Color default_color{0, 0, 0, 0};
+
 private:
     friend class FadeJobBase;
 
@@ -98,11 +111,6 @@ private:
     engine::RoutineHandle FadeActionFillAmount(float target, float duration, engine::Action callback,
                                                bool visible_loading_ui);
 
-    engine::Ref<engine::OpacityGroup> fade_group;
-    engine::Ref<engine::Graphic> background;
-    std::vector<engine::Ref<engine::SceneObject>> children;
-    engine::Ref<engine::Image> imageFillAmount;
-    engine::Color default_color{0, 0, 0, 0};
 };
 
 template <typename T>

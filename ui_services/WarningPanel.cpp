@@ -45,7 +45,10 @@ WarningPanel& WarningPanel::ShowPanel(bool layer_above_fade, bool isOrderedView)
     set_Instance(nullptr);
     WarningPanel* shown = CheckUIAgent(kTemplatePath, !layer_above_fade) ? Instance() : nullptr;
     if (!shown) return ShowEmpty();
-    if (!layer_above_fade && isOrderedView) OrderedViewsManager::AddView(shown, 0);
+    if (!layer_above_fade && isOrderedView) {
+        shown->ordered_view = true;
+        OrderedViewsManager::AddView(shown, 0);
+    }
     if (shown->animator) shown->animator->SetTrigger("Show");
     return *shown;
 }
@@ -182,7 +185,9 @@ void WarningPanel::AddButtonAction(engine::Button* button, const engine::Action&
     button->onClick.AddListener(HideAction());
 }
 
-engine::Action WarningPanel::HideAction() { return {this, static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage)}; }
+engine::Action WarningPanel::HideAction() {
+    return {this, static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage)};
+}
 
 void WarningPanel::PressAccept() {
     if (accept_button) accept_button->onClick.Invoke();
@@ -295,7 +300,7 @@ void WarningPanel::OnPointerClick(const engine::PointerEventData& event) {
 
 void WarningPanel::OnDestroy() {
     AgentObject::OnDestroy();
-    OrderedViewsManager::RemoveView(this);
+    if (ordered_view) OrderedViewsManager::RemoveView(this);
 }
 
 }  // namespace ZUV

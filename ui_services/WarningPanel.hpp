@@ -142,6 +142,8 @@ private:
     /// Seconds to an automatic hide; at or below -10: none.
     float close_delay = -20;
     bool disposed = false;
+    /// Registered with the ordered views, so destruction unregisters it.
+    bool ordered_view = false;
 };
 
 }  // namespace ZUV

@@ -34,6 +34,18 @@ TEST_F(GameAppTest, BootsTheFirstSceneAndRunsForTheGivenTime) {
     game.Stop();
 }
 
+// A scripted session sets the device, the settings and the preferences between the two.
+TEST_F(GameAppTest, PrepareLeavesTheBootForLater) {
+    app::GameApp game(options);
+    ASSERT_TRUE(game.Prepare());
+    EXPECT_FALSE(engine::SceneManager::GetActiveScene().IsValid());
+    engine::Prefs::SetInt("RACE_COINS_PATH", 7);
+    game.Boot();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "InitScene");
+    EXPECT_EQ(engine::Prefs::GetInt("RACE_COINS_PATH"), 7) << "the store opened before the boot is the game's";
+    game.Stop();
+}
+
 // A clean stop keeps what was written in the last frame, even before its save came round.
 TEST_F(GameAppTest, StopSavesWhatTheLastFrameWrote) {
     {

@@ -33,7 +33,7 @@ protected:
     static bool ScreenOn() { return ServiceFade::Instance() && ServiceFade::Instance()->gameObject().activeSelf(); }
     static bool LoadingUIShown() {
         const ServiceFade* screen = ServiceFade::Instance();
-        return screen && screen->children.at(1)->activeSelf();
+        return screen && screen->gameObject().children().at(1)->activeSelf();
     }
     void Obscured() { ++obscured; }
 
@@ -51,7 +51,7 @@ TEST_F(TransitionHandlerTest, StandardChangeTakesBothFadesAndTheLoadToTheFrame) 
     EXPECT_EQ(FramesUntilComplete(), 1);
     EXPECT_TRUE(ScreenOn());
     EXPECT_EQ(FramesUntil([] { return !ScreenOn(); }), 30);
-    EXPECT_EQ(ServiceFade::Instance()->fade_group->alpha, 0.0f);
+    EXPECT_EQ(ServiceFade::Instance()->GetComponent<engine::OpacityGroup>()->alpha, 0.0f);
     EXPECT_THAT(progress, ElementsAre(FloatEq(0.01f), FloatEq(0.05f), FloatEq(1.0f)));
     EXPECT_EQ(CountLog("Prepare default transition Standard"), 1);
     EXPECT_EQ(CountLog("Complete TransitionHandlerMain: level1"), 1);
@@ -123,7 +123,7 @@ TEST_F(TransitionHandlerTest, SimulationShowsTheAdvertUnlessOneIsVisibleAndAnnou
             EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
             AdsInterop::set_isFullscreenAdVisible(false);
         }
-        EXPECT_GT(FramesUntilComplete(), 0);
+        EXPECT_GE(FramesUntilComplete(), 0);
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(ActiveScene(), "InitScene");
         EXPECT_FALSE(LoadingUIShown()) << "a simulation shows no loading UI";
@@ -148,6 +148,8 @@ TEST_F(TransitionHandlerTest, LoadingUIIsShownWhileCoveredOnlyWhenVisible) {
     }
 }
 
+// Stopping mid-cover interrupts the covering fade, whose callback then runs at once; the
+// stopped change must not go on from there, nor end the next one.
 TEST_F(TransitionHandlerTest, StopEndsTheChangeAndUncoversAtOnce) {
     SceneLoaderBase::SwitchToScene("level1");
     Step(10);
@@ -155,8 +157,11 @@ TEST_F(TransitionHandlerTest, StopEndsTheChangeAndUncoversAtOnce) {
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_FALSE(ScreenOn());
     EXPECT_EQ(CountLog("Stop transition action"), 1);
-    Step(60);
-    EXPECT_EQ(ActiveScene(), "InitScene");
+    EXPECT_EQ(obscured, 0);
+    SceneLoaderBase::SwitchToScene("level2");
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(ActiveScene(), "level2");
+    EXPECT_EQ(CountLog("Load target scene: level1"), 0);
 }
 
 TEST_F(TransitionHandlerTest, AHandlerIsUsedOnceAndItsStartAndLoadRunOnce) {

@@ -272,13 +272,16 @@ TEST_F(WarningPanelTest, PleaseWaitSpeaksTheCurrentLanguage) {
         SystemLanguage device;
         std::string text;
     };
-    for (const Case& c : {Case{SystemLanguage::Arabic, "ارجوك انتظر"}, Case{SystemLanguage::ChineseSimplified, "请耐心等待"},
+    for (const Case& c : {Case{SystemLanguage::Arabic, "ارجوك انتظر"},
+                          Case{SystemLanguage::ChineseSimplified, "请耐心等待"},
                           Case{SystemLanguage::French, "S'il vous plaît, attendez"},
                           Case{SystemLanguage::German, "Warten Sie mal"},
-                          Case{SystemLanguage::Italian, "Attendere prego"}, Case{SystemLanguage::Polish, "Proszę czekać"},
+                          Case{SystemLanguage::Italian, "Attendere prego"},
+                          Case{SystemLanguage::Polish, "Proszę czekać"},
                           Case{SystemLanguage::Portuguese, "Por favor aguarde"},
                           Case{SystemLanguage::Russian, "Пожалуйста, подождите"},
-                          Case{SystemLanguage::Spanish, "Por favor espera"}, Case{SystemLanguage::English, "Please wait"},
+                          Case{SystemLanguage::Spanish, "Por favor espera"},
+                          Case{SystemLanguage::English, "Please wait"},
                           Case{SystemLanguage::Japanese, "Please wait"}}) {
         SCOPED_TRACE(engine::EnumToString(c.device));
         Device(c.device);

@@ -1,0 +1,126 @@
+#include <string>
+#include <vector>
+
+#include "ads/AdsInterop.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/SceneObject.hpp"
+#include "game/GoToSceneButton.hpp"
+#include "game/SceneLoader.hpp"
+#include "game/Scenes.hpp"
+#include "game/SwitchBackToScene.hpp"
+#include "scene_flow/SceneFlowSeams.hpp"
+#include "tests/scene_flow/SceneFlowFixture.hpp"
+
+namespace {
+
+using Game::SceneLoader;
+using Game::Scenes;
+using ZUV::SceneManagement::SceneFlowSeams;
+
+class GameSceneFlowTest : public zuv::test::SceneFlowFixture {};
+
+TEST_F(GameSceneFlowTest, TheFacadeSwitchesByTheValuesName) {
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::None) << "InitScene is not a game scene";
+    struct Case {
+        Scenes target;
+        const char* loaded;
+    };
+    for (const Case& c : {Case{Scenes::level2, "Load target scene: level2"}, Case{Scenes::level4, "Load target scene: level4"},
+                          Case{static_cast<Scenes>(3), "Load target scene: 3"}}) {
+        ClearLog();
+        ASSERT_NE(SceneLoader::SwitchToScene(c.target), nullptr);
+        EXPECT_GT(FramesUntilComplete(), 0);
+        EXPECT_EQ(CountLog(c.loaded), 1) << c.loaded;
+    }
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu) << "the missing scenes fell back to the first one";
+}
+
+TEST_F(GameSceneFlowTest, OnSceneLoadedReportsEveryActiveSceneChangeToEachSubscription) {
+    std::vector<std::string> told;
+    const SceneLoader::OnSceneLoadedDelegate handler = [&](Scenes from, Scenes to) {
+        told.push_back(engine::EnumToString(from) + ">" + engine::EnumToString(to));
+    };
+    const SceneLoader::OnSceneLoadedDelegate throwing = [](Scenes, Scenes) { throw std::runtime_error("told badly"); };
+    SceneLoader::add_OnSceneLoaded(throwing);
+    SceneLoader::add_OnSceneLoaded(handler);
+    SceneLoader::add_OnSceneLoaded(handler);
+    SceneLoader::SwitchToScene(Scenes::level1);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_THAT(told, ::testing::ElementsAre("None>level1", "None>level1"));
+    EXPECT_EQ(CountLog("OnSceneLoaded runtime_error - told badly"), 1);
+
+    told.clear();
+    SceneLoader::remove_OnSceneLoaded(handler);
+    SceneLoader::remove_OnSceneLoaded(throwing);
+    SceneLoader::SwitchToScene(Scenes::MainMenu);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_THAT(told, ::testing::ElementsAre("level1>MainMenu"));
+    SceneLoader::remove_OnSceneLoaded(handler);
+    SceneLoader::SwitchToScene(Scenes::level2);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(told.size(), 1u);
+}
+
+TEST_F(GameSceneFlowTest, TheFacadesSimulationShowsAnInterstitialOnlyWhenAskedAndReady) {
+    int shown = 0;
+    bool ready = false;
+    SceneFlowSeams::seams().isInterstitialReady = [&] { return ready; };
+    SceneFlowSeams::seams().showInterstitial = [&] { ++shown; };
+    struct Case {
+        bool showAds, ready;
+        int shows;
+    };
+    for (const Case& c : {Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 1}}) {
+        shown = 0;
+        ready = c.ready;
+        SceneLoader::SimulateTransition([] {}, c.showAds);
+        ASSERT_GT(FramesUntil([&] { return shown > 0 || !SceneLoaderBase::IsLoadingLevel(); }), 0);
+        EXPECT_EQ(shown, c.shows) << c.showAds << c.ready;
+        ZUV::ADS::AdsInterop::set_isFullscreenAdVisible(false);
+        EXPECT_GE(FramesUntilComplete(), 0);
+        Step(40);
+    }
+}
+
+TEST_F(GameSceneFlowTest, GoToSceneButtonPrefersItsSceneNameOverItsSceneValue) {
+    int resets = 0;
+    SceneFlowSeams::seams().resetGameMode = [&] { ++resets; };
+    struct Case {
+        const char* safeTarget;
+        bool resetGameMode;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"level2", true, "level2"}, Case{"", false, "level1"}}) {
+        auto* button = engine::SceneObject::Create("Button")->AddComponent<Game::GoToSceneButton>();
+        button->safeTarget = c.safeTarget;
+        button->resetGameMode = c.resetGameMode;
+        button->target = Scenes::level1;
+        ASSERT_TRUE(Click(&button->gameObject()));
+        EXPECT_GT(FramesUntil([] { return SceneLoaderBase::IsLoadingLevel(); }), 0);
+        EXPECT_GT(FramesUntilComplete(), 0);
+        EXPECT_EQ(ActiveScene(), c.expected);
+    }
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(GameSceneFlowTest, TheBackKeySwitchesToTheConfiguredSceneUnlessAChangeRuns) {
+    auto* back = engine::SceneObject::Create("Back")->AddComponent<Game::SwitchBackToScene>();
+    back->sceneName = "MainMenu";
+    SceneLoaderBase::SwitchToScene("level1");
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(ActiveScene(), "level1") << "the back key during a change is refused";
+
+    for (const auto& [name, value, expected] :
+         {std::tuple{"MainMenu", Scenes::None, "MainMenu"}, std::tuple{"", Scenes::level2, "level2"}}) {
+        back = engine::SceneObject::Create("Back")->AddComponent<Game::SwitchBackToScene>();
+        back->sceneName = name;
+        back->target_scene = value;
+        PressKey(engine::KeyCode::Escape);
+        EXPECT_GT(FramesUntil([] { return SceneLoaderBase::IsLoadingLevel(); }), 0);
+        EXPECT_GT(FramesUntilComplete(), 0);
+        EXPECT_EQ(ActiveScene(), expected);
+    }
+}
+
+}  // namespace
