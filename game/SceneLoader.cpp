@@ -41,7 +41,10 @@ SceneLoader::State& SceneLoader::state() {
 void SceneLoader::add_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
     if (!handler) return;
     auto& handlers = state().onSceneLoaded;
-    if (handlers.empty()) engine::SceneManager::add_activeSceneChanged(&SceneLoadedReady);
+    if (handlers.empty()) {
+        state().activeScene = SceneLoaderBase::GetCurrentSceneName();
+        engine::SceneManager::add_activeSceneChanged(&SceneLoadedReady);
+    }
     handlers.push_back(handler);
 }
 
@@ -54,16 +57,13 @@ void SceneLoader::remove_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {
     if (handlers.empty()) engine::SceneManager::remove_activeSceneChanged(&SceneLoadedReady);
 }
 
-void SceneLoader::SceneLoadedReady(engine::Scene last, engine::Scene next) {
-    // A single load passes through "no active scene" between the scene left and the one
-    // loaded; that is one change, from the one to the other.
+void SceneLoader::SceneLoadedReady(engine::Scene, engine::Scene next) {
+    // A single load passes through "no active scene" once the scene left is gone: that is one
+    // change, from the scene last reported to the one loaded.
+    if (!next.IsValid()) return;
     State& s = state();
-    if (!next.IsValid()) {
-        s.leftScene = last.name();
-        return;
-    }
-    const Scenes from = ToScenes(last.IsValid() ? last.name() : std::exchange(s.leftScene, {}));
-    const Scenes to = ToScenes(next.name());
+    const Scenes from = ToScenes(std::exchange(s.activeScene, next.name()));
+    const Scenes to = ToScenes(s.activeScene);
     // A copy: handlers may unsubscribe while being told. A failing handler must not break the
     // engine's scene activation.
     for (const auto& handler : std::vector(s.onSceneLoaded)) {
@@ -75,12 +75,10 @@ void SceneLoader::SceneLoadedReady(engine::Scene last, engine::Scene next) {
     }
 }
 
-std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SimulateTransition(const engine::Action& on_screen_obscured,
-                                                                                bool show_ads,
-                                                                                float override_duration) {
-    const engine::Action advert = show_ads && SceneFlowSeams::IsInterstitialReady()
-                                      ? SceneFlowSeams::seams().showInterstitial
-                                      : engine::Action();
+std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SimulateTransition(
+    const engine::Action& on_screen_obscured, bool show_ads, float override_duration) {
+    const engine::Action advert =
+        show_ads && SceneFlowSeams::IsInterstitialReady() ? SceneFlowSeams::seams().showInterstitial : engine::Action();
     return SceneLoaderBase::SimulateTransition(on_screen_obscured, advert, override_duration);
 }
 

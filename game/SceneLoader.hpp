@@ -51,8 +51,8 @@ public:
 private:
     struct State {
         std::vector<OnSceneLoadedDelegate> onSceneLoaded;
-        /// The scene a single load left while the engine had no active scene.
-        std::string leftScene;
+        /// The active scene as last reported (the engine's own note of it may be gone by then).
+        std::string activeScene;
     };
     static State& state();
     static void SceneLoadedReady(engine::Scene last, engine::Scene next);

@@ -6,7 +6,9 @@
 
 namespace Game {
 
-void SwitchBackToScene::OnEnable() { ZUV::KeyListener::AddKey(engine::KeyCode::Escape, {this, &SwitchBackToScene::ProcessKey}); }
+void SwitchBackToScene::OnEnable() {
+    ZUV::KeyListener::AddKey(engine::KeyCode::Escape, {this, &SwitchBackToScene::ProcessKey});
+}
 
 void SwitchBackToScene::OnDisable() { ZUV::KeyListener::remove_OnKeyPressed({this, &SwitchBackToScene::ProcessKey}); }
 

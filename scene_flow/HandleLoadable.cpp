@@ -39,7 +39,8 @@ bool HandleLoadable::MoveNext() {
                 LogFailure();
             }
             break;
-        case Stage::Ending: return false;
+        case Stage::Ending:
+            return false;
     }
     if (Advance()) {
         stage_ = Stage::Resumed;

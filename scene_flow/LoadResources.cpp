@@ -16,9 +16,8 @@ using Utility::ZUVDebug;
 using Utility::ZUVDebugExtensions;
 
 std::string LoadingMessage() {
-    return Languages::GetLanguage() == Languages::Language::Russian
-               ? " Пожалуйста, подождите, скачивается обновление."
-               : " Please wait, the update is downloading.";
+    return Languages::GetLanguage() == Languages::Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
+                                                                    : " Please wait, the update is downloading.";
 }
 
 }  // namespace
@@ -53,7 +52,8 @@ void LoadResources::UpdateLoadPercent(float progress) {
     const auto count = SceneLoaderBase::loadables().size();
     const float goal = done_percent + progress / static_cast<float>(count == 0 ? 1 : count);
     const float step = engine::Time::deltaTime();
-    load_percent = std::abs(goal - load_percent) <= step ? goal : load_percent + std::copysign(step, goal - load_percent);
+    load_percent =
+        std::abs(goal - load_percent) <= step ? goal : load_percent + std::copysign(step, goal - load_percent);
     SceneLoaderBase::ChangeLoadProgress(load_percent);
 }
 

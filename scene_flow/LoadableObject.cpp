@@ -49,9 +49,8 @@ bool IsWellFormedTail(std::string_view text) {
 bool IsHostName(std::string_view host) {
     if (host.empty() || host.front() == '.' || host.back() == '.' || host.find("..") != std::string_view::npos)
         return false;
-    return std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
-    });
+    return std::all_of(host.begin(), host.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; });
 }
 
 // "https://" host [":" port] [path/query/fragment], case-insensitive scheme.
@@ -66,7 +65,9 @@ bool IsHttpsAddress(std::string_view text) {
     if (authority.find('@') != std::string_view::npos) return false;
     if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
         const std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+        if (port.empty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
         if (std::stoi(std::string(port)) > 65535) return false;
         authority = authority.substr(0, colon);
     }
@@ -127,9 +128,9 @@ LoadableObject& LoadableObject::LoadOnZeroScene() {
 
 LoadableObject& LoadableObject::SetNecessaryFor(SceneNames necessary_for_scenes) {
     if (isDone_) return *this;
-    const bool neededNow = SceneLoaderBase::IsLoadingLevel() &&
-                           (necessary_for_scenes.empty() ||
-                            necessary_for_scenes.contains(SceneLoaderBase::GetTargetSceneName()));
+    const bool neededNow =
+        SceneLoaderBase::IsLoadingLevel() &&
+        (necessary_for_scenes.empty() || necessary_for_scenes.contains(SceneLoaderBase::GetTargetSceneName()));
     if (neededNow) {
         SceneLoaderBase::AddLoadable(self());
         if (dependent_scenes) SceneLoaderBase::RemoveOffer(self());

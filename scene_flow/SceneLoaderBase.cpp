@@ -34,7 +34,9 @@ void LogFailure(std::string_view prefix) {
     Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader).append(prefix));
 }
 
-std::string Describe(const ISceneOffer& offer) { return engine::ShortTypeName(typeid(offer)) + ":" + offer.OfferScene(); }
+std::string Describe(const ISceneOffer& offer) {
+    return engine::ShortTypeName(typeid(offer)) + ":" + offer.OfferScene();
+}
 
 std::string Describe(const TransitionHandler& handler) {
     return engine::ShortTypeName(typeid(handler)) + ": " + handler.target_scene;
@@ -67,14 +69,14 @@ std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::str
     return ApplyTransition(std::make_shared<TransitionHandlerMain>(target_scene, fade_duration, fade));
 }
 
-std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene,
-                                                                  float fade_duration, engine::LoadSceneMode) {
+std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration,
+                                                                  engine::LoadSceneMode) {
     return SwitchToScene(target_scene, fade_duration);
 }
 
 std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene,
-                                                                  TransitionMethod transition_type,
-                                                                  float fade_duration, engine::LoadSceneMode) {
+                                                                  TransitionMethod transition_type, float fade_duration,
+                                                                  engine::LoadSceneMode) {
     if (transition_type == TransitionMethod::Default) transition_type = ZUVSettings::settings().transition_method;
     return SwitchToScene(target_scene, transition_type == TransitionMethod::None ? 0.0f : fade_duration);
 }

@@ -36,8 +36,7 @@ public:
     // Scene changes; each answers the change now in progress, or none.
 
     /// Standard change to `target_scene`.
-    static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene,
-                                                            float fade_duration = -1);
+    static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, float fade_duration = -1);
     /// Obsolete: the load mode is ignored.
     static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, float fade_duration,
                                                             engine::LoadSceneMode scene_load_mode);

@@ -41,9 +41,9 @@ bool SceneOfferBase::IsDelayShowPassed(const std::string& current_scene) {
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     const std::string own = OfferScene();
     if (target_scene == own) {
-        Utility::ZUVDebugExtensions::Error(Utility::ZUVDebug::SceneLoader,
-                                           "You can't call transition to " + own +
-                                               "! You must configure offer handler in CustomSettings scripts.");
+        Utility::ZUVDebugExtensions::Error(
+            Utility::ZUVDebug::SceneLoader,
+            "You can't call transition to " + own + "! You must configure offer handler in CustomSettings scripts.");
         return OfferReply::Skipped;
     }
     if (current_scene == own || (!allowOnSameScene && current_scene == target_scene)) return OfferReply::Skipped;

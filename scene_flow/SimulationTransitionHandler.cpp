@@ -8,10 +8,13 @@
 #include "ui_services/ServiceFade.hpp"
 
 namespace ZUV::SceneManagement {
+namespace {
 
 using ADS::AdsInterop;
 using Utility::ZUVDebug;
 using Utility::ZUVDebugExtensions;
+
+}  // namespace
 
 SimulationTransitionHandler::SimulationTransitionHandler(engine::Action screen_changed, engine::Action show_ads,
                                                          float override_duration, FadeType fade_type)

@@ -13,9 +13,7 @@
 namespace ZUV::SceneManagement {
 namespace {
 
-void Log(std::string_view message) {
-    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message);
-}
+void Log(std::string_view message) { Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message); }
 
 }  // namespace
 
@@ -46,8 +44,12 @@ void SimulationTransitionOffersHandler::ScreenGotObscured() {
             loadAction = CoroutineHandler::Start(operation ? LoadOfferScene(self, operation).Share() : LoadAction());
             break;
         }
-        case OfferReply::ShowWithAds: ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(AdsDoneHandler()); break;
-        case OfferReply::Skipped: ContinueLoad(); break;
+        case OfferReply::ShowWithAds:
+            ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
+            break;
+        case OfferReply::Skipped:
+            ContinueLoad();
+            break;
     }
 }
 

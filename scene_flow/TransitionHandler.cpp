@@ -1,14 +1,11 @@
 #include "scene_flow/TransitionHandler.hpp"
 
-#include <exception>
-
 #include "ads/AdsInterop.hpp"
 #include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
-#include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "ui_services/CanvasConstructor.hpp"
@@ -35,15 +32,12 @@ TransitionHandler::TransitionHandler(std::string scene, float duration, FadeType
       target_scene(std::move(scene)),
       fade_type(fade_type) {}
 
-// A handler dropped while it waits for an advert must not be called back.
-TransitionHandler::~TransitionHandler() { AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler()); }
-
 bool TransitionHandler::IsValid() {
     if (target_scene.empty() || target_scene == SceneLoaderBase::none_scene) {
         Error("Switch to Null scene is impossible!");
         return false;
     }
-    if (loadAction) {
+    if (loadAction || completed_) {
         Error("The current transition is considered completed and cannot be reused.");
         return false;
     }
@@ -87,12 +81,16 @@ void TransitionHandler::ContinueLoad() {
     }
     if (completed_) return;
     Log("Start coroutine of Load scene resources");
+    // The routine's first step runs inside Start and may complete the change, after which only
+    // this reference keeps the handler alive.
+    const auto keep = shared_from_this();
     loadAction = CoroutineHandler::Start(LoadAction());
 }
 
 void TransitionHandler::Complete() {
     if (completed_) return;
     completed_ = true;
+    // Stopped while an advert shows, it must not be told of the advert's end.
     AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
     CanvasConstructor::CreateEventSystemIfNotExist();
     if (visible_loading_ui) ServiceFade::HideLoadingUI();
@@ -160,7 +158,8 @@ void TransitionHandler::Cover(engine::Action covered) {
 void TransitionHandler::Uncover() { Fade(0, fade_out_duration, nullptr); }
 
 void TransitionHandler::Fade(float target, float duration, engine::Action callback) {
-    if (fade_type != FadeType::Standard) ServiceFade::FadeScreenFillAmount(target, duration, callback, visible_loading_ui);
+    if (fade_type != FadeType::Standard)
+        ServiceFade::FadeScreenFillAmount(target, duration, callback, visible_loading_ui);
     else ServiceFade::FadeScreen(target, duration, callback, fade_color);
 }
 

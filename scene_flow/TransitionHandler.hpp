@@ -25,7 +25,7 @@ public:
 
     /// `duration` below 0 means the settings' `transition_duration`, for both fades.
     TransitionHandler(std::string scene, float duration, FadeType fade_type);
-    virtual ~TransitionHandler();
+    virtual ~TransitionHandler() = default;
 
     /// Uncovering fade, seconds.
     float fade_out_duration;

@@ -12,9 +12,7 @@
 namespace ZUV::SceneManagement {
 namespace {
 
-void Log(std::string_view message) {
-    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message);
-}
+void Log(std::string_view message) { Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message); }
 
 }  // namespace
 
@@ -50,7 +48,9 @@ engine::Coroutine TransitionViaEmpty::LoadEmptyScene(std::shared_ptr<TransitionV
     if (self->CheckAllOffers(self->current_scene) == OfferReply::ShowWithAds) ServiceFade::SetAlpha(0);
 }
 
-std::shared_ptr<engine::IEnumerator> TransitionViaEmpty::LoadAction() { return Load(Self<TransitionViaEmpty>()).Share(); }
+std::shared_ptr<engine::IEnumerator> TransitionViaEmpty::LoadAction() {
+    return Load(Self<TransitionViaEmpty>()).Share();
+}
 
 engine::Coroutine TransitionViaEmpty::Load(std::shared_ptr<TransitionViaEmpty> self) {
     ServiceFade::SetAlpha(1);

@@ -31,6 +31,13 @@ void DialoguePanel::OnEnable() {
 }
 
 void DialoguePanel::OnDisable() {
+    // Switching the object off stops the animation; the panel still ends as it was asked to.
+    if (showRoutine.IsRunning()) {
+        StopRoutine(showRoutine);
+        showRoutine = {};
+        SetScale(pannelVisible ? 1.0f : 0.0f);
+        if (!pannelVisible) DeactivateView();
+    }
     if (blocker_handler) blocker_handler->click -= {this, &DialoguePanel::BlockerClick};
     if (contains_external_links) OrderedViewsManager::RemoveView(this);
 }

@@ -45,7 +45,7 @@ public:
     /// Hides the panel without animation.
     void Start() override;
     void OnEnable() override;
-    /// Also leaves the ordered views.
+    /// Ends a running animation in its final state and leaves the ordered views.
     void OnDisable() override;
 
     /// What a tap on the blocker does once the blocker accepts taps: hide with the animation.

@@ -25,8 +25,9 @@ TEST_F(GameSceneFlowTest, TheFacadeSwitchesByTheValuesName) {
         Scenes target;
         const char* loaded;
     };
-    for (const Case& c : {Case{Scenes::level2, "Load target scene: level2"}, Case{Scenes::level4, "Load target scene: level4"},
-                          Case{static_cast<Scenes>(3), "Load target scene: 3"}}) {
+    for (const Case& c :
+         {Case{Scenes::level2, "Load target scene: level2"}, Case{Scenes::level4, "Load target scene: level4"},
+          Case{static_cast<Scenes>(3), "Load target scene: 3"}}) {
         ClearLog();
         ASSERT_NE(SceneLoader::SwitchToScene(c.target), nullptr);
         EXPECT_GT(FramesUntilComplete(), 0);
@@ -121,6 +122,26 @@ TEST_F(GameSceneFlowTest, TheBackKeySwitchesToTheConfiguredSceneUnlessAChangeRun
         EXPECT_GT(FramesUntilComplete(), 0);
         EXPECT_EQ(ActiveScene(), expected);
     }
+}
+
+TEST_F(GameSceneFlowTest, SceneContentConfiguresTheSwitchingComponents) {
+    int resets = 0;
+    SceneFlowSeams::seams().resetGameMode = [&] { ++resets; };
+    SceneLoader::SwitchToScene(Scenes::MenuScene);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    ASSERT_TRUE(Click(engine::SceneObject::Find("Play")));
+    EXPECT_GT(FramesUntil([] { return SceneLoaderBase::IsLoadingLevel(); }), 0);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(ActiveScene(), "level1");
+    EXPECT_EQ(resets, 1);
+
+    SceneLoader::SwitchToScene(Scenes::MenuScene);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_GT(FramesUntil([] { return SceneLoaderBase::IsLoadingLevel(); }), 0);
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(ActiveScene(), "level2");
+    EXPECT_EQ(FailureCount(), 0);
 }
 
 }  // namespace

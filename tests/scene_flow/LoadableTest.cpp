@@ -41,8 +41,8 @@ TEST(LoadableObjectText, BytesToStringPicksTheUnitByTheTotal) {
         std::int64_t current, total;
         const char* text;
     };
-    for (const Case& c : {Case{1572864, 3407872, "1.5/3.25 Mb"}, Case{500, 1000, "500/1000 b"},
-                          Case{0, 1024, "0/1 Kb"}, Case{0, 0, "0/0 b"}, Case{1536, 1047552, "1.5/1023 Kb"},
+    for (const Case& c : {Case{1572864, 3407872, "1.5/3.25 Mb"}, Case{500, 1000, "500/1000 b"}, Case{0, 1024, "0/1 Kb"},
+                          Case{0, 0, "0/0 b"}, Case{1536, 1047552, "1.5/1023 Kb"},
                           Case{3221225472, 5368709120, "3/5 Gb"}, Case{1030, 2048, "1.01/2 Kb"}})
         EXPECT_EQ(LoadableObject::BytesToString(c.current, c.total), c.text) << c.current << "/" << c.total;
 }
@@ -163,8 +163,10 @@ TEST_F(LoadableTest, ADownloadShowsItsBytesWithTheMessageOfTheLanguage) {
         loadable->content_length = 3407872;
         loadable->LoadForNextScene();
         SceneLoaderBase::SwitchToScene(ActiveScene() == "level1" ? "level2" : "level1");
-        ASSERT_GT(FramesUntil([&] { return ZUV::ServiceMessage::Instance() &&
-                                           ZUV::ServiceMessage::Instance()->gameObject().activeSelf(); }),
+        ASSERT_GT(FramesUntil([&] {
+                      return ZUV::ServiceMessage::Instance() &&
+                             ZUV::ServiceMessage::Instance()->gameObject().activeSelf();
+                  }),
                   0);
         const std::string text = ZUV::ServiceMessage::Instance()->message->text;
         EXPECT_EQ(text, loadable->GetProgressBytesString() + c.message);

@@ -14,10 +14,10 @@
 namespace {
 
 using ::testing::ElementsAre;
-using zuv::test::TestLoadable;
-using zuv::test::TestOffer;
 using ZUV::ADS::AdsInterop;
 using ZUV::SceneManagement::OfferReply;
+using zuv::test::TestLoadable;
+using zuv::test::TestOffer;
 
 class SceneLoaderBaseTest : public zuv::test::SceneFlowFixture {};
 

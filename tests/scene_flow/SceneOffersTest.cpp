@@ -16,12 +16,12 @@
 
 namespace {
 
-using zuv::test::TestOffer;
 using ZUV::SceneManagement::InitializeSceneOfferAttribute;
 using ZUV::SceneManagement::OfferReply;
 using ZUV::SceneManagement::SceneFlowSeams;
 using ZUV::SceneManagement::SceneNames;
 using ZUV::SceneManagement::SceneOfferExtension;
+using zuv::test::TestOffer;
 
 // An offer that shows "RateMeScene" when leaving "level1".
 class RateMeOffer : public ZUV::SceneManagement::SceneOfferBase {
@@ -143,9 +143,8 @@ TEST_F(SceneOffersTest, ASleeplessOfferKeepsTheScreenAwakeInItsScenes) {
 TEST_F(SceneOffersTest, ANamedSimulationWithoutOffersCoversLogsTheScreenAndCallsBack) {
     std::vector<std::string> calls;
     SceneFlowSeams::seams().logScreen = [&](const std::string& screen) { calls.push_back("LogScreen " + screen); };
-    SceneLoaderBase::SimulateTransition("Shop", [&] {
-        calls.push_back(SceneLoaderBase::IsLoadingLevel() ? "changed while loading" : "changed");
-    });
+    SceneLoaderBase::SimulateTransition(
+        "Shop", [&] { calls.push_back(SceneLoaderBase::IsLoadingLevel() ? "changed while loading" : "changed"); });
     EXPECT_GE(FramesUntilComplete(), 0);
     EXPECT_THAT(calls, ::testing::ElementsAre("LogScreen Shop", "changed"));
     EXPECT_EQ(ActiveScene(), "InitScene");

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
-using zuv::test::TestOffer;
 using ZUV::ServiceFade;
 using ZUV::ADS::AdsInterop;
 using ZUV::SceneManagement::OfferReply;
+using zuv::test::TestOffer;
 
 class TransitionHandlerTest : public zuv::test::SceneFlowFixture {
 protected:
@@ -134,6 +135,15 @@ TEST_F(TransitionHandlerTest, SimulationShowsTheAdvertUnlessOneIsVisibleAndAnnou
     EXPECT_EQ(CountLog("Simulation call Screen Changed event"), 2);
 }
 
+TEST_F(TransitionHandlerTest, ASimulationWhoseAdvertFailsToStartGoesOnWithoutIt) {
+    int changed = 0;
+    SceneLoaderBase::SimulateTransition([&] { ++changed; }, [] { throw std::runtime_error("no fill"); });
+    ASSERT_GT(FramesUntil([&] { return obscured > 0; }), 0);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(CountLog("ZUV SceneLoader ► Show Ads runtime_error - no fill"), 1);
+}
+
 TEST_F(TransitionHandlerTest, LoadingUIIsShownWhileCoveredOnlyWhenVisible) {
     for (const bool visible : {true, false}) {
         SceneLoaderBase::SwitchToScene(visible ? "level1" : "level2")->VisibleLoading(visible);
@@ -192,6 +202,20 @@ TEST_F(TransitionHandlerTest, AnAdvertOfferHoldsTheChangeUntilTheAdvertCloses) {
     EXPECT_EQ(CountLog("Continue transition after all offers done"), 1);
     EXPECT_GT(FramesUntilComplete(), 0);
     EXPECT_EQ(ActiveScene(), "level1");
+}
+
+TEST_F(TransitionHandlerTest, AChangeStoppedDuringAnAdvertIgnoresTheAdvertsEnd) {
+    auto advert = std::make_shared<TestOffer>(-300, true);
+    advert->reply = OfferReply::ShowWithAds;
+    SceneLoaderBase::AddOffer(advert);
+    SceneLoaderBase::SwitchToScene("level1");
+    ASSERT_GT(FramesUntil([&] { return advert->asked == 1; }), 0);
+    ZUV::SceneManagement::TransitionHandler::Stop();
+    AdsInterop::set_isFullscreenAdVisible(false);
+    Step(10);
+    EXPECT_EQ(CountLog("Continue transition after all offers done"), 0);
+    EXPECT_EQ(CountLog("Load target scene: level1"), 0);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
 }
 
 }  // namespace

@@ -176,4 +176,24 @@ TEST_F(DialoguePanelTest, SwitchingThePanelOffLeavesTheViews) {
     EXPECT_EQ(TopView(), nullptr);
 }
 
+// Switching the panel's object off stops its animation; the panel must still end in the
+// state it was asked for, not half scaled with its objects on.
+TEST_F(DialoguePanelTest, SwitchedOffDuringItsAnimationItEndsInTheRequestedState) {
+    dialog->ShowPannel(true, false);
+    events.clear();
+    dialog->ShowPannel(false);
+    Advance(0.1);
+    dialog->gameObject().SetActive(false);
+    dialog->gameObject().SetActive(true);
+    EXPECT_EQ(Scale(*dialog), 0);
+    EXPECT_TRUE(ObjectsOff(*dialog));
+    EXPECT_THAT(events, ElementsAre(false));
+
+    dialog->ShowPannel(true);
+    Advance(0.1);
+    dialog->gameObject().SetActive(false);
+    EXPECT_EQ(Scale(*dialog), 1);
+    EXPECT_TRUE(ObjectsOn(*dialog));
+}
+
 }  // namespace
