@@ -53,20 +53,22 @@ std::string FloatText(float value) {
 
 const auto Quoted = &ScriptLine::Quoted;
 
-// What the store holds under an existing key ("500 (int)"), and whether it equals `expected`.
-// A read of another type answers the default, so a key's type is the one whose reads agree
-// for two different defaults.
-std::pair<std::string, bool> StoredPref(const std::string& key, const std::string& expected) {
-    using engine::Prefs;
-    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1))
-        return {std::to_string(Prefs::GetInt(key)) + " (int)", ScriptLine::Int(expected) == Prefs::GetInt(key)};
-    if (Prefs::GetFloat(key, 0) == Prefs::GetFloat(key, 1)) {
-        const float value = Prefs::GetFloat(key);
-        const auto wanted = ScriptLine::Number(expected);
-        return {FloatText(value) + " (float)", wanted && static_cast<float>(*wanted) == value};
-    }
-    const std::string value = Prefs::GetString(key);
-    return {Quoted(value) + " (text)", value == expected};
+// What the store holds ("500 (int)"), and whether it equals `expected` read as that type.
+std::pair<std::string, bool> StoredPref(const engine::PrefsValue& value, const std::string& expected) {
+    struct Describe {
+        const std::string& expected;
+        std::pair<std::string, bool> operator()(int stored) const {
+            return {std::to_string(stored) + " (int)", ScriptLine::Int(expected) == stored};
+        }
+        std::pair<std::string, bool> operator()(float stored) const {
+            const auto wanted = ScriptLine::Number(expected);
+            return {FloatText(stored) + " (float)", wanted && static_cast<float>(*wanted) == stored};
+        }
+        std::pair<std::string, bool> operator()(const std::string& stored) const {
+            return {Quoted(stored) + " (text)", stored == expected};
+        }
+    };
+    return std::visit(Describe{expected}, value);
 }
 
 }  // namespace
@@ -401,8 +403,9 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {
     const std::string expected = "prefs " + command.key + " " + (command.value ? Quoted(*command.value) : "absent");
-    if (!engine::Prefs::HasKey(command.key)) return command.value ? Verdict{false, expected, "absent"} : Verdict{};
-    const auto [stored, equal] = StoredPref(command.key, command.value.value_or(""));
+    const auto value = engine::Prefs::Find(command.key);
+    if (!value) return command.value ? Verdict{false, expected, "absent"} : Verdict{};
+    const auto [stored, equal] = StoredPref(*value, command.value.value_or(""));
     if (command.value && equal) return Verdict{};
     return Verdict{false, expected, stored};
 }

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "prefs.sqlite";
 
 // The `kind` column of a row holds the index of its alternative here.
-using Value = std::variant<int, float, std::string>;
+using Value = PrefsValue;
 constexpr int kIntKind = 0, kFloatKind = 1, kTextKind = 2;
 
 struct CloseDatabase {
@@ -251,6 +251,13 @@ int Prefs::GetInt(const std::string& key, int defaultValue) { return Read(key, d
 float Prefs::GetFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue); }
 std::string Prefs::GetString(const std::string& key, std::string defaultValue) {
     return Read(key, std::move(defaultValue));
+}
+
+std::optional<PrefsValue> Prefs::Find(const std::string& key) {
+    const auto& values = store().values;
+    const auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
 }
 
 bool Prefs::HasKey(const std::string& key) { return store().values.contains(key); }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace engine {
+
+/// One stored preference.
+using PrefsValue = std::variant<int, float, std::string>;
 
 /// Persistent preferences: int, float and text values under string keys. Reads and writes
 /// touch memory only; Save writes the changes since the last save to the file in one
@@ -21,6 +26,8 @@ public:
     static float GetFloat(const std::string& key, float defaultValue = 0);
     static std::string GetString(const std::string& key, std::string defaultValue = "");
 
+    /// The value under `key` with its type, or none when the key is missing.
+    static std::optional<PrefsValue> Find(const std::string& key);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     /// Removes every key (from the file at the next Save).

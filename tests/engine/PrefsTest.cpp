@@ -120,7 +120,7 @@ TEST_F(PrefsTest, MissingKeyAnswersTheDefault) {
     EXPECT_EQ(Prefs::GetString("missing", "fallback"), "fallback");
 }
 
-TEST_F(PrefsTest, KeyHoldingAnotherTypeAnswersTheDefault) {
+TEST_F(PrefsTest, KeyHoldingAnotherTypeAnswersTheDefaultAndFindTellsTheType) {
     Prefs::SetInt("int", 5);
     Prefs::SetFloat("float", 5.0f);
     Prefs::SetString("text", "5");
@@ -136,6 +136,10 @@ TEST_F(PrefsTest, KeyHoldingAnotherTypeAnswersTheDefault) {
         EXPECT_EQ(Prefs::GetFloat("text", -1), -1);
         EXPECT_EQ(Prefs::GetInt("retyped", -1), -1);
         EXPECT_EQ(Prefs::GetString("retyped"), "now text");
+        EXPECT_EQ(Prefs::Find("int"), PrefsValue(5));
+        EXPECT_EQ(Prefs::Find("float"), PrefsValue(5.0f));
+        EXPECT_EQ(Prefs::Find("retyped"), PrefsValue("now text"));
+        EXPECT_EQ(Prefs::Find("missing"), std::nullopt);
     };
     expectDefaults();
     Prefs::Save();
