@@ -16,6 +16,5 @@ constexpr AdTypeFlags operator|(AdTypeFlags a, AdTypeFlags b) {
 constexpr AdTypeFlags operator&(AdTypeFlags a, AdTypeFlags b) {
     return static_cast<AdTypeFlags>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-constexpr AdTypeFlags operator~(AdTypeFlags a) { return static_cast<AdTypeFlags>(~static_cast<std::int32_t>(a)); }
 
 }  // namespace ZUV::ADS

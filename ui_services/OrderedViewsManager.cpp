@@ -21,9 +21,10 @@ bool SameView(const std::weak_ptr<IOrderedView>& a, const std::weak_ptr<IOrdered
 }  // namespace
 
 OrderedViewsManager::State& OrderedViewsManager::state() {
+    // An advert may already be on screen when the manager is first used.
     static State s = [] {
         ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(&OrderedViewsManager::OnFullscreenAdVisibilityChanged);
-        return State{};
+        return State{.global_visible = !ADS::AdsInterop::isFullscreenAdVisible()};
     }();
     return s;
 }

@@ -104,6 +104,25 @@ TEST_F(PauseManagerTest, NothingRestartsTimeDuringAPauseAndTheGuardEndsAfterIt) 
     EXPECT_EQ(Time::timeScale(), 0.5f);
 }
 
+// A pause that follows a resume before the guard has seen a physics step is still guarded.
+TEST_F(PauseManagerTest, APauseRightAfterAResumeIsGuardedToo) {
+    Boot();
+    PauseManager::SetPause(true);
+    Step();
+    PauseManager::SetPause(false);
+    PauseManager::SetPause(true);
+    Time::set_timeScale(1);
+    Step(3);
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    PauseManager::SetPause(false);
+    Step(3);
+    PauseManager::SetPause(true);
+    Time::set_timeScale(1);
+    Step(3);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
 TEST_F(PauseManagerTest, WithStaticStartUpOffTheSystemsPauseIsNotFollowed) {
     ZUV::ZUVSettings::settings();
     ZUV::AwakeStatic::set_enabled(false);

@@ -55,6 +55,23 @@ TEST_F(LanguagesTest, DeviceLanguagesMapByNameWithTheFixedExceptions) {
     }
 }
 
+// The device's language names must line up with ours: every language the device can report by
+// name is recognised as itself (Catalan aside), on and off Android.
+TEST_F(LanguagesTest, EveryDeviceLanguageOfTheSameNameIsRecognised) {
+    int named = 0;
+    for (const auto& entry : engine::EnumEntries<Language>()) {
+        const auto device = engine::EnumParse<SystemLanguage>(entry.name);
+        if (!device || *device == SystemLanguage::Catalan) continue;
+        ++named;
+        for (const auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::Android}) {
+            SCOPED_TRACE(std::string(entry.name) + " on " + engine::EnumToString(platform));
+            Device(*device, platform);
+            EXPECT_EQ(Languages::GetOSLanguage(), entry.value);
+        }
+    }
+    EXPECT_EQ(named, 38);  // all but None, Catalan and the four the Java locale names
+}
+
 TEST_F(LanguagesTest, MainLanguageIsEnglishUnlessTheListLacksIt) {
     Offer({});
     EXPECT_EQ(Languages::GetMainLanguage(), Language::English);

@@ -101,6 +101,20 @@ TEST_F(OrderedViewsManagerTest, AFullscreenAdvertHidesEveryViewUntilItCloses) {
     EXPECT_THAT(b.told, ElementsAre(true, false));
 }
 
+// The manager hears of adverts only from its first use on, so it must start from the current state.
+TEST_F(OrderedViewsManagerTest, AnAdvertAlreadyOnScreenAtTheFirstUseHidesTheFirstViews) {
+    ZUV::ADS::AdsInterop::set_isFullscreenAdVisible(true);
+    OrderedViewsManager::AddView(&a, 1);
+    OrderedViewsManager::AddView(&b, 0);
+    EXPECT_FALSE(OrderedViewsManager::IsVisibilityAny());
+    EXPECT_THAT(a.told, IsEmpty());
+    EXPECT_THAT(b.told, IsEmpty());
+
+    ZUV::ADS::AdsInterop::set_isFullscreenAdVisible(false);
+    EXPECT_THAT(a.told, IsEmpty());
+    EXPECT_THAT(b.told, ElementsAre(true));
+}
+
 TEST_F(OrderedViewsManagerTest, AddingARegisteredViewAgainMovesItOnlyWhenItsOrderChanges) {
     OrderedViewsManager::AddView(&a, 0);
     OrderedViewsManager::AddView(&b, 0);
