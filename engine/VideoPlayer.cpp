@@ -21,11 +21,14 @@ std::optional<float> ReadClipLength(const std::string& path) {
     }
     const nlohmann::json clip = nlohmann::json::parse(file, nullptr, false);
     const auto length = clip.find("length");  // end() for anything but an object
-    if (length == clip.end() || !length->is_number() || length->get<float>() < 0) {
-        Log::Error("Video " + path + " is not a clip: expected {\"length\": seconds}");
+    // A clip longer than an hour is a broken file, not a splash video.
+    constexpr double kLongestClip = 3600;
+    const double seconds = length != clip.end() && length->is_number() ? length->get<double>() : -1;
+    if (!(seconds >= 0 && seconds <= kLongestClip)) {
+        Log::Error("Video " + path + " is not a clip: expected {\"length\": seconds up to an hour}");
         return std::nullopt;
     }
-    return length->get<float>();
+    return static_cast<float>(seconds);
 }
 
 }  // namespace

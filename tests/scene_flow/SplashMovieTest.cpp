@@ -49,6 +49,7 @@ TEST_F(SplashMovieTest, UnplayableClipIsReportedAndStartUpGoesOn) {
     const std::pair<const char*, const char*> cases[] = {
         {"Missing.mp4", "Video not found: Missing.mp4"},
         {"Broken.mp4", "Video Broken.mp4 is not a clip"},
+        {"Endless.mp4", "Video Endless.mp4 is not a clip"},  // would hold the clock for ever
     };
     for (const auto& [path, error] : cases) {
         EXPECT_FALSE(VideoPlayer::PlayFullScreenMovie(path, {1, 1, 1, 1}, engine::FullScreenMovieControlMode::Hidden,
