@@ -9,10 +9,15 @@
 namespace engine {
 namespace {
 
+// The component of exactly `type`, else the first one derived from it (a call authored on a
+// base type reaches a subclass, as a reference to the base would).
 Component* ComponentOfType(const SceneObject& target, const TypeInfo& type) {
-    for (Component* c : target.GetComponents<Component>())
+    Component* derived = nullptr;
+    for (Component* c : target.GetComponents<Component>()) {
         if (c->type() == &type) return c;
-    return nullptr;
+        if (!derived && c->type() && c->type()->IsA(type)) derived = c;
+    }
+    return derived;
 }
 
 }  // namespace

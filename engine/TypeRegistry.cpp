@@ -55,6 +55,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     return it == byType.end() ? nullptr : it->second;
 }
 
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (const auto& f : fields)
         if (f.name == field) return &f;

@@ -40,9 +40,13 @@ struct TypeInfo {
     /// The typed object behind a component of this type.
     void* (*fromComponent)(Component*) = nullptr;
     unsigned hooks = 0;
+    /// The registered base whose fields and operations this type took over, or null.
+    const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
+    /// This type is `other` or derives from it through registered bases.
+    bool IsA(const TypeInfo& other) const;
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
     /// Every field as a JSON object (the engine's JSON form of a record).
@@ -89,6 +93,7 @@ public:
     template <typename B>
     TypeBuilder& Base() {
         const TypeInfo& base = TypeRegistry::Of<B>();
+        info_.base = &base;
         for (const auto& f : base.fields)
             info_.fields.push_back({f.name,
                                     [w = f.write](const void* o) { return w(Up<B>(o)); },
@@ -104,7 +109,7 @@ public:
 
     template <typename M>
     TypeBuilder& Field(std::string name, M T::*member) {
-        info_.fields.push_back(
+        Put(info_.fields,
             {std::move(name),
              [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); },
              [member](void* o, const nlohmann::json& j, ReadContext* c) {
@@ -118,7 +123,7 @@ public:
     template <typename V, typename S>
     TypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(S)) {
         using Value = std::decay_t<V>;
-        info_.fields.push_back(
+        Put(info_.fields,
             {std::move(name),
              [getter](const void* o) { return FieldCodec<Value>::Write((static_cast<const T*>(o)->*getter)()); },
              [setter](void* o, const nlohmann::json& j, ReadContext* c) {
@@ -131,14 +136,24 @@ public:
 
     template <typename R, typename... A>
     TypeBuilder& Method(std::string name, R (T::*method)(A...)) {
-        info_.methods.push_back({std::move(name), sizeof...(A),
-                                 [method](void* o, const std::vector<nlohmann::json>& args) {
-                                     Call(static_cast<T*>(o), method, args, std::index_sequence_for<A...>{});
-                                 }});
+        Put(info_.methods, {std::move(name), sizeof...(A),
+                            [method](void* o, const std::vector<nlohmann::json>& args) {
+                                Call(static_cast<T*>(o), method, args, std::index_sequence_for<A...>{});
+                            }});
         return *this;
     }
 
 private:
+    // A subclass registering a name its base already gave replaces the base's entry.
+    template <typename Entry>
+    static void Put(std::vector<Entry>& entries, Entry entry) {
+        for (auto& existing : entries)
+            if (existing.name == entry.name) {
+                existing = std::move(entry);
+                return;
+            }
+        entries.push_back(std::move(entry));
+    }
     template <typename B>
     static const void* Up(const void* o) {
         return static_cast<const B*>(static_cast<const T*>(o));

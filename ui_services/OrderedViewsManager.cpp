@@ -24,7 +24,7 @@ OrderedViewsManager::State& OrderedViewsManager::state() {
     // An advert may already be on screen when the manager is first used.
     static State s = [] {
         ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(&OrderedViewsManager::OnFullscreenAdVisibilityChanged);
-        return State{.global_visible = !ADS::AdsInterop::isFullscreenAdVisible()};
+        return State{.nodes = {}, .global_visible = !ADS::AdsInterop::isFullscreenAdVisible()};
     }();
     return s;
 }

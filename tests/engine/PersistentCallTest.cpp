@@ -22,6 +22,11 @@ struct Selector : engine::Component {
     void Fail() { throw std::runtime_error("no vehicle"); }
 };
 
+// A subclass that keeps its base's operations, as a pause panel keeps a dialogue panel's.
+struct FancySelector : Selector {
+    void Next() { made.push_back("Fancy Next"); }
+};
+
 struct Clicker : engine::Component {
     CallList onClick;
 };
@@ -36,6 +41,9 @@ protected:
                 .Method("Next", &Selector::Next)
                 .Method("Pick", &Selector::Pick)
                 .Method("Fail", &Selector::Fail);
+            engine::TypeRegistry::RegisterComponent<FancySelector>("TestFancySelector")
+                .Base<Selector>()
+                .Method("Next", &FancySelector::Next);
             engine::TypeRegistry::RegisterComponent<Clicker>("TestClicker").Field("onClick", &Clicker::onClick);
         }
         target = SceneObject::Create("Selection");
@@ -80,6 +88,22 @@ TEST_F(PersistentCalls, ABrokenCallIsOneErrorAndTheRestRun) {
         EXPECT_EQ(CountLog("runtime_error: listener failed"), 1);
     }
     EXPECT_EQ(CountLog("Exception: runtime_error: listener failed"), 1);
+}
+
+TEST_F(PersistentCalls, ACallOnABaseTypeReachesASubclassAndPrefersTheExactType) {
+    auto* fancy = SceneObject::Create("Fancy");
+    fancy->AddComponent("TestFancySelector");
+    CallList list;
+    list.persistentCalls() = {{fancy, "TestSelector.Pick", {1, "blue"}}, {fancy, "TestFancySelector.Next", {}}};
+    list.Invoke();
+    EXPECT_THAT(made, ElementsAre("Pick 1 blue", "Fancy Next"));
+
+    made.clear();
+    fancy->AddComponent("TestSelector");  // an exact match wins over the subclass
+    list.persistentCalls() = {{fancy, "TestSelector.Next", {}}};
+    list.Invoke();
+    EXPECT_THAT(made, ElementsAre("Next"));
+    EXPECT_EQ(CountLog("Error:"), 0);
 }
 
 TEST_F(PersistentCalls, ListenersCompareLikeDelegates) {
