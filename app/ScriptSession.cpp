@@ -199,11 +199,10 @@ engine::Component* ScriptSession::ComponentAt(const ObjectPath& path, const engi
         verdict = {false, "an object at " + path.text(), "none"};
         return nullptr;
     }
+    if (engine::Component* component = object->GetComponent(type)) return component;
     std::string present;
-    for (engine::Component* component : object->GetComponents<engine::Component>()) {
-        if (component->type() == &type) return component;
+    for (engine::Component* component : object->GetComponents<engine::Component>())
         present += (present.empty() ? "" : ", ") + component->TypeName();
-    }
     verdict = {false, path.text() + " to have a " + type.name, present.empty() ? "no components" : present};
     return nullptr;
 }

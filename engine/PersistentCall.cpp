@@ -7,20 +7,6 @@
 #include "engine/TypeRegistry.hpp"
 
 namespace engine {
-namespace {
-
-// The component of exactly `type`, else the first one derived from it (a call authored on a
-// base type reaches a subclass, as a reference to the base would).
-Component* ComponentOfType(const SceneObject& target, const TypeInfo& type) {
-    Component* derived = nullptr;
-    for (Component* c : target.GetComponents<Component>()) {
-        if (c->type() == &type) return c;
-        if (!derived && c->type() && c->type()->IsA(type)) derived = c;
-    }
-    return derived;
-}
-
-}  // namespace
 
 namespace detail {
 
@@ -41,7 +27,7 @@ void MakeCall(const PersistentCall& call, const std::vector<nlohmann::json>& eve
     const std::string typeName = call.method.substr(0, dot);
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) return fail("no registered type " + typeName);
-    Component* component = ComponentOfType(*target, *type);
+    Component* component = target->GetComponent(*type);
     if (!component) return fail("'" + target->name() + "' has no " + typeName);
     const MethodInfo* method = type->FindMethod(call.method.substr(dot + 1));
     if (!method) return fail(typeName + " has no operation " + call.method.substr(dot + 1));

@@ -108,4 +108,14 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
     return Attach(type->create(), type, type->hooks);
 }
 
+Component* SceneObject::GetComponent(const TypeInfo& type) const {
+    Component* derived = nullptr;
+    for (const auto& c : components_) {
+        if (c->destroying_) continue;
+        if (c->type() == &type) return c.get();
+        if (!derived && c->type() && c->type()->IsA(type)) derived = c.get();
+    }
+    return derived;
+}
+
 }  // namespace engine

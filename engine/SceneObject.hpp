@@ -12,6 +12,7 @@
 namespace engine {
 
 class Component;
+struct TypeInfo;
 class Transform;
 class UiRect;
 struct TypeInfo;
@@ -63,6 +64,8 @@ public:
 
     template <typename T>
     T* GetComponent() const;
+    /// The component of exactly this registered type, else the first one derived from it.
+    Component* GetComponent(const TypeInfo& type) const;
     template <typename T>
     std::vector<T*> GetComponents() const;
     /// This object, then its parents; inactive ones only with `includeInactive`.
