@@ -14,12 +14,15 @@ void LogFailure() { Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDeb
 
 }  // namespace
 
-HandleLoadable::HandleLoadable(std::shared_ptr<ILoadable> loadable, LoadResources& loader)
-    : loadable_(std::move(loadable)), loader_(loader) {
+HandleLoadable::HandleLoadable(std::shared_ptr<ILoadable> loadable, std::weak_ptr<LoadResources> loader)
+    : loadable_(std::move(loadable)), loader_(std::move(loader)) {
     stack_.reserve(5);
 }
 
 bool HandleLoadable::MoveNext() {
+    // Held for the step: a Stop from inside the loadable ends the routine that owns the loader.
+    const auto loader = loader_.lock();
+    if (!loader) return false;
     switch (stage_) {
         case Stage::Start: {
             ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, "Load resources for scene: " + loadable_->identifier());
@@ -28,13 +31,14 @@ bool HandleLoadable::MoveNext() {
                 routine = loadable_->GetEnumerator();
             } catch (...) {
                 LogFailure();
+                loader->Abandon(loadable_);
             }
             if (routine) stack_.push_back(std::move(routine));
             break;
         }
         case Stage::Resumed:
             try {
-                loader_.HandleMessage(loadable_->GetProgressBytesString());
+                loader->HandleMessage(loadable_->GetProgressBytesString());
             } catch (...) {
                 LogFailure();
             }
@@ -42,7 +46,7 @@ bool HandleLoadable::MoveNext() {
         case Stage::Ending:
             return false;
     }
-    if (Advance()) {
+    if (Advance(*loader)) {
         stage_ = Stage::Resumed;
         return true;
     }
@@ -51,7 +55,7 @@ bool HandleLoadable::MoveNext() {
     return true;
 }
 
-bool HandleLoadable::Advance() {
+bool HandleLoadable::Advance(LoadResources& loader) {
     while (!stack_.empty()) {
         const auto top = stack_.back();
         engine::Yield value;
@@ -60,12 +64,12 @@ bool HandleLoadable::Advance() {
                 stack_.pop_back();
                 continue;
             }
-            loader_.UpdateLoadPercent(loadable_->progress());
+            loader.UpdateLoadPercent(loadable_->progress());
             value = top->Current();
         } catch (...) {
             LogFailure();
             // Asked again it would fail again: this change goes on without it.
-            loader_.Abandon(*loadable_);
+            loader.Abandon(loadable_);
             stack_.pop_back();
             continue;
         }

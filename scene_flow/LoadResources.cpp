@@ -39,10 +39,10 @@ bool LoadResources::MoveNext() {
     continueLoad = false;
     current_ = {};
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->isDone() || std::ranges::find(abandoned_, list[i].get()) != abandoned_.end()) continue;
+        if (list[i]->isDone() || std::ranges::find(abandoned_, list[i]) != abandoned_.end()) continue;
         continueLoad = true;
         done_percent = static_cast<float>(i) / static_cast<float>(list.size());
-        current_ = std::make_shared<HandleLoadable>(list[i], *this);
+        current_ = std::make_shared<HandleLoadable>(list[i], weak_from_this());
         break;
     }
     return true;
@@ -57,7 +57,7 @@ void LoadResources::UpdateLoadPercent(float progress) {
     SceneLoaderBase::ChangeLoadProgress(load_percent);
 }
 
-void LoadResources::Abandon(const ILoadable& loadable) { abandoned_.push_back(&loadable); }
+void LoadResources::Abandon(std::shared_ptr<ILoadable> loadable) { abandoned_.push_back(std::move(loadable)); }
 
 void LoadResources::HandleMessage(const std::string& progressBytes) {
     if (progressBytes.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 namespace ZUV::SceneManagement {
 
 /// The routine that waits for the loader's loadables of one change, one after the other,
-/// with a combined progress and a download message while a loadable reports bytes.
-class LoadResources : public engine::IEnumerator {
+/// with a combined progress and a download message while a loadable reports bytes. Owned by a
+/// std::shared_ptr (the routine of each loadable refers back to it).
+class LoadResources : public engine::IEnumerator, public std::enable_shared_from_this<LoadResources> {
 public:
     LoadResources();
 
@@ -25,7 +27,7 @@ public:
     /// Shows `progressBytes` + the download message, or hides the message for an empty text.
     void HandleMessage(const std::string& progressBytes);
     /// A loadable whose routine failed: this change waits for it no longer.
-    void Abandon(const ILoadable& loadable);
+    void Abandon(std::shared_ptr<ILoadable> loadable);
 
     /// Progress shown, 0..1.
     float load_percent = 0;
@@ -40,7 +42,7 @@ public:
 
 private:
     engine::Yield current_;
-    std::vector<const ILoadable*> abandoned_;
+    std::vector<std::shared_ptr<ILoadable>> abandoned_;
 };
 
 }  // namespace ZUV::SceneManagement

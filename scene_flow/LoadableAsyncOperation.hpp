@@ -26,7 +26,7 @@ public:
     std::string hashCode;
 
     std::string identifier() const override { return hashCode; }
-    bool isDone() const override { return disposed || operation->isDone(); }
+    bool isDone() const override { return disposed || !operation || operation->isDone(); }
     float progress() const override { return operation ? operation->progress() : 0.0f; }
     std::string GetProgressBytesString() const override { return {}; }
     std::shared_ptr<engine::IEnumerator> GetEnumerator() override { return shared_from_this(); }

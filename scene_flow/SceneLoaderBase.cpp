@@ -130,8 +130,8 @@ void SceneLoaderBase::CompleteTransition() {
 }
 
 FadeType SceneLoaderBase::GetFadeType() {
-    if (!AdsInterop::isChildrenAudience()) return FadeType::Standard;
-    state().priority = GetOfferToShow(GetCurrentSceneName());
+    // Chosen afresh for every change: an earlier change's choice must not let its advert through.
+    state().priority = AdsInterop::isChildrenAudience() ? GetOfferToShow(GetCurrentSceneName()) : 0;
     return state().priority < 0 ? FadeType::FillAmount : FadeType::Standard;
 }
 

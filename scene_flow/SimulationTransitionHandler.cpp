@@ -32,6 +32,7 @@ void SimulationTransitionHandler::PrepareTransition() {
 
 void SimulationTransitionHandler::ScreenGotObscured() {
     ScreenObscured();
+    if (completed()) return;  // stopped by an OnScreenObscured handler
     if (!show_ads || AdsInterop::isFullscreenAdVisible()) {
         ContinueLoad();
         return;

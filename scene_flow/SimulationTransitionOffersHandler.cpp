@@ -34,6 +34,7 @@ void SimulationTransitionOffersHandler::PrepareTransition() {
 
 void SimulationTransitionOffersHandler::ScreenGotObscured() {
     ScreenObscured();
+    if (completed()) return;  // stopped by an OnScreenObscured handler
     switch (SceneLoaderBase::CheckAllOffers(transition_name, SceneLoaderBase::transition_simulation)) {
         case OfferReply::ShownNoAds: {
             // The offer has made its own scene the target.

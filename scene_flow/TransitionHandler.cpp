@@ -60,6 +60,8 @@ void TransitionHandler::ScreenObscured() {
 }
 
 OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
+    // Stopped while covering or emptying the scene left: the offers belong to the next change.
+    if (completed_) return OfferReply::Skipped;
     const OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target_scene);
     if (reply == OfferReply::ShowWithAds) AdsInterop::add_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
     else ContinueLoad();
@@ -85,6 +87,8 @@ void TransitionHandler::ContinueLoad() {
     // this reference keeps the handler alive.
     const auto keep = shared_from_this();
     loadAction = CoroutineHandler::Start(LoadAction());
+    // Stopped from inside that first step, before `loadAction` could be stopped.
+    if (completed_) CoroutineHandler::Stop(loadAction);
 }
 
 void TransitionHandler::Complete() {

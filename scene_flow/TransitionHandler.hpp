@@ -57,7 +57,8 @@ public:
     void NextFrameInit();
     /// Raises the loader's OnScreenObscured unless switched off.
     void ScreenObscured();
-    /// Asks the loader's offers for this change and continues accordingly.
+    /// Asks the loader's offers for this change and continues accordingly; a completed
+    /// (stopped) change asks none and answers `Skipped`.
     OfferReply CheckAllOffers(const std::string& current_scene);
     /// Starts the load routine, once.
     void ContinueLoad();
@@ -91,6 +92,8 @@ protected:
     /// The load routine.
     virtual std::shared_ptr<engine::IEnumerator> LoadAction() = 0;
 
+    /// Complete has run (the change is over, possibly stopped): nothing of it may go on.
+    bool completed() const { return completed_; }
     /// Fades to 1 over `fade_in_duration`, then calls `covered`.
     void Cover(engine::Action covered);
     /// Fades to 0 over `fade_out_duration`.

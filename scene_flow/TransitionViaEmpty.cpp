@@ -31,6 +31,7 @@ void TransitionViaEmpty::PrepareTransition() {
 
 void TransitionViaEmpty::SceneFaded() {
     ScreenObscured();
+    if (completed()) return;  // stopped by an OnScreenObscured handler
     if (visible_loading_ui) ServiceFade::ShowLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.01f);
     current_scene = SceneLoaderBase::GetCurrentSceneName();

@@ -43,7 +43,8 @@ TEST(LoadableObjectText, BytesToStringPicksTheUnitByTheTotal) {
     };
     for (const Case& c : {Case{1572864, 3407872, "1.5/3.25 Mb"}, Case{500, 1000, "500/1000 b"}, Case{0, 1024, "0/1 Kb"},
                           Case{0, 0, "0/0 b"}, Case{1536, 1047552, "1.5/1023 Kb"},
-                          Case{3221225472, 5368709120, "3/5 Gb"}, Case{1030, 2048, "1.01/2 Kb"}})
+                          Case{3221225472, 5368709120, "3/5 Gb"}, Case{1030, 2048, "1.01/2 Kb"},
+                          Case{128, 1024, "0.12/1 Kb"}, Case{384, 1024, "0.38/1 Kb"}})
         EXPECT_EQ(LoadableObject::BytesToString(c.current, c.total), c.text) << c.current << "/" << c.total;
 }
 
@@ -186,6 +187,9 @@ TEST_F(LoadableTest, AnAsyncOperationLoadableWaitsForTheOperation) {
     none->OnComplete([&](engine::AsyncOperation* operation) { calledWithNone = operation == nullptr; });
     EXPECT_TRUE(calledWithNone);
     EXPECT_THROW(none->OnComplete(nullptr), engine::ArgumentNullException);
+    none->Reset();
+    EXPECT_TRUE(none->isDone()) << "without an operation there is nothing to wait for";
+    EXPECT_FALSE(none->MoveNext());
 
     auto operation = engine::SceneManager::LoadSceneAsync("level1", engine::LoadSceneMode::Additive);
     operation->set_allowSceneActivation(false);

@@ -177,6 +177,20 @@ TEST_F(SceneLoaderBaseTest, AChildrenAudienceSeesOnlyTheAdvertOfferChosenWithThe
     EXPECT_EQ(SceneLoaderBase::SwitchToScene("level2")->fade_type, ZUV::FadeType::Standard);
 }
 
+TEST_F(SceneLoaderBaseTest, TheAdvertOfferChosenForAChildrenAudienceBelongsToThatChangeOnly) {
+    AdsInterop::set_isChildrenAudience(true);
+    auto advert = std::make_shared<TestOffer>(-300, true);
+    SceneLoaderBase::AddOffer(advert);
+    SceneLoaderBase::SwitchToScene("level1");
+    EXPECT_GT(FramesUntilComplete(), 0);
+    ASSERT_EQ(advert->asked, 1);
+    AdsInterop::set_isChildrenAudience(false);
+    advert->canBeShown = false;
+    SceneLoaderBase::SwitchToScene("level2");
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(advert->asked, 1) << "not ready for a general audience, so not asked";
+}
+
 TEST_F(SceneLoaderBaseTest, OfferBookkeepingIgnoresEmptyAndDuplicateOffersAndKeepsPriorityOrder) {
     auto high = std::make_shared<TestOffer>(80, false);
     auto low = std::make_shared<TestOffer>(-5, false);
@@ -289,6 +303,17 @@ TEST_F(SceneLoaderBaseTest, SceneNames) {
     EXPECT_TRUE(SceneLoaderBase::IsSceneActive("LEVEL1"));
     EXPECT_FALSE(SceneLoaderBase::IsSceneActive("none"));
     EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "level1");
+}
+
+// Asked again, the loadable would fail again every frame and the change would never complete.
+TEST_F(SceneLoaderBaseTest, ALoadableThatCannotGiveItsRoutineIsLoggedOnceAndNoLongerWaitedFor) {
+    auto loadable = std::make_shared<TestLoadable>("no routine");
+    loadable->enumeratorThrows = true;
+    SceneLoaderBase::AddLoadable(loadable);
+    SceneLoaderBase::SwitchToScene("level1");
+    EXPECT_GT(FramesUntilComplete(), 0);
+    EXPECT_EQ(ActiveScene(), "level1");
+    EXPECT_EQ(CountLog("ZUV SceneLoader ► Loadable runtime_error - no routine"), 1);
 }
 
 }  // namespace

@@ -62,14 +62,20 @@ public:
     float progressValue = 0;
     std::string bytes;
     bool throws = false;
+    bool enumeratorThrows = false;
     bool disposed = false;
     int steps = 0;
+    /// Runs at each step of the routine, before it yields.
+    std::function<void()> onStep;
 
     std::string identifier() const override { return id; }
     bool isDone() const override { return done; }
     float progress() const override { return progressValue; }
     std::string GetProgressBytesString() const override { return bytes; }
-    std::shared_ptr<engine::IEnumerator> GetEnumerator() override { return Work(this).Share(); }
+    std::shared_ptr<engine::IEnumerator> GetEnumerator() override {
+        if (enumeratorThrows) throw std::runtime_error("no routine");
+        return Work(this).Share();
+    }
     void Dispose() override { disposed = done = true; }
 
 private:
@@ -77,6 +83,7 @@ private:
         while (!self->done) {
             ++self->steps;
             if (self->throws) throw std::runtime_error("loadable broke");
+            if (self->onStep) self->onStep();
             co_yield {};
         }
     }

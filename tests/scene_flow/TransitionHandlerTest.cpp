@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@ using ::testing::FloatEq;
 using ZUV::ServiceFade;
 using ZUV::ADS::AdsInterop;
 using ZUV::SceneManagement::OfferReply;
+using ZUV::SceneManagement::TransitionHandler;
+using zuv::test::TestLoadable;
 using zuv::test::TestOffer;
 
 class TransitionHandlerTest : public zuv::test::SceneFlowFixture {
@@ -216,6 +219,75 @@ TEST_F(TransitionHandlerTest, AChangeStoppedDuringAnAdvertIgnoresTheAdvertsEnd) 
     EXPECT_EQ(CountLog("Continue transition after all offers done"), 0);
     EXPECT_EQ(CountLog("Load target scene: level1"), 0);
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+}
+
+// A stop from inside the running change (a progress handler, a loadable's routine) ends it
+// there: the target is never loaded, and nothing of the change runs on afterwards.
+TEST_F(TransitionHandlerTest, AStopFromInsideTheLoadEndsItThere) {
+    const SceneLoaderBase::ProgressHandler stopAtOnce = [](float) { TransitionHandler::Stop(); };
+    auto loadable = std::make_shared<TestLoadable>("stopper");
+    loadable->onStep = [l = loadable.get()] {
+        if (l->steps == 2) TransitionHandler::Stop();
+    };
+    struct Case {
+        const char* where;
+        std::function<void()> arrange, undo;
+    };
+    for (const Case& c :
+         {Case{"the first progress report", [&] { SceneLoaderBase::add_OnLoadProgressChange(stopAtOnce); },
+               [&] { SceneLoaderBase::remove_OnLoadProgressChange(stopAtOnce); }},
+          Case{"a loadable's later step", [&] { SceneLoaderBase::AddLoadable(loadable); }, [] {}}}) {
+        ClearLog();
+        c.arrange();
+        SceneLoaderBase::SwitchToScene("level1");
+        EXPECT_GT(FramesUntilComplete(), 0) << c.where;
+        c.undo();
+        Step(60);
+        EXPECT_EQ(CountLog("Stop transition action"), 1) << c.where;
+        EXPECT_EQ(CountLog("Load target scene: level1"), 0) << c.where;
+        EXPECT_EQ(ActiveScene(), "InitScene") << c.where;
+        EXPECT_FALSE(ScreenOn()) << c.where;
+    }
+    EXPECT_EQ(loadable->steps, 2);
+}
+
+// A change stopped as the screen is covered, or while via-empty unloads the scene left,
+// asks no offer, shows no advert and leaves the scenes as they were.
+TEST_F(TransitionHandlerTest, AChangeStoppedOnceCoveredGoesNoFurther) {
+    auto offer = std::make_shared<TestOffer>(1, false);
+    SceneLoaderBase::AddOffer(offer);
+    bool stopWhenObscured = false;
+    const engine::Action stop = [&] {
+        if (stopWhenObscured) TransitionHandler::Stop();
+    };
+    SceneLoaderBase::add_OnScreenObscured(stop);
+    int adverts = 0;
+    struct Case {
+        const char* kind;
+        bool inTheEvent;
+        std::function<void()> start;
+    };
+    for (const Case& c :
+         {Case{"main", true, [] { SceneLoaderBase::SwitchToScene("level1"); }},
+          Case{"via empty", true, [] { SceneLoaderBase::SwitchViaEmpty("level1"); }},
+          Case{"simulation", true, [&] { SceneLoaderBase::SimulateTransition(engine::Action(), [&] { ++adverts; }); }},
+          Case{"named simulation", true, [] { SceneLoaderBase::SimulateTransition("Shop", engine::Action()); }},
+          // Last: the unload already under way empties the scene left.
+          Case{"via empty, unloading", false, [] { SceneLoaderBase::SwitchViaEmpty("level1"); }}}) {
+        stopWhenObscured = c.inTheEvent;
+        obscured = 0;
+        c.start();
+        ASSERT_GT(FramesUntil([&] { return obscured == 1; }), 0) << c.kind;
+        if (!c.inTheEvent) TransitionHandler::Stop();
+        EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel()) << c.kind;
+        Step(60);
+        EXPECT_EQ(offer->asked, 0) << c.kind;
+        EXPECT_EQ(adverts, 0) << c.kind;
+        EXPECT_EQ(ActiveScene(), c.inTheEvent ? "InitScene" : "None") << c.kind;
+        EXPECT_EQ(engine::SceneManager::sceneCount(), 1) << c.kind;
+        EXPECT_FALSE(LoadingUIShown()) << c.kind;
+    }
+    SceneLoaderBase::remove_OnScreenObscured(stop);
 }
 
 }  // namespace
