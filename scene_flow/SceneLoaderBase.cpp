@@ -34,8 +34,19 @@ void LogFailure(std::string_view prefix) {
     Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader).append(prefix));
 }
 
+// The offer's own scene; one that cannot tell it is logged and has none, so that the change
+// it is asked in still goes on.
+std::string OfferSceneOf(const ISceneOffer& offer) {
+    try {
+        return offer.OfferScene();
+    } catch (...) {
+        LogFailure("offer");
+        return "";
+    }
+}
+
 std::string Describe(const ISceneOffer& offer) {
-    return engine::ShortTypeName(typeid(offer)) + ":" + offer.OfferScene();
+    return engine::ShortTypeName(typeid(offer)) + ":" + OfferSceneOf(offer);
 }
 
 std::string Describe(const TransitionHandler& handler) {
@@ -365,7 +376,10 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::strin
 
 bool SceneLoaderBase::TrySetPreviousSceneName(const std::string& scene) {
     const Offers& list = offers();
-    if (std::any_of(list.begin(), list.end(), [&](const auto& offer) { return offer->OfferScene() == scene; }))
+    if (std::any_of(list.begin(), list.end(), [&](const auto& offer) {
+            const std::string own = OfferSceneOf(*offer);
+            return !own.empty() && own == scene;
+        }))
         return false;
     state().previous_scene = scene;
     return true;

@@ -68,6 +68,15 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
     return reply;
 }
 
+engine::Delegate<void(bool)> TransitionHandler::AdsDoneHandler() {
+    // Made once: its copies compare equal, so unsubscribing finds it.
+    if (!adsDone_)
+        adsDone_ = [weak = weak_from_this()](bool adsVisible) {
+            if (const auto self = weak.lock()) self->ContinueLoadAfterAdsOfferDone(adsVisible);
+        };
+    return adsDone_;
+}
+
 void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {
     if (adsVisible) return;
     AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler());

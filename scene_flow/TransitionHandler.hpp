@@ -107,8 +107,9 @@ protected:
     static bool LoadSettled(const engine::AsyncOperation& operation);
     /// Calls the simulation's screen-changed action, logging a failure.
     static void CallScreenChanged(const engine::Action& screen_changed);
-    /// ContinueLoadAfterAdsOfferDone as the advert visibility handler.
-    engine::Delegate<void(bool)> AdsDoneHandler() { return {this, &TransitionHandler::ContinueLoadAfterAdsOfferDone}; }
+    /// ContinueLoadAfterAdsOfferDone as the advert visibility handler; it holds the handler
+    /// weakly, so a handler dropped while subscribed is never called.
+    engine::Delegate<void(bool)> AdsDoneHandler();
     template <typename T>
     std::shared_ptr<T> Self() {
         return std::static_pointer_cast<T>(shared_from_this());
@@ -120,6 +121,7 @@ private:
     // Set by Complete: a covering fade cut short by the uncovering one, or an advert closing
     // later, must not restart a change that is over.
     bool completed_ = false;
+    engine::Delegate<void(bool)> adsDone_;
 };
 
 }  // namespace ZUV::SceneManagement

@@ -261,13 +261,17 @@ TEST_F(SceneLoaderBaseTest, RemoveLoadableDisposesEveryEntryWithTheIdentifier) {
     EXPECT_FALSE(SceneLoaderBase::IsResourcesAreWaiting());
 }
 
-// One change meets a throwing offer, loadable and progress handler: each is logged with its
+// One change meets throwing offers (one cannot even name its scene), a throwing loadable and a
+// throwing progress handler: each is logged with its
 // prefix, the ones after it still run, and the change completes.
 TEST_F(SceneLoaderBaseTest, ThrowingOffersLoadablesAndProgressHandlersAreLoggedAndTheChangeGoesOn) {
     auto broken = std::make_shared<TestOffer>(50, false);
     broken->throws = true;
+    auto nameless = std::make_shared<TestOffer>(30, false);
+    nameless->sceneThrows = true;
     auto next = std::make_shared<TestOffer>(10, false);
     SceneLoaderBase::AddOffer(broken);
+    SceneLoaderBase::AddOffer(nameless);
     SceneLoaderBase::AddOffer(next);
     auto loadable = std::make_shared<TestLoadable>("broken");
     loadable->throws = true;
@@ -283,6 +287,8 @@ TEST_F(SceneLoaderBaseTest, ThrowingOffersLoadablesAndProgressHandlersAreLoggedA
     EXPECT_EQ(ActiveScene(), "level1");
     EXPECT_EQ(next->asked, 1);
     EXPECT_EQ(CountLog("ZUV SceneLoader ► offer runtime_error - offer broke"), 1);
+    EXPECT_GT(CountLog("ZUV SceneLoader ► offer runtime_error - offer scene broke"), 0);
+    EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "InitScene");
     EXPECT_EQ(CountLog("ZUV SceneLoader ► Loadable runtime_error - loadable broke"), 1);
     EXPECT_GT(CountLog("ZUV SceneLoader ► OnLoadProgressChange runtime_error - progress broke"), 0);
     EXPECT_EQ(told, 0) << "a throwing handler ends that report";

@@ -193,6 +193,26 @@ TEST_F(SceneOffersTest, AnAdvertInANamedSimulationIsWaitedFor) {
     EXPECT_EQ(changed, 1);
 }
 
+// The loader may be told the change is over while the advert still shows; the handler it then
+// drops must not hear the advert close.
+TEST_F(SceneOffersTest, AChangeCompletedDuringItsAdvertIsNotResumedWhenTheAdvertCloses) {
+    auto advert = std::make_shared<TestOffer>(-300, true);
+    advert->onTryShow = [](const std::string&, const std::string&) {
+        ZUV::ADS::AdsInterop::set_isFullscreenAdVisible(true);
+        return OfferReply::ShowWithAds;
+    };
+    SceneLoaderBase::AddOffer(advert);
+    SceneLoaderBase::SwitchToScene("level1");
+    ASSERT_GT(FramesUntil([&] { return advert->asked == 1; }), 0);
+    SceneLoaderBase::CompleteTransition();
+    Step(40);  // the covering fade's work is over and the handler is gone
+    ZUV::ADS::AdsInterop::set_isFullscreenAdVisible(false);
+    Step(120);
+    EXPECT_EQ(ActiveScene(), "InitScene");
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(CountLog("Continue transition after all offers done"), 0);
+}
+
 TEST_F(SceneOffersTest, AThrowingScreenChangedCallbackIsLoggedAfterTheChangeIsComplete) {
     SceneLoaderBase::SimulateTransition("Shop", [] { throw std::runtime_error("callback broke"); });
     EXPECT_GE(FramesUntilComplete(), 0);

@@ -29,6 +29,7 @@ public:
     bool valid = true;
     bool canBeShown = true;
     bool throws = false;
+    bool sceneThrows = false;
     OfferReply reply = OfferReply::Skipped;
     /// Answers TryShow in place of `reply` when set.
     std::function<OfferReply(const std::string& current, const std::string& target)> onTryShow;
@@ -48,7 +49,10 @@ public:
     }
     bool CanBeShown(const std::string&, const std::string&) override { return canBeShown; }
     const SceneNames* ScenesList() const override { return &scenes; }
-    std::string OfferScene() const override { return scene; }
+    std::string OfferScene() const override {
+        if (sceneThrows) throw std::runtime_error("offer scene broke");
+        return scene;
+    }
     bool type() const override { return advert; }
 };
 
