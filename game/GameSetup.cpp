@@ -11,13 +11,10 @@
 #include "foundation/utils/UtilsTypes.hpp"
 #include "game/GameSceneOffers.hpp"
 #include "game/GameTypes.hpp"
-#include "scene_flow/LoadingWidgetTypes.hpp"
+#include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
-#include "ui_services/CanvasServiceTypes.hpp"
-#include "ui_services/FadeTypes.hpp"
-#include "ui_services/OrderedViewsTypes.hpp"
-#include "ui_services/PanelTypes.hpp"
+#include "ui_services/UiServiceTypes.hpp"
 
 namespace Game {
 
@@ -29,11 +26,8 @@ void RegisterGame() {
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();
     ZUV::RegisterLifecycleTypes();
-    ZUV::RegisterCanvasServiceTypes();
-    ZUV::RegisterFadeTypes();
-    ZUV::RegisterOrderedViewsTypes();
-    ZUV::RegisterPanelTypes();
-    ZUV::SceneManagement::RegisterLoadingWidgetTypes();
+    ZUV::RegisterUiServiceTypes();
+    ZUV::SceneManagement::RegisterSceneFlowTypes();
     RegisterGameTypes();
     RegisterGameSceneOffers();
 

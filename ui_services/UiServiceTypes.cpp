@@ -1,4 +1,4 @@
-#include "ui_services/PanelTypes.hpp"
+#include "ui_services/UiServiceTypes.hpp"
 
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
@@ -7,15 +7,33 @@
 #include "engine/Toggle.hpp"
 #include "engine/Transform.hpp"
 #include "engine/TypeRegistry.hpp"
+#include "ui_services/CanvasBlocker.hpp"
 #include "ui_services/DialoguePanel.hpp"
+#include "ui_services/OrderedSceneObject.hpp"
+#include "ui_services/PointerClickHandler.hpp"
+#include "ui_services/ServiceFade.hpp"
 #include "ui_services/ServiceMessage.hpp"
 #include "ui_services/WarningPanel.hpp"
 
 namespace ZUV {
 
-void RegisterPanelTypes() {
+void RegisterUiServiceTypes() {
     using engine::TypeRegistry;
-    if (TypeRegistry::Find("WarningPanel")) return;
+    if (TypeRegistry::Find("ServiceFade")) return;
+    // The canvas blocker and the click bases.
+    TypeRegistry::RegisterComponent<CanvasBlocker>("CanvasBlocker");
+    TypeRegistry::RegisterComponent<PointerClickBase>("PointerClickBase");
+    TypeRegistry::RegisterComponent<PointerClickHandler>("PointerClickHandler").Base<PointerClickBase>();
+    // The fade service, on the "FadeScreen" template's root.
+    TypeRegistry::RegisterComponent<ServiceFade>("ServiceFade");
+    // Views that content places on panels and menus.
+    TypeRegistry::RegisterComponent<OrderedSceneObject>("OrderedSceneObject")
+        .Field("order", &OrderedSceneObject::order)
+        .Field("naturalChange", &OrderedSceneObject::naturalChange)
+        .Field("OnShown", &OrderedSceneObject::OnShown)
+        .Field("OnHide", &OrderedSceneObject::OnHide)
+        .Method("OnVisibilityChanged", &OrderedSceneObject::OnVisibilityChanged);
+    // The warning panel, the service message and the dialogue panel.
     TypeRegistry::RegisterComponent<WarningPanel>("WarningPanel")
         .Field("animator", &WarningPanel::animator)
         .Field("panel", &WarningPanel::panel)
@@ -48,6 +66,8 @@ void RegisterPanelTypes() {
     TypeRegistry::Alias("Linker.WarningPanel", "WarningPanel");
     TypeRegistry::Alias("Linker.ServiceMessage", "ServiceMessage");
     TypeRegistry::Alias("Linker.DialoguePanel", "DialoguePanel");
+    TypeRegistry::Alias("Linker.CanvasBlocker", "CanvasBlocker");
+    TypeRegistry::Alias("Linker.PointerClickHandler", "PointerClickHandler");
 }
 
 }  // namespace ZUV

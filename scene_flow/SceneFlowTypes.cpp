@@ -1,4 +1,4 @@
-#include "scene_flow/LoadingWidgetTypes.hpp"
+#include "scene_flow/SceneFlowTypes.hpp"
 
 #include "engine/TypeRegistry.hpp"
 #include "scene_flow/LoadingIndicator.hpp"
@@ -7,7 +7,7 @@
 
 namespace ZUV::SceneManagement {
 
-void RegisterLoadingWidgetTypes() {
+void RegisterSceneFlowTypes() {
     using engine::TypeRegistry;
     if (TypeRegistry::Find("LoadingIndicator")) return;
     TypeRegistry::RegisterComponent<LoadingIndicator>("LoadingIndicator")
