@@ -38,9 +38,9 @@ public:
     /// The top order + 1, or 1 when no view is registered.
     static int GetNextOrder();
 
-    /// The highest registration, or null.
+    /// The highest registration, or null; good until the next AddView or RemoveView.
     static const ViewNode* topNode();
-    /// The lowest registration, or null.
+    /// The lowest registration, or null; good until the next AddView or RemoveView.
     static const ViewNode* lowestNode();
 
 private:

@@ -110,7 +110,6 @@ private:
                                      engine::Color background_color);
     engine::RoutineHandle FadeActionFillAmount(float target, float duration, engine::Action callback,
                                                bool visible_loading_ui);
-
 };
 
 template <typename T>
