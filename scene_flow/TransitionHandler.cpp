@@ -202,8 +202,19 @@ float TransitionHandler::AnimationRest(double start) const {
     return static_cast<float>(animation_duration - (engine::Time::realtimeSinceStartupAsDouble() - start));
 }
 
-bool TransitionHandler::LoadSettled(const engine::AsyncOperation& operation) {
-    return operation.isDone() || (!operation.allowSceneActivation() && operation.progress() >= 0.9f);
+engine::Coroutine TransitionHandler::LoadTarget(std::shared_ptr<TransitionHandler> self, double start,
+                                                std::shared_ptr<engine::AsyncOperation>& operation,
+                                                float (*shown)(float)) {
+    if (self->handle_loadables) co_yield SceneLoaderBase::LoadResourcesAction();
+    operation = self->StartTargetLoad();
+    if (!operation) co_return;
+    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
+    // Held activation stops the engine's load at 0.9; that is as far as it goes.
+    while (!operation->isDone() && (operation->allowSceneActivation() || operation->progress() < 0.9f)) {
+        SceneLoaderBase::ChangeLoadProgress(std::min(shown(operation->progress()), 1.0f));
+        co_yield {};
+    }
+    SceneLoaderBase::ChangeLoadProgress(1);
 }
 
 void TransitionHandler::CallScreenChanged(const engine::Action& screen_changed) {

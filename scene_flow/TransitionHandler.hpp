@@ -103,8 +103,12 @@ protected:
     std::shared_ptr<engine::AsyncOperation> StartTargetLoad();
     /// Real seconds still to wait so that the loading part lasts `animation_duration` from `start`.
     float AnimationRest(double start) const;
-    /// The load has gone as far as it goes (done, or held at the engine's limit).
-    static bool LoadSettled(const engine::AsyncOperation& operation);
+    /// The load both scene-changing handlers share: waits for the loadables (when handled),
+    /// starts the target's load into `operation` (left none when no scene can be loaded), waits
+    /// the rest of `animation_duration` from `start`, reports `shown(load progress)` (at most 1)
+    /// each frame until the load settles, then reports 1.
+    static engine::Coroutine LoadTarget(std::shared_ptr<TransitionHandler> self, double start,
+                                        std::shared_ptr<engine::AsyncOperation>& operation, float (*shown)(float));
     /// Calls the simulation's screen-changed action, logging a failure.
     static void CallScreenChanged(const engine::Action& screen_changed);
     /// ContinueLoadAfterAdsOfferDone as the advert visibility handler; it holds the handler

@@ -36,16 +36,10 @@ std::shared_ptr<engine::IEnumerator> TransitionHandlerMain::LoadAction() {
 engine::Coroutine TransitionHandlerMain::Load(std::shared_ptr<TransitionHandlerMain> self) {
     if (self->visible_loading_ui) ServiceFade::ShowLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.01f);
-    const double start = engine::Time::realtimeSinceStartupAsDouble();
-    if (self->handle_loadables) co_yield SceneLoaderBase::LoadResourcesAction();
-    self->operation = self->StartTargetLoad();
+    co_yield LoadTarget(self, engine::Time::realtimeSinceStartupAsDouble(), self->operation,
+                        [](float progress) { return progress + 0.05f; })
+        .Share();
     if (!self->operation) co_return;
-    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
-    while (!LoadSettled(*self->operation)) {
-        SceneLoaderBase::ChangeLoadProgress(std::min(self->operation->progress() + 0.05f, 1.0f));
-        co_yield {};
-    }
-    SceneLoaderBase::ChangeLoadProgress(1);
     while (!self->allow_done_transition ||
            !engine::detail::EqualsIgnoreCase(SceneLoaderBase::GetCurrentSceneName(), self->target_scene))
         co_yield {};

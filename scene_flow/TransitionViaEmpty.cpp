@@ -55,16 +55,10 @@ std::shared_ptr<engine::IEnumerator> TransitionViaEmpty::LoadAction() {
 
 engine::Coroutine TransitionViaEmpty::Load(std::shared_ptr<TransitionViaEmpty> self) {
     ServiceFade::SetAlpha(1);
-    const double start = engine::Time::realtimeSinceStartupAsDouble();
-    if (self->handle_loadables) co_yield SceneLoaderBase::LoadResourcesAction();
-    self->operation = self->StartTargetLoad();
+    co_yield LoadTarget(self, engine::Time::realtimeSinceStartupAsDouble(), self->operation,
+                        [](float progress) { return progress * 0.5f + 0.6f; })
+        .Share();
     if (!self->operation) co_return;
-    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
-    while (!LoadSettled(*self->operation)) {
-        SceneLoaderBase::ChangeLoadProgress(std::min(self->operation->progress() * 0.5f + 0.6f, 1.0f));
-        co_yield {};
-    }
-    SceneLoaderBase::ChangeLoadProgress(1);
     while (!self->allow_done_transition || !SceneLoaderBase::IsSceneActive(self->target_scene)) co_yield {};
     self->Complete();
 }
