@@ -9,6 +9,7 @@
 #include "engine/TypeName.hpp"
 #include "foundation/events/CatchedException.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
+#include "foundation/utils/Utils.hpp"
 
 namespace ZUV::Utility {
 namespace {
@@ -60,6 +61,10 @@ void ZUVDebugExtensions::Error(ZUVDebug channel, std::string_view message) {
 
 void ZUVDebugExtensions::Exception(ZUVDebug channel, std::string_view message, const std::exception& e) {
     CatchedException::Log(GetTag(channel).append(message), e);
+}
+
+void ZUVDebugExtensions::CurrentException(ZUVDebug channel, std::string_view message) {
+    Utils::LogCurrentException(GetTag(channel).append(message));
 }
 
 bool ZUVDebugExtensions::IsEnabled(ZUVDebug channel) {

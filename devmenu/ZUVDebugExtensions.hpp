@@ -28,6 +28,9 @@ public:
     static void Error(ZUVDebug channel, std::string_view message);
     /// The caught exception `e` with tag + message as its prefix, whatever the switch.
     static void Exception(ZUVDebug channel, std::string_view message, const std::exception& e);
+    /// Inside a catch block: the caught failure, whatever was thrown, with tag + message as its
+    /// prefix, whatever the switch.
+    static void CurrentException(ZUVDebug channel, std::string_view message);
 
     /// The channel's switch; a channel never switched follows its default (settings, build kind).
     static bool IsEnabled(ZUVDebug channel);

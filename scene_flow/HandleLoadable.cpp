@@ -1,18 +1,11 @@
 #include "scene_flow/HandleLoadable.hpp"
 
-#include "devmenu/ZUVDebugExtensions.hpp"
-#include "foundation/utils/Utils.hpp"
 #include "scene_flow/LoadResources.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 
 namespace ZUV::SceneManagement {
-namespace {
 
-using Utility::ZUVDebug;
-using Utility::ZUVDebugExtensions;
-
-void LogFailure() { Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader) + "Loadable"); }
-
-}  // namespace
+using namespace SceneLoaderLog;
 
 HandleLoadable::HandleLoadable(std::shared_ptr<ILoadable> loadable, std::weak_ptr<LoadResources> loader)
     : loadable_(std::move(loadable)), loader_(std::move(loader)) {
@@ -25,12 +18,12 @@ bool HandleLoadable::MoveNext() {
     if (!loader) return false;
     switch (stage_) {
         case Stage::Start: {
-            ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, "Load resources for scene: " + loadable_->identifier());
+            Log("Load resources for scene: " + loadable_->identifier());
             std::shared_ptr<engine::IEnumerator> routine;
             try {
                 routine = loadable_->GetEnumerator();
             } catch (...) {
-                LogFailure();
+                Failure("Loadable");
                 loader->Abandon(loadable_);
             }
             if (routine) stack_.push_back(std::move(routine));
@@ -40,7 +33,7 @@ bool HandleLoadable::MoveNext() {
             try {
                 loader->HandleMessage(loadable_->GetProgressBytesString());
             } catch (...) {
-                LogFailure();
+                Failure("Loadable");
             }
             break;
         case Stage::Ending:
@@ -67,7 +60,7 @@ bool HandleLoadable::Advance(LoadResources& loader) {
             loader.UpdateLoadPercent(loadable_->progress());
             value = top->Current();
         } catch (...) {
-            LogFailure();
+            Failure("Loadable");
             // Asked again it would fail again: this change goes on without it.
             loader.Abandon(loadable_);
             stack_.pop_back();

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Time.hpp"
 #include "localization/Languages.hpp"
 #include "scene_flow/HandleLoadable.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 
 namespace ZUV::SceneManagement {
-namespace {
 
-using Utility::ZUVDebug;
-using Utility::ZUVDebugExtensions;
+using namespace SceneLoaderLog;
+
+namespace {
 
 std::string LoadingMessage() {
     return Languages::GetLanguage() == Languages::Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
@@ -23,8 +23,7 @@ std::string LoadingMessage() {
 }  // namespace
 
 LoadResources::LoadResources() : loading_message(LoadingMessage()) {
-    ZUVDebugExtensions::Log(ZUVDebug::SceneLoader,
-                            "Load resources for scene count: " + std::to_string(SceneLoaderBase::loadables().size()));
+    Log("Load resources for scene count: " + std::to_string(SceneLoaderBase::loadables().size()));
 }
 
 bool LoadResources::MoveNext() {
@@ -33,7 +32,7 @@ bool LoadResources::MoveNext() {
         if (service_mes) ServiceMessage::Hide();
         service_mes = nullptr;
         list.clear();
-        ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, "Load resources for scene done!");
+        Log("Load resources for scene done!");
         return false;
     }
     continueLoad = false;

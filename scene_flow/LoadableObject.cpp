@@ -7,16 +7,16 @@
 #include <cmath>
 #include <string_view>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 
 namespace ZUV::SceneManagement {
-namespace {
 
-using Utility::ZUVDebug;
-using Utility::ZUVDebugExtensions;
+using namespace SceneLoaderLog;
+
+namespace {
 
 // Two decimals, halves to even, written in the shortest form ("1.5", "3.25", "500").
 std::string Rounded(double value) {
@@ -99,8 +99,7 @@ std::shared_ptr<engine::IEnumerator> LoadableObject::GetEnumerator() {
 
 LoadableObject& LoadableObject::LoadForNextScene() {
     if (isDone_) {
-        ZUVDebugExtensions::Error(ZUVDebug::SceneLoader,
-                                  "LoadableObject already loaded, but you try call LoadForNextScene().");
+        Error("LoadableObject already loaded, but you try call LoadForNextScene().");
         return *this;
     }
     SceneLoaderBase::AddLoadable(self());
@@ -116,8 +115,7 @@ LoadableObject& LoadableObject::LoadAsync() {
 
 LoadableObject& LoadableObject::LoadOnZeroScene() {
     if (isDone_) {
-        ZUVDebugExtensions::Error(ZUVDebug::SceneLoader,
-                                  "LoadableObject already loaded, but you try call LoadOnZeroScene().");
+        Error("LoadableObject already loaded, but you try call LoadOnZeroScene().");
         return *this;
     }
     // In the initial scene the change to the first scene runs the work.

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Scene.hpp"
 #include "engine/TypeName.hpp"
@@ -12,27 +11,21 @@
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "foundation/utils/Utils.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
 #include "scene_flow/LoadResources.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "scene_flow/SimulationTransitionHandler.hpp"
 #include "scene_flow/SimulationTransitionOffersHandler.hpp"
 #include "scene_flow/TransitionHandlerMain.hpp"
 #include "scene_flow/TransitionViaEmpty.hpp"
 
 namespace ZUV::SceneManagement {
+
+using namespace SceneLoaderLog;
+
 namespace {
 
 using ADS::AdsInterop;
-using Utility::ZUVDebug;
-using Utility::ZUVDebugExtensions;
-
-void Log(std::string_view message) { ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, message); }
-
-// Inside a catch block: the failure with the channel's tag and `prefix`.
-void LogFailure(std::string_view prefix) {
-    Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader).append(prefix));
-}
 
 // The offer's own scene; one that cannot tell it is logged and has none, so that the change
 // it is asked in still goes on.
@@ -40,7 +33,7 @@ std::string OfferSceneOf(const ISceneOffer& offer) {
     try {
         return offer.OfferScene();
     } catch (...) {
-        LogFailure("offer");
+        Failure("offer");
         return "";
     }
 }
@@ -116,8 +109,7 @@ std::shared_ptr<TransitionHandler> SceneLoaderBase::SimulateTransition(const std
 std::shared_ptr<TransitionHandler> SceneLoaderBase::ApplyTransition(const std::shared_ptr<TransitionHandler>& handler) {
     State& s = state();
     if (s.transition_handler) {
-        ZUVDebugExtensions::Error(ZUVDebug::SceneLoader,
-                                  "There is still a transition to the scene, so the next transition is impossible!");
+        Error("There is still a transition to the scene, so the next transition is impossible!");
         return s.transition_handler;
     }
     if (handler && handler->IsValid()) {
@@ -163,8 +155,7 @@ std::string SceneLoaderBase::GetTargetSceneName() {
 
 void SceneLoaderBase::SetTargetScene(const std::string& scene) {
     if (!state().transition_handler) {
-        ZUVDebugExtensions::Error(ZUVDebug::SceneLoader,
-                                  "You can set the target scene only when switching the scene transition.");
+        Error("You can set the target scene only when switching the scene transition.");
         return;
     }
     state().transition_handler->target_scene = scene;
@@ -201,7 +192,7 @@ void SceneLoaderBase::ChangeLoadProgress(float percent) {
     try {
         for (const auto& handler : handlers) handler(percent);
     } catch (...) {
-        LogFailure("OnLoadProgressChange");
+        Failure("OnLoadProgressChange");
     }
 }
 
@@ -229,7 +220,7 @@ void SceneLoaderBase::RemoveLoadable(const std::string& identifier) {
         try {
             loadable->Dispose();
         } catch (...) {
-            LogFailure("Loadable");
+            Failure("Loadable");
         }
     }
 }
@@ -270,7 +261,7 @@ void SceneLoaderBase::InitializeSceneOffers() {
             auto offer = marked.create();
             if (!offer->IsEmpty()) list.push_back(std::move(offer));
         } catch (...) {
-            LogFailure("create offer");
+            Failure("create offer");
         }
     }
     std::stable_sort(list.begin(), list.end(), &SortByPriority);
@@ -320,7 +311,7 @@ int SceneLoaderBase::GetOfferToShow(const std::string& current_scene, const std:
                 return offer->priority();
             }
         } catch (...) {
-            LogFailure("offer");
+            Failure("offer");
         }
     }
     Log("All Offers are checked and skipped");
@@ -352,7 +343,7 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::strin
             if (!IsAsked(*offer, current_scene, target_scene)) continue;
             reply = offer->TryShow(current_scene, target_scene);
         } catch (...) {
-            LogFailure("offer");
+            Failure("offer");
             continue;
         }
         if (reply == OfferReply::ShownNoAds) {

@@ -1,13 +1,15 @@
 #include "scene_flow/SceneOfferBase.hpp"
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Application.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "scene_flow/SceneOfferExtension.hpp"
 
 namespace ZUV::SceneManagement {
+
+using namespace SceneLoaderLog;
 
 std::string SceneOfferBase::target_scene() const { return SceneLoaderBase::GetTargetSceneName(); }
 
@@ -41,9 +43,7 @@ bool SceneOfferBase::IsDelayShowPassed(const std::string& current_scene) {
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     const std::string own = OfferScene();
     if (target_scene == own) {
-        Utility::ZUVDebugExtensions::Error(
-            Utility::ZUVDebug::SceneLoader,
-            "You can't call transition to " + own + "! You must configure offer handler in CustomSettings scripts.");
+        Error("You can't call transition to " + own + "! You must configure offer handler in CustomSettings scripts.");
         return OfferReply::Skipped;
     }
     if (current_scene == own || (!allowOnSameScene && current_scene == target_scene)) return OfferReply::Skipped;

@@ -1,10 +1,12 @@
 #include "scene_flow/SceneOfferExtension.hpp"
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "scene_flow/TransitionHandler.hpp"
 
 namespace ZUV::SceneManagement {
+
+using namespace SceneLoaderLog;
 
 void SceneOfferExtension::CompleteOffer(ISceneOffer& offer) {
     if (const auto handler = SceneLoaderBase::GetTransitionHandler()) {
@@ -12,7 +14,7 @@ void SceneOfferExtension::CompleteOffer(ISceneOffer& offer) {
         return;
     }
     const std::string suspended = SceneLoaderBase::GetSuspendedSceneName();
-    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, "Complete Offer and continue load: " + suspended);
+    Log("Complete Offer and continue load: " + suspended);
     SceneLoaderBase::SwitchToScene(suspended, -1);
 }
 

@@ -1,19 +1,18 @@
 #include "scene_flow/SimulationTransitionHandler.hpp"
 
 #include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Time.hpp"
-#include "foundation/utils/Utils.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/ServiceFade.hpp"
 
 namespace ZUV::SceneManagement {
+
+using namespace SceneLoaderLog;
+
 namespace {
 
 using ADS::AdsInterop;
-using Utility::ZUVDebug;
-using Utility::ZUVDebugExtensions;
-
 }  // namespace
 
 SimulationTransitionHandler::SimulationTransitionHandler(engine::Action screen_changed, engine::Action show_ads,
@@ -26,7 +25,7 @@ SimulationTransitionHandler::SimulationTransitionHandler(engine::Action screen_c
 }
 
 void SimulationTransitionHandler::PrepareTransition() {
-    ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, "Prepare simulation transition without change scene");
+    Log("Prepare simulation transition without change scene");
     Cover([self = Self<SimulationTransitionHandler>()] { self->ScreenGotObscured(); });
 }
 
@@ -42,7 +41,7 @@ void SimulationTransitionHandler::ScreenGotObscured() {
         show_ads();
     } catch (...) {
         // An advert that failed to start never reports its end: go on without it.
-        Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader) + "Show Ads");
+        Failure("Show Ads");
         AdsInterop::remove_OnFullscreenAdVisibilityChanged(AdsDoneHandler());
         ContinueLoad();
     }

@@ -1,21 +1,18 @@
 #include "scene_flow/SimulationTransitionOffersHandler.hpp"
 
 #include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "scene_flow/SceneFlowSeams.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/CanvasConstructor.hpp"
 #include "ui_services/ServiceFade.hpp"
 
 namespace ZUV::SceneManagement {
-namespace {
 
-void Log(std::string_view message) { Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message); }
-
-}  // namespace
+using namespace SceneLoaderLog;
 
 SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name,
                                                                      engine::Action screen_changed,

@@ -1,26 +1,23 @@
 #include "scene_flow/TransitionHandler.hpp"
 
 #include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
-#include "foundation/utils/Utils.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/CanvasConstructor.hpp"
 #include "ui_services/ServiceFade.hpp"
 #include "ui_services/WarningPanel.hpp"
 
 namespace ZUV::SceneManagement {
+
+using namespace SceneLoaderLog;
+
 namespace {
 
 using ADS::AdsInterop;
-using Utility::ZUVDebug;
-using Utility::ZUVDebugExtensions;
-
-void Log(std::string_view message) { ZUVDebugExtensions::Log(ZUVDebug::SceneLoader, message); }
-void Error(std::string_view message) { ZUVDebugExtensions::Error(ZUVDebug::SceneLoader, message); }
 
 float DurationOrDefault(float duration) { return duration < 0 ? SceneLoaderBase::transition_duration() : duration; }
 
@@ -187,7 +184,7 @@ std::shared_ptr<engine::AsyncOperation> TransitionHandler::StartTargetLoad() {
     }
     if (!operation) {
         Error("First scene " + target_scene + " are not found.");
-        ZUVDebugExtensions::Warning(ZUVDebug::SceneLoader, "The scene change to " + target_scene +
+        Warning("The scene change to " + target_scene +
                                                                " stays covered and in progress; no further scene "
                                                                "change is possible until the application restarts.");
         WarningPanel::ShowNoConnection(true, true);
@@ -223,7 +220,7 @@ void TransitionHandler::CallScreenChanged(const engine::Action& screen_changed) 
     try {
         screen_changed();
     } catch (...) {
-        Utils::LogCurrentException(ZUVDebugExtensions::GetTag(ZUVDebug::SceneLoader) + "On Screen Changed");
+        Failure("On Screen Changed");
     }
 }
 

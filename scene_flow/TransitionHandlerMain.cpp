@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/ServiceFade.hpp"
 
 namespace ZUV::SceneManagement {
+
+using namespace SceneLoaderLog;
 
 TransitionHandlerMain::TransitionHandlerMain(std::string scene, float duration, FadeType fade_type)
     : TransitionHandler(std::move(scene), duration, fade_type) {}
@@ -19,8 +21,7 @@ TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
 }
 
 void TransitionHandlerMain::PrepareTransition() {
-    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader,
-                                     "Prepare default transition " + engine::EnumToString(fade_type));
+    Log("Prepare default transition " + engine::EnumToString(fade_type));
     Cover([self = Self<TransitionHandlerMain>()] { self->ChangeScene(); });
 }
 

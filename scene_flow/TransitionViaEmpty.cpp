@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/ServiceFade.hpp"
 
 namespace ZUV::SceneManagement {
-namespace {
 
-void Log(std::string_view message) { Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::SceneLoader, message); }
-
-}  // namespace
+using namespace SceneLoaderLog;
 
 TransitionViaEmpty::TransitionViaEmpty(std::string scene, FadeType fade_type)
     : TransitionHandler(std::move(scene), -1, fade_type) {}
