@@ -1,42 +1,100 @@
 #include "app/ObjectPath.hpp"
 
+#include <stdexcept>
+
+#include "app/FieldPath.hpp"
+#include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SceneRegistry.hpp"
+#include "engine/TypeRegistry.hpp"
 #include "engine/World.hpp"
 
 namespace app {
 namespace {
 
+using Step = ObjectPath::Step;
+
+// "@Type.field" or "@Type.field[i]", read with the field path's syntax.
+std::optional<Step> ReferenceStep(std::string_view text) {
+    const auto path = FieldPath::Parse(text);
+    if (!path || path->steps().size() > 1) return std::nullopt;
+    Step step{{}, path->type(), path->field(), std::nullopt};
+    if (!path->steps().empty()) {
+        const int* index = std::get_if<int>(&path->steps().front());
+        if (!index) return std::nullopt;
+        step.index = *index;
+    }
+    return step;
+}
+
+const engine::FieldInfo& ReferenceField(const Step& step) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(step.type);
+    if (!type || !type->fromComponent)
+        throw std::invalid_argument("no component type \"" + step.type + "\" is registered");
+    const engine::FieldInfo* field = type->FindField(step.field);
+    const std::string name = step.type + "." + step.field;
+    if (!field || !field->references) throw std::invalid_argument(name + " is not a registered reference field");
+    if (field->referenceList && !step.index)
+        throw std::invalid_argument(name + " is a list of references: give an index, " + name + "[0]");
+    if (!field->referenceList && step.index) throw std::invalid_argument(name + " is one reference, not a list");
+    return *field;
+}
+
+engine::SceneObject* Follow(const engine::SceneObject& at, const Step& step) {
+    const engine::TypeInfo& type = *engine::TypeRegistry::Find(step.type);
+    engine::Component* component = at.GetComponent(type);
+    if (!component) return nullptr;
+    const auto objects = ReferenceField(step).references(type.fromComponent(component));
+    const auto size = static_cast<long long>(objects.size());
+    const long long position = step.index.value_or(0) < 0 ? size + *step.index : step.index.value_or(0);
+    if (position < 0 || position >= size) return nullptr;
+    engine::Object* object = objects[static_cast<std::size_t>(position)];
+    return object ? engine::AsSceneObject(object) : nullptr;
+}
+
 // Siblings may share a name, so a step that leads nowhere goes back and tries the next one.
-engine::SceneObject* Descend(engine::SceneObject& object, const std::vector<std::string>& names, std::size_t step) {
-    if (object.name() != names[step]) return nullptr;
-    if (step + 1 == names.size()) return &object;
-    for (const auto& child : object.children())
-        if (auto* found = Descend(*child, names, step + 1)) return found;
+engine::SceneObject* Walk(engine::SceneObject& at, const std::vector<Step>& steps, std::size_t next) {
+    if (next == steps.size()) return &at;
+    const Step& step = steps[next];
+    if (!step.type.empty()) {
+        engine::SceneObject* target = Follow(at, step);
+        return target ? Walk(*target, steps, next + 1) : nullptr;
+    }
+    for (const auto& child : at.children())
+        if (child->name() == step.name)
+            if (auto* found = Walk(*child, steps, next + 1)) return found;
     return nullptr;
 }
 
 }  // namespace
 
 std::optional<ObjectPath> ObjectPath::Parse(std::string_view text) {
-    std::vector<std::string> names;
+    std::vector<Step> steps;
     std::size_t begin = 0;
     while (true) {
         const std::size_t slash = text.find('/', begin);
         const std::string_view name = text.substr(begin, slash == std::string_view::npos ? slash : slash - begin);
         if (name.empty()) return std::nullopt;
-        names.emplace_back(name);
+        if (name.front() != '@') {
+            steps.push_back({std::string(name), {}, {}, std::nullopt});
+        } else {
+            auto step = ReferenceStep(name.substr(1));
+            if (!step || steps.empty()) return std::nullopt;
+            steps.push_back(std::move(*step));
+        }
         if (slash == std::string_view::npos) break;
         begin = slash + 1;
     }
-    return ObjectPath(std::string(text), std::move(names));
+    return ObjectPath(std::string(text), std::move(steps));
 }
 
 engine::SceneObject* ObjectPath::Find() const {
+    for (const Step& step : steps_)
+        if (!step.type.empty()) ReferenceField(step);
     if (!engine::World::Exists()) return nullptr;
     engine::SceneObject* found = nullptr;
     engine::World::Get().scenes().ForEachRoot([&](engine::SceneObject& root) {
-        if (!found) found = Descend(root, names_, 0);
+        if (!found && root.name() == steps_.front().name) found = Walk(root, steps_, 1);
     });
     return found;
 }

@@ -11,24 +11,37 @@ class SceneObject;
 
 namespace app {
 
-/// A scene object named by its names from a root: "Root/Child/Grandchild".
+/// A scene object named by its names from a root, "Root/Child/Grandchild", where a step may
+/// also follow a reference field of a component to the object it names: "Panel/@Timer.label"
+/// (a list of references takes an index, "@Race.points[0]", "[-1]" the last).
 class ObjectPath {
 public:
-    /// None when the text is empty or names an empty step ("/A", "A//B", "A/").
+    /// A child's name, or a reference field (`type` not empty) to follow.
+    struct Step {
+        std::string name;
+        std::string type, field;
+        std::optional<int> index;  ///< into a list of references; negative from the end
+        friend bool operator==(const Step&, const Step&) = default;
+    };
+
+    /// None when the text is empty, names an empty step ("/A", "A//B", "A/"), starts with a
+    /// reference or writes one badly.
     static std::optional<ObjectPath> Parse(std::string_view text);
 
     /// The first object on this path, inactive ones included: depth-first through the roots of
-    /// the loaded scenes, then the persistent objects. Null when there is none (or no engine).
+    /// the loaded scenes, then the persistent objects. Null when there is none (or no engine),
+    /// or when a reference on the way is none. Throws std::invalid_argument for a reference
+    /// step whose type or field is not a registered reference (or list of them).
     engine::SceneObject* Find() const;
 
     const std::string& text() const { return text_; }
-    const std::vector<std::string>& names() const { return names_; }
+    const std::vector<Step>& steps() const { return steps_; }
 
 private:
-    ObjectPath(std::string text, std::vector<std::string> names) : text_(std::move(text)), names_(std::move(names)) {}
+    ObjectPath(std::string text, std::vector<Step> steps) : text_(std::move(text)), steps_(std::move(steps)) {}
 
     std::string text_;
-    std::vector<std::string> names_;
+    std::vector<Step> steps_;
 };
 
 }  // namespace app

@@ -11,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Comparison.hpp"
 #include "app/DeviceProfile.hpp"
 #include "app/Duration.hpp"
+#include "app/FieldPath.hpp"
 #include "app/ObjectPath.hpp"
 #include "engine/KeyCode.hpp"
 
@@ -48,11 +50,38 @@ struct Key {
 struct Click {
     ObjectPath path;
 };
+/// An operation of PATH's component, or a class-level one (`call static`) without a path.
 struct Call {
-    ObjectPath path;
+    std::optional<ObjectPath> path;
     std::string type, method;
     std::vector<nlohmann::json> args;
 };
+struct SetField {
+    ObjectPath path;
+    FieldPath field;
+    std::string value;
+};
+struct Watch {
+    ObjectPath path;
+    std::string type, event;
+};
+/// A named value read from a field, from the preferences, or summed from numbers.
+struct Let {
+    struct FromField {
+        ObjectPath path;
+        FieldPath field;
+    };
+    struct FromPrefs {
+        std::string key;
+    };
+    struct Sum {
+        double left = 0, right = 0;  ///< right is subtracted when negative
+    };
+    std::string name;
+    std::variant<Sum, FromField, FromPrefs> source;
+};
+/// A command whose words use values (${NAME}): read again with them when it plays.
+struct WithValues {};
 /// The tester's console commands of the scene loader.
 struct SceneChange {
     enum class Kind { Switch, SwitchViaEmpty, Simulate };
@@ -82,10 +111,12 @@ struct ExpectLog {
 };
 struct ExpectNoLog {
     std::string text;
+    bool after = false;  ///< only after the line the last `expect log` matched
 };
 struct ExpectPrefs {
     std::string key;
     std::optional<std::string> value;  ///< none: the key is absent
+    Comparison comparison;
 };
 struct ExpectActive {
     ObjectPath path;
@@ -95,9 +126,29 @@ struct ExpectText {
     ObjectPath path;
     std::string text;
 };
+struct ExpectAbsent {
+    ObjectPath path;
+};
+struct ExpectEnabled {
+    ObjectPath path;
+    std::string type;
+    bool enabled = true;
+};
 struct ExpectField {
     ObjectPath path;
-    std::string type, field, value;
+    FieldPath field;
+    std::string value;
+    Comparison comparison;
+};
+struct ExpectSaves {
+    int count = 0;
+};
+struct ExpectRaised {
+    ObjectPath path;
+    std::string type, event;
+    int count = 0;
+    /// For each of the last raises, oldest first: whether each argument was none.
+    std::vector<std::vector<bool>> args;
 };
 struct ExpectTimescale {
     float scale = 1;
@@ -106,9 +157,11 @@ struct Dump {
     std::optional<ObjectPath> path;
 };
 
-using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call,
-                            SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectPrefs,
-                            ExpectActive, ExpectText, ExpectField, ExpectTimescale, Dump>;
+using Action =
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call, SetField, Watch, Let,
+                 WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectPrefs,
+                 ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised,
+                 ExpectTimescale, Dump>;
 
 }  // namespace app::cmd
 

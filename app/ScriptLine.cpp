@@ -89,8 +89,9 @@ Duration ScriptLine::TakeDuration(std::string_view what) {
     return {*amount, Duration::Unit::Frames};
 }
 
-ObjectPath ScriptLine::TakePath() {
-    const std::string word = Take("an object path (Root/Child)");
+ObjectPath ScriptLine::TakePath() { return PathOf(Take("an object path (Root/Child)")); }
+
+ObjectPath ScriptLine::PathOf(const std::string& word) const {
     auto path = ObjectPath::Parse(word);
     if (!path) Fail("not an object path (names from a root, Root/Child): " + Quoted(word));
     return *path;
@@ -98,6 +99,44 @@ ObjectPath ScriptLine::TakePath() {
 
 void ScriptLine::End() const {
     if (!empty()) Fail("unexpected " + Quoted(words_[next_]));
+}
+
+std::vector<std::string> ScriptLine::ValueNames() const {
+    std::vector<std::string> names;
+    for (const auto& word : words_)
+        for (std::size_t at = word.find("${"); at != std::string::npos; at = word.find("${", at)) {
+            const std::size_t close = word.find('}', at);
+            const std::string name = close == std::string::npos ? "" : word.substr(at + 2, close - at - 2);
+            if (!IsValueName(name)) Fail("a value is written ${NAME} (letters, digits, _), got " + Quoted(word));
+            names.push_back(name);
+            at = close + 1;
+        }
+    return names;
+}
+
+void ScriptLine::Substitute(const std::map<std::string, std::string, std::less<>>& values) {
+    const auto names = ValueNames();
+    for (const auto& name : names)
+        if (!values.contains(name)) Fail("the value " + name + " is not set: its let failed");
+    // Replaced in one pass per word, so that a value holding "${" stays as it is.
+    for (auto& word : words_) {
+        std::string replaced;
+        std::size_t from = 0;
+        for (std::size_t at = word.find("${"); at != std::string::npos; at = word.find("${", from)) {
+            const std::size_t close = word.find('}', at);
+            replaced += word.substr(from, at - from) + values.find(word.substr(at + 2, close - at - 2))->second;
+            from = close + 1;
+        }
+        word = replaced + word.substr(from);
+    }
+}
+
+bool ScriptLine::IsValueName(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (text.empty() || !letter(text.front())) return false;
+    for (char c : text)
+        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
 }
 
 void ScriptLine::Fail(const std::string& message) const { throw ScriptError(number_, message); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +40,17 @@ public:
     /// "2.5s", "2.5 s", "30 frames", "1 frame".
     Duration TakeDuration(std::string_view what);
     ObjectPath TakePath();
+    /// `word` read as an object path; a fault when it is not one.
+    ObjectPath PathOf(const std::string& word) const;
     /// A fault when a word is left over.
     void End() const;
+
+    /// The names of the values the words use, `${NAME}`, in order; a fault for a malformed one.
+    std::vector<std::string> ValueNames() const;
+    /// Puts each value in place of its `${NAME}`; a fault for a name `values` lacks.
+    void Substitute(const std::map<std::string, std::string, std::less<>>& values);
+    /// A value's name: a letter or '_', then letters, digits and '_'.
+    static bool IsValueName(std::string_view text);
     [[noreturn]] void Fail(const std::string& message) const;
 
     /// A decimal number written in full ("1.5", "-2", "1e3"; no "inf" or "nan").

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "app/FieldText.hpp"
@@ -183,11 +184,78 @@ std::pair<std::string, std::string> Member(const ScriptLine& line, const std::st
     return {word.substr(0, dot), word.substr(dot + 1)};
 }
 
+FieldPath FieldPathOf(const ScriptLine& line, const std::string& word) {
+    auto field = FieldPath::Parse(word);
+    if (!field) line.Fail("expected Type.field (with .member or [index] after it), got " + ScriptLine::Quoted(word));
+    return *field;
+}
+
+FieldPath TakeFieldPath(ScriptLine& line) { return FieldPathOf(line, line.Take("Type.field")); }
+
+double TakeNumber(ScriptLine& line, std::string_view what) {
+    const std::string word = line.Take(what);
+    const auto number = ScriptLine::Number(word);
+    if (!number) line.Fail("expected a number, got " + ScriptLine::Quoted(word));
+    return *number;
+}
+
+std::string TakeValueName(ScriptLine& line) {
+    const std::string name = line.Take("a value's name");
+    if (!ScriptLine::IsValueName(name))
+        line.Fail("a value's name is letters, digits and _, got " + ScriptLine::Quoted(name));
+    return name;
+}
+
+/// "VALUE" or "above|below|at-least|at-most NUMBER".
+std::pair<Comparison, std::string> TakeExpected(ScriptLine& line, std::string_view what) {
+    const std::string word = line.Take(what);
+    const auto comparison = Comparison::Parse(word);
+    if (!comparison || line.empty()) return {Comparison(), word};
+    const std::string number = line.Take("a number");
+    if (!ScriptLine::Number(number)) line.Fail("expected a number to compare with, got " + ScriptLine::Quoted(number));
+    return {*comparison, number};
+}
+
 cmd::Action ParseCall(ScriptLine& line) {
-    cmd::Call call{line.TakePath(), {}, {}, {}};
+    cmd::Call call;
+    if (!line.TakeIf("static")) call.path = line.TakePath();
     std::tie(call.type, call.method) = Member(line, line.Take("Type.Method"), "Method");
     while (!line.empty()) call.args.push_back(FieldText::ParseAny(line.Take("an argument")));
     return call;
+}
+
+cmd::Action ParseSet(ScriptLine& line) {
+    const std::string what = line.Take("field");
+    if (what != "field") line.Fail("expected set field, got " + ScriptLine::Quoted(what));
+    cmd::SetField set{line.TakePath(), TakeFieldPath(line), {}};
+    set.value = line.Take("a value");
+    return set;
+}
+
+cmd::Action ParseWatch(ScriptLine& line) {
+    cmd::Watch watch{line.TakePath(), {}, {}};
+    std::tie(watch.type, watch.event) = Member(line, line.Take("Type.Event"), "Event");
+    return watch;
+}
+
+cmd::Action ParseLet(ScriptLine& line) {
+    cmd::Let let{TakeValueName(line), cmd::Let::Sum{}};
+    const std::string first = line.Take("where the value comes from (PATH Type.field, prefs KEY, or A + B)");
+    const std::string second = line.Take(first == "prefs" ? "a key" : "Type.field, or + or -");
+    if (line.empty()) {
+        if (first == "prefs") {
+            let.source = cmd::Let::FromPrefs{second};
+        } else {
+            let.source = cmd::Let::FromField{line.PathOf(first), FieldPathOf(line, second)};
+        }
+        return let;
+    }
+    const auto left = ScriptLine::Number(first);
+    if (!left) line.Fail("expected a number to add to, got " + ScriptLine::Quoted(first));
+    if (second != "+" && second != "-") line.Fail("expected + or -, got " + ScriptLine::Quoted(second));
+    const double right = TakeNumber(line, "a number");
+    let.source = cmd::Let::Sum{*left, second == "+" ? right : -right};
+    return let;
 }
 
 cmd::Action ParseSwitch(ScriptLine& line) {
@@ -238,18 +306,66 @@ cmd::Action ParseDump(ScriptLine& line) {
     return cmd::Dump{line.TakePath()};
 }
 
+// How many times; then, after "args", one word per raise (the last raises, oldest first),
+// each a comma list of none|set, one per argument.
+cmd::Action ParseExpectRaised(ScriptLine& line) {
+    cmd::ExpectRaised raised{line.TakePath(), {}, {}, 0, {}};
+    std::tie(raised.type, raised.event) = Member(line, line.Take("Type.Event"), "Event");
+    const std::string word = line.Take("how many times");
+    const auto count = ScriptLine::Int(word);
+    if (!count || *count < 0) line.Fail("a number of raises is 0 or more, got " + ScriptLine::Quoted(word));
+    raised.count = *count;
+    if (line.empty()) return raised;
+    if (!line.TakeIf("args")) line.Fail("expected args after the number of raises");
+    do {
+        std::vector<bool> none;
+        const std::string pattern = line.Take("none|set for each argument, by commas");
+        for (std::size_t begin = 0; begin <= pattern.size();) {
+            const std::size_t comma = std::min(pattern.find(',', begin), pattern.size());
+            none.push_back(Choose<bool>(line, "an argument", pattern.substr(begin, comma - begin),
+                                        {{"none", true}, {"set", false}}));
+            begin = comma + 1;
+        }
+        raised.args.push_back(std::move(none));
+    } while (!line.empty());
+    if (raised.args.size() > static_cast<std::size_t>(raised.count))
+        line.Fail("more raises' arguments than raises");
+    return raised;
+}
+
 const std::map<std::string_view, Parser>& Expectations() {
     static const std::map<std::string_view, Parser> table = {
         {"scene", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectScene{l.Take("a scene name")}; }},
         {"loading", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectLoading{l.TakeBool("loading")}; }},
         {"log", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectLog{l.Take("a text")}; }},
-        {"no-log", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectNoLog{l.Take("a text")}; }},
+        {"no-log",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectNoLog noLog{l.Take("a text")};
+             noLog.after = l.TakeIf("after");
+             return noLog;
+         }},
         {"prefs",
          [](ScriptLine& l) -> cmd::Action {
-             cmd::ExpectPrefs prefs{l.Take("a key"), l.Take("a value (or absent)")};
-             if (prefs.value == "absent") prefs.value.reset();
+             cmd::ExpectPrefs prefs{l.Take("a key"), {}, {}};
+             std::tie(prefs.comparison, prefs.value) = TakeExpected(l, "a value (or absent)");
+             if (prefs.comparison.IsEqual() && prefs.value == "absent") prefs.value.reset();
              return prefs;
          }},
+        {"absent", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectAbsent{l.TakePath()}; }},
+        {"enabled",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectEnabled enabled{l.TakePath(), l.Take("a component type"), true};
+             enabled.enabled = l.TakeBool("enabled");
+             return enabled;
+         }},
+        {"saves",
+         [](ScriptLine& l) -> cmd::Action {
+             const std::string word = l.Take("a number of saves");
+             const auto count = ScriptLine::Int(word);
+             if (!count || *count < 0) l.Fail("a number of saves is 0 or more, got " + ScriptLine::Quoted(word));
+             return cmd::ExpectSaves{*count};
+         }},
+        {"raised", ParseExpectRaised},
         {"active",
          [](ScriptLine& l) -> cmd::Action {
              auto path = l.TakePath();
@@ -262,9 +378,8 @@ const std::map<std::string_view, Parser>& Expectations() {
          }},
         {"field",
          [](ScriptLine& l) -> cmd::Action {
-             cmd::ExpectField field{l.TakePath(), {}, {}, {}};
-             std::tie(field.type, field.field) = Member(l, l.Take("Type.field"), "field");
-             field.value = l.Take("a value");
+             cmd::ExpectField field{l.TakePath(), TakeFieldPath(l), {}, {}};
+             std::tie(field.comparison, field.value) = TakeExpected(l, "a value");
              return field;
          }},
         {"timescale",
@@ -286,37 +401,53 @@ cmd::Action ParseExpect(ScriptLine& line) {
     return found->second(line);
 }
 
-const std::map<std::string_view, Parser>& Commands() {
-    static const std::map<std::string_view, Parser> table = {
-        {"device", ParseDevice},     {"settings", ParseSettings},
-        {"prefs", ParsePrefs},       {"start", ParseStart},
-        {"run", ParseRun},           {"key", ParseKey},
-        {"click", ParseClick},       {"call", ParseCall},
-        {"switch", ParseSwitch},     {"switch-via-empty", ParseSwitchViaEmpty},
-        {"simulate", ParseSimulate}, {"ads", ParseAds},
-        {"app", ParseApp},           {"expect", ParseExpect},
-        {"dump", ParseDump},
+/// Where a command may stand relative to the start of the game.
+enum class Timing { Any, BeforeStart, Starts, Runs, NeedsStart };
+
+struct Command {
+    Parser parse;
+    Timing timing;
+};
+
+const std::map<std::string_view, Command>& Commands() {
+    static const std::map<std::string_view, Command> table = {
+        {"device", {ParseDevice, Timing::BeforeStart}},
+        {"settings", {ParseSettings, Timing::BeforeStart}},
+        {"prefs", {ParsePrefs, Timing::Any}},
+        {"start", {ParseStart, Timing::Starts}},
+        {"run", {ParseRun, Timing::Runs}},
+        {"key", {ParseKey, Timing::Any}},
+        {"click", {ParseClick, Timing::NeedsStart}},
+        {"call", {ParseCall, Timing::NeedsStart}},
+        {"set", {ParseSet, Timing::NeedsStart}},
+        {"watch", {ParseWatch, Timing::NeedsStart}},
+        {"let", {ParseLet, Timing::Any}},
+        {"switch", {ParseSwitch, Timing::NeedsStart}},
+        {"switch-via-empty", {ParseSwitchViaEmpty, Timing::NeedsStart}},
+        {"simulate", {ParseSimulate, Timing::NeedsStart}},
+        {"ads", {ParseAds, Timing::Any}},
+        {"app", {ParseApp, Timing::NeedsStart}},
+        {"expect", {ParseExpect, Timing::Any}},
+        {"dump", {ParseDump, Timing::Any}},
     };
     return table;
 }
 
-/// Where a command may stand relative to the start of the game.
-enum class Timing { Any, BeforeStart, Starts, Runs, NeedsStart };
-
-Timing TimingOf(const cmd::Action& action) {
-    if (const auto* device = std::get_if<cmd::Device>(&action))
-        return device->profile.OnlyNetwork() ? Timing::Any : Timing::BeforeStart;
-    if (std::holds_alternative<cmd::Settings>(action)) return Timing::BeforeStart;
-    if (std::holds_alternative<cmd::Start>(action)) return Timing::Starts;
-    if (std::holds_alternative<cmd::Run>(action) || std::holds_alternative<cmd::RunUntil>(action)) return Timing::Runs;
-    if (std::holds_alternative<cmd::Click>(action) || std::holds_alternative<cmd::Call>(action) ||
-        std::holds_alternative<cmd::SceneChange>(action) || std::holds_alternative<cmd::AppEvent>(action))
-        return Timing::NeedsStart;
-    return Timing::Any;
+const Command& CommandOf(ScriptLine& line) {
+    const std::string verb = line.Take("a command");
+    const auto found = Commands().find(verb);
+    if (found == Commands().end()) line.Fail("unknown command " + ScriptLine::Quoted(verb));
+    return found->second;
 }
 
-void CheckOrder(const ScriptLine& line, const cmd::Action& action, bool& started) {
-    switch (TimingOf(action)) {
+// Only a change of the network may come after the start.
+Timing TimingOf(const Command& command, const cmd::Action& action) {
+    const auto* device = std::get_if<cmd::Device>(&action);
+    return device && device->profile.OnlyNetwork() ? Timing::Any : command.timing;
+}
+
+void CheckOrder(const ScriptLine& line, Timing timing, bool& started) {
+    switch (timing) {
         case Timing::BeforeStart:
             if (started)
                 line.Fail("device and settings come before start (or the first run); only network may change later");
@@ -336,10 +467,21 @@ void CheckOrder(const ScriptLine& line, const cmd::Action& action, bool& started
     }
 }
 
+/// Reads a line that uses values: its command and, for a let, the name it gives; the rest
+/// is read when it plays. Every value it uses must come from a let above it.
+cmd::Action Defer(ScriptLine line, const std::set<std::string, std::less<>>& lets, std::string& letName) {
+    for (const auto& name : line.ValueNames())
+        if (!lets.contains(name)) line.Fail("no let before this line gives the value " + name);
+    ScriptLine words = line;
+    if (words.Take("a command") == "let") letName = TakeValueName(words);
+    return cmd::WithValues{};
+}
+
 }  // namespace
 
 ParsedScript ScriptParser::Parse(std::string_view text) {
     ParsedScript script;
+    std::set<std::string, std::less<>> lets;
     bool started = false;
     int number = 0;
     while (!text.empty()) {
@@ -350,18 +492,25 @@ ParsedScript ScriptParser::Parse(std::string_view text) {
         try {
             ScriptLine line(number, lineText);
             if (line.empty()) continue;
-            const std::string verb = line.Take("a command");
-            const auto found = Commands().find(verb);
-            if (found == Commands().end()) line.Fail("unknown command " + ScriptLine::Quoted(verb));
-            cmd::Action action = found->second(line);
-            line.End();
-            CheckOrder(line, action, started);
+            ScriptLine verb = line;
+            const Command& command = CommandOf(verb);
+            std::string letName;
+            cmd::Action action = line.ValueNames().empty() ? ParseCommand(line) : Defer(line, lets, letName);
+            CheckOrder(line, TimingOf(command, action), started);
+            if (const auto* let = std::get_if<cmd::Let>(&action)) letName = let->name;
+            if (!letName.empty()) lets.insert(letName);
             script.commands.push_back({number, line.text(), std::move(action)});
         } catch (const ScriptError& error) {
             script.errors.push_back(error);
         }
     }
     return script;
+}
+
+cmd::Action ScriptParser::ParseCommand(ScriptLine& line) {
+    cmd::Action action = CommandOf(line).parse(line);
+    line.End();
+    return action;
 }
 
 }  // namespace app

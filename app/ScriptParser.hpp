@@ -8,6 +8,8 @@
 
 namespace app {
 
+class ScriptLine;
+
 /// A script read in full: its commands in order, and every fault found on the way.
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
@@ -21,6 +23,8 @@ struct ParsedScript {
 class ScriptParser {
 public:
     static ParsedScript Parse(std::string_view text);
+    /// Reads one command line whose values are in place; a ScriptError when it is malformed.
+    static cmd::Action ParseCommand(ScriptLine& line);
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/FieldText.hpp"
+#include "app/EventWatch.hpp"
 #include "app/ObjectDump.hpp"
 #include "app/ScriptLine.hpp"
 #include "app/ScriptParser.hpp"
@@ -80,6 +81,7 @@ ScriptSession::ScriptSession(GameOptions options, std::ostream& out)
       game_(WithDataDir(options_, temporaryData_)) {}
 
 ScriptSession::~ScriptSession() {
+    watches_.clear();
     game_.Stop();
     engine::Log::RemoveListener({this, &ScriptSession::Capture});
     std::error_code ignored;
@@ -109,6 +111,7 @@ int ScriptSession::Play(std::string_view script) {
         return kScriptError;
     }
     engine::Log::AddListener({this, &ScriptSession::Capture});
+    savesChecked_ = engine::Prefs::SaveCount();
     if (!game_.Prepare()) return kScriptError;
     int status = kPassed;
     try {
@@ -118,6 +121,7 @@ int ScriptSession::Play(std::string_view script) {
         status = kScriptError;
     }
     current_ = nullptr;
+    watches_.clear();
     game_.Stop();
     out_ << passed_ << " passed, " << failed_ << " failed" << std::endl;
     if (status == kScriptError) return status;
@@ -207,20 +211,42 @@ engine::Component* ScriptSession::ComponentAt(const ObjectPath& path, const engi
     return nullptr;
 }
 
-ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const engine::TypeInfo& type,
-                                                 const std::string& field, const std::string& expected) const {
-    const engine::FieldInfo* info = type.FindField(field);
-    if (!info) throw ScriptError(current_->line, type.name + " has no registered field " + Quoted(field));
-    Verdict verdict;
+const engine::FieldInfo& ScriptSession::RequireField(const engine::TypeInfo& type, const FieldPath& field) const {
+    const engine::FieldInfo* info = type.FindField(field.field());
+    if (!info) throw ScriptError(current_->line, type.name + " has no registered field " + Quoted(field.field()));
+    return *info;
+}
+
+std::optional<nlohmann::json> ScriptSession::ReadField(const ObjectPath& path, const FieldPath& field,
+                                                       Verdict& verdict) const {
+    const engine::TypeInfo& type = RequireType(field.type());
+    const engine::FieldInfo& info = RequireField(type, field);
     engine::Component* component = ComponentAt(path, type, verdict);
-    if (!component) return verdict;
-    const nlohmann::json actual = info->write(type.fromComponent(component));
-    const auto wanted = FieldText::Parse(expected, actual);
-    if (wanted && *wanted == actual) return Verdict{};
+    if (!component) return std::nullopt;
+    const nlohmann::json value = info.write(type.fromComponent(component));
+    if (const nlohmann::json* part = field.Find(value)) return *part;
+    verdict = {false, field.text() + " of " + path.text(), "no such part of " + FieldText::Format(value)};
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const FieldPath& field,
+                                                 Comparison comparison, const std::string& expected) const {
+    Verdict verdict;
+    const auto actual = ReadField(path, field, verdict);
+    if (!actual) return verdict;
+    if (!comparison.IsEqual()) {
+        if (!actual->is_number()) throw ScriptError(current_->line, field.text() + " is not a number");
+        const double wanted = *ScriptLine::Number(expected);
+        if (comparison.Holds(actual->get<double>(), wanted)) return Verdict{};
+        return Verdict{false, field.text() + " of " + path.text() + " " + std::string(comparison.text()) + " " + expected,
+                       FieldText::Format(*actual)};
+    }
+    const auto wanted = FieldText::Parse(expected, *actual);
+    if (wanted && *wanted == *actual) return Verdict{};
     // Texts are quoted so that blanks show; other values read as they are written.
-    const auto shown = [&](const std::string& text) { return actual.is_string() ? Quoted(text) : text; };
-    return Verdict{false, type.name + "." + field + " of " + path.text() + " = " + shown(expected),
-                   shown(FieldText::Format(actual))};
+    const auto shown = [&](const std::string& text) { return actual->is_string() ? Quoted(text) : text; };
+    return Verdict{false, field.text() + " of " + path.text() + " = " + shown(expected),
+                   shown(FieldText::Format(*actual))};
 }
 
 // Set-up.
@@ -305,21 +331,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Click& command) {
 }
 
 // Bound operations are called as a button's authored call would call them; one that throws is
-// logged like one, and the session goes on.
-ScriptSession::Outcome ScriptSession::Do(const cmd::Call& command) {
-    const engine::TypeInfo& type = RequireType(command.type);
-    const engine::MethodInfo* method = type.FindMethod(command.method);
+// logged like one, and the session goes on. Object arguments are given as paths.
+void ScriptSession::Invoke(const engine::MethodInfo& method, void* object, const cmd::Call& command) {
     const std::string name = command.type + "." + command.method;
-    if (!method)
-        throw ScriptError(current_->line, command.type + " has no bindable operation " + Quoted(command.method));
-    if (method->arity != command.args.size())
-        throw ScriptError(current_->line, name + " takes " + std::to_string(method->arity) + " arguments, got " +
-                                              std::to_string(command.args.size()));
-    Verdict verdict;
-    engine::Component* component = ComponentAt(command.path, type, verdict);
-    if (!component) return verdict;
     try {
-        method->invoke(type.fromComponent(component), command.args);
+        method.invoke(object, command.args, &references_);
     } catch (const engine::ContentError& error) {
         throw ScriptError(current_->line, "bad argument for " + name + ": " + error.what());
     } catch (const nlohmann::json::exception& error) {
@@ -327,7 +343,120 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Call& command) {
     } catch (...) {
         engine::Log::CurrentException(name);
     }
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::Call& command) {
+    const std::string name = command.type + "." + command.method;
+    const auto checkArity = [&](const engine::MethodInfo& method) {
+        if (method.arity != command.args.size())
+            throw ScriptError(current_->line, name + " takes " + std::to_string(method.arity) + " arguments, got " +
+                                                  std::to_string(command.args.size()));
+    };
+    if (!command.path) {
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(command.type);
+        const engine::MethodInfo* method = type ? type->FindMethod(command.method) : nullptr;
+        if (!method || !method->isStatic)
+            throw ScriptError(current_->line, "no class-level operation " + Quoted(name) + " is registered");
+        checkArity(*method);
+        Invoke(*method, nullptr, command);
+        return std::nullopt;
+    }
+    const engine::TypeInfo& type = RequireType(command.type);
+    const engine::MethodInfo* method = type.FindMethod(command.method);
+    if (!method)
+        throw ScriptError(current_->line, command.type + " has no bindable operation " + Quoted(command.method));
+    checkArity(*method);
+    Verdict verdict;
+    engine::Component* component = ComponentAt(*command.path, type, verdict);
+    if (!component) return verdict;
+    Invoke(*method, type.fromComponent(component), command);
     return std::nullopt;
+}
+
+// An authored value changed as in an editor: the field is read from its new written form, so
+// that a reference is given as a path and the field's own checks hold.
+ScriptSession::Outcome ScriptSession::Do(const cmd::SetField& command) {
+    const engine::TypeInfo& type = RequireType(command.field.type());
+    const engine::FieldInfo& info = RequireField(type, command.field);
+    if (info.references && !command.field.steps().empty())
+        throw ScriptError(current_->line, "a reference field is set whole: " + type.name + "." + info.name);
+    Verdict verdict;
+    engine::Component* component = ComponentAt(command.path, type, verdict);
+    if (!component) return verdict;
+    void* object = type.fromComponent(component);
+    nlohmann::json value = info.write(object);
+    nlohmann::json* part = command.field.Find(value);
+    if (!part) throw ScriptError(current_->line, command.field.text() + " names no part of " + FieldText::Format(value));
+    const auto written = info.references && command.value == "none" ? nlohmann::json()
+                         : info.references && !info.referenceList  ? nlohmann::json(command.value)
+                                                                   : FieldText::Parse(command.value, *part);
+    if (!written) throw ScriptError(current_->line, "not a value of " + command.field.text() + ": " + Quoted(command.value));
+    *part = *written;
+    try {
+        info.read(object, value, &references_);
+    } catch (const std::exception& error) {
+        throw ScriptError(current_->line, command.field.text() + ": " + error.what());
+    }
+    return std::nullopt;
+}
+
+std::string ScriptSession::WatchKey(const ObjectPath& path, const std::string& type, const std::string& event) {
+    return path.text() + " " + type + "." + event;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::Watch& command) {
+    const engine::TypeInfo& type = RequireType(command.type);
+    const engine::EventInfo* event = type.FindEvent(command.event);
+    if (!event) throw ScriptError(current_->line, type.name + " has no registered event " + Quoted(command.event));
+    Verdict verdict;
+    engine::Component* component = ComponentAt(command.path, type, verdict);
+    if (!component) return verdict;
+    auto& watch = watches_[WatchKey(command.path, command.type, command.event)];
+    watch.reset();  // the old watch unsubscribes first
+    watch = std::make_unique<EventWatch>(*component, type, *event);
+    return std::nullopt;
+}
+
+namespace {
+
+std::string NumberText(double value) {
+    if (std::trunc(value) == value && std::abs(value) < 0x1p53) return std::to_string(static_cast<long long>(value));
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string PrefText(const engine::PrefsValue& value) {
+    if (const auto* number = std::get_if<int>(&value)) return std::to_string(*number);
+    if (const auto* number = std::get_if<float>(&value)) return FloatText(*number);
+    return std::get<std::string>(value);
+}
+
+}  // namespace
+
+// A value that cannot be read is a failed check, and the name has no value until a later let.
+ScriptSession::Outcome ScriptSession::Do(const cmd::Let& command) {
+    values_.erase(command.name);
+    Verdict verdict;
+    std::optional<std::string> value;
+    if (const auto* field = std::get_if<cmd::Let::FromField>(&command.source)) {
+        if (const auto read = ReadField(field->path, field->field, verdict)) value = FieldText::Format(*read);
+    } else if (const auto* prefs = std::get_if<cmd::Let::FromPrefs>(&command.source)) {
+        if (const auto stored = engine::Prefs::Find(prefs->key)) value = PrefText(*stored);
+        else verdict = {false, "prefs " + prefs->key, "absent"};
+    } else {
+        const auto& sum = std::get<cmd::Let::Sum>(command.source);
+        value = NumberText(sum.left + sum.right);
+    }
+    if (!value) return verdict;
+    values_[command.name] = *value;
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::WithValues&) {
+    ScriptLine line(current_->line, current_->text);
+    line.Substitute(values_);
+    const cmd::Action action = ScriptParser::ParseCommand(line);
+    return std::visit([this](const auto& read) { return Do(read); }, action);
 }
 
 // A tester's console commands: what the loader does with them (a refusal while a change runs
@@ -395,17 +524,32 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLog& command) {
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
-    const auto found = FindLog(command.text, 0);
+    const auto found = FindLog(command.text, command.after ? logCursor_ : 0);
     if (!found) return Verdict{};
-    return Verdict{false, "no line containing " + Quoted(command.text), Quoted(log_[*found])};
+    return Verdict{false,
+                   "no line containing " + Quoted(command.text) + (command.after ? " after the last expected one" : ""),
+                   Quoted(log_[*found])};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {
-    const std::string expected = "prefs " + command.key + " " + (command.value ? Quoted(*command.value) : "absent");
+    const std::string wanted = command.value ? *command.value : "absent";
+    const std::string expected =
+        "prefs " + command.key + " " +
+        (command.comparison.IsEqual() ? (command.value ? Quoted(wanted) : wanted)
+                                      : std::string(command.comparison.text()) + " " + wanted);
     const auto value = engine::Prefs::Find(command.key);
     if (!value) return command.value ? Verdict{false, expected, "absent"} : Verdict{};
     const auto [stored, equal] = StoredPref(*value, command.value.value_or(""));
-    if (command.value && equal) return Verdict{};
+    if (!command.comparison.IsEqual()) {
+        const auto* whole = std::get_if<int>(&*value);
+        const auto* real = std::get_if<float>(&*value);
+        const double wantedNumber = *ScriptLine::Number(wanted);
+        if ((whole && command.comparison.Holds(*whole, wantedNumber)) ||
+            (real && command.comparison.Holds(*real, wantedNumber)))
+            return Verdict{};
+    } else if (command.value && equal) {
+        return Verdict{};
+    }
     return Verdict{false, expected, stored};
 }
 
@@ -420,14 +564,79 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectActive& command) {
                                                   : "active"};
 }
 
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAbsent& command) {
+    engine::SceneObject* object = command.path.Find();
+    if (!object) return Verdict{};
+    return Verdict{false, "no object at " + command.path.text(),
+                   object->activeInHierarchy() ? "an active object" : "an inactive object"};
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectEnabled& command) {
+    const engine::TypeInfo& type = RequireType(command.type);
+    Verdict verdict;
+    engine::Component* component = ComponentAt(command.path, type, verdict);
+    if (!component) return verdict;
+    if (component->enabled() == command.enabled) return Verdict{};
+    return Verdict{false, "the " + type.name + " of " + command.path.text() + (command.enabled ? " enabled" : " disabled"),
+                   component->enabled() ? "enabled" : "disabled"};
+}
+
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectText& command) {
-    const engine::TypeInfo* text = engine::TypeRegistry::Find("Text");
-    if (!text) throw ScriptError(current_->line, "not available yet: no Text widget is registered");
-    return CheckField(command.path, *text, "text", command.text);
+    if (!engine::TypeRegistry::Find("Text"))
+        throw ScriptError(current_->line, "not available yet: no Text widget is registered");
+    static const FieldPath text = *FieldPath::Parse("Text.text");
+    return CheckField(command.path, text, Comparison(), command.text);
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectField& command) {
-    return CheckField(command.path, RequireType(command.type), command.field, command.value);
+    return CheckField(command.path, command.field, command.comparison, command.value);
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectSaves& command) {
+    const int saves = engine::Prefs::SaveCount() - savesChecked_;
+    savesChecked_ += saves;
+    if (saves == command.count) return Verdict{};
+    return Verdict{false, std::to_string(command.count) + " saves of the preferences since the last check",
+                   std::to_string(saves)};
+}
+
+namespace {
+
+// "none,set none,none": one word per raise, one entry per argument.
+std::string RaisedArgs(const std::vector<std::vector<bool>>& raises) {
+    std::string text;
+    for (const auto& raise : raises) {
+        text += text.empty() ? "" : " ";
+        for (std::size_t i = 0; i < raise.size(); ++i) text += std::string(i ? "," : "") + (raise[i] ? "none" : "set");
+    }
+    return text;
+}
+
+}  // namespace
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectRaised& command) {
+    const std::string name = command.type + "." + command.event;
+    const auto found = watches_.find(WatchKey(command.path, command.type, command.event));
+    if (found == watches_.end())
+        throw ScriptError(current_->line, "not watched: put watch " + command.path.text() + " " + name + " before it");
+    const EventWatch& watch = *found->second;
+    if (command.args.size() > EventWatch::kKeptRaises)
+        throw ScriptError(current_->line, "the arguments of at most " + std::to_string(EventWatch::kKeptRaises) +
+                                              " raises are kept");
+    for (const auto& raise : command.args)
+        if (raise.size() != watch.arity())
+            throw ScriptError(current_->line, name + " has " + std::to_string(watch.arity()) + " arguments, got " +
+                                                  std::to_string(raise.size()));
+    const std::size_t kept = std::min(command.args.size(), watch.last().size());
+    const std::vector<std::vector<bool>> last(watch.last().end() - static_cast<std::ptrdiff_t>(kept),
+                                              watch.last().end());
+    if (watch.count() == command.count && last == command.args) return Verdict{};
+    const auto times = [](int count, const std::vector<std::vector<bool>>& args) {
+        return std::to_string(count) + (count == 1 ? " time" : " times") +
+               (args.empty() ? "" : ", the last with args " + RaisedArgs(args));
+    };
+    return Verdict{false, name + " of " + command.path.text() + " raised " + times(command.count, command.args),
+                   times(watch.count(), last)};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectTimescale& command) {

@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/EventWatch.hpp"
 #include "app/GameApp.hpp"
+#include "app/PathReferences.hpp"
 #include "app/ScriptCommand.hpp"
 #include "app/ScriptError.hpp"
 
@@ -17,6 +21,7 @@ namespace engine {
 class Component;
 class SceneObject;
 struct LogEntry;
+struct MethodInfo;
 struct TypeInfo;
 }  // namespace engine
 
@@ -68,9 +73,18 @@ private:
     /// The object at `path` with a component of `type`, or the failed verdict saying what is missing.
     engine::Component* ComponentAt(const ObjectPath& path, const engine::TypeInfo& type, Verdict& verdict) const;
     const engine::TypeInfo& RequireType(const std::string& name) const;
-    /// Compares a registered field of the component of `type` at `path`, read as text.
-    Outcome CheckField(const ObjectPath& path, const engine::TypeInfo& type, const std::string& field,
+    const engine::FieldInfo& RequireField(const engine::TypeInfo& type, const FieldPath& field) const;
+    /// The value of a registered field (or the part of it `field` names) of the component at
+    /// `path`, or the failed verdict saying what is missing.
+    std::optional<nlohmann::json> ReadField(const ObjectPath& path, const FieldPath& field, Verdict& verdict) const;
+    /// Compares a registered field (or a part of it) of the component at `path`: read as text,
+    /// or as a number for an ordering.
+    Outcome CheckField(const ObjectPath& path, const FieldPath& field, Comparison comparison,
                        const std::string& expected) const;
+    /// Calls a bound operation, as a button's authored call would.
+    void Invoke(const engine::MethodInfo& method, void* object, const cmd::Call& command);
+    /// What the watch of PATH's Type.Event is called by.
+    static std::string WatchKey(const ObjectPath& path, const std::string& type, const std::string& event);
 
     Outcome Do(const cmd::Device& command);
     Outcome Do(const cmd::Settings& command);
@@ -82,6 +96,10 @@ private:
     Outcome Do(const cmd::Key& command);
     Outcome Do(const cmd::Click& command);
     Outcome Do(const cmd::Call& command);
+    Outcome Do(const cmd::SetField& command);
+    Outcome Do(const cmd::Watch& command);
+    Outcome Do(const cmd::Let& command);
+    Outcome Do(const cmd::WithValues& command);
     Outcome Do(const cmd::SceneChange& command);
     Outcome Do(const cmd::Ads& command);
     Outcome Do(const cmd::AppEvent& command);
@@ -91,8 +109,12 @@ private:
     Outcome Do(const cmd::ExpectNoLog& command);
     Outcome Do(const cmd::ExpectPrefs& command);
     Outcome Do(const cmd::ExpectActive& command);
+    Outcome Do(const cmd::ExpectAbsent& command);
+    Outcome Do(const cmd::ExpectEnabled& command);
     Outcome Do(const cmd::ExpectText& command);
     Outcome Do(const cmd::ExpectField& command);
+    Outcome Do(const cmd::ExpectSaves& command);
+    Outcome Do(const cmd::ExpectRaised& command);
     Outcome Do(const cmd::ExpectTimescale& command);
     Outcome Do(const cmd::Dump& command);
 
@@ -107,6 +129,10 @@ private:
     int passed_ = 0, failed_ = 0;
     std::vector<std::string> log_;  ///< every line logged since the session began
     std::size_t logCursor_ = 0;     ///< where the next `expect log` starts looking
+    int savesChecked_ = 0;          ///< the store's save count at the last `expect saves`
+    std::map<std::string, std::string, std::less<>> values_;  ///< given by `let`
+    std::map<std::string, std::unique_ptr<EventWatch>> watches_;
+    PathReferences references_;
 };
 
 }  // namespace app

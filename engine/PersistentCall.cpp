@@ -32,7 +32,7 @@ void MakeCall(const PersistentCall& call, const std::vector<nlohmann::json>& eve
     const MethodInfo* method = type->FindMethod(call.method.substr(dot + 1));
     if (!method) return fail(typeName + " has no operation " + call.method.substr(dot + 1));
     const bool dynamic = call.args.empty() && method->arity == eventValues.size();
-    GuardedCall([&] { method->invoke(type->fromComponent(component), dynamic ? eventValues : call.args); });
+    GuardedCall([&] { method->invoke(type->fromComponent(component), dynamic ? eventValues : call.args, nullptr); });
 }
 
 }  // namespace detail

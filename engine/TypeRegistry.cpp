@@ -73,6 +73,12 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
     return nullptr;
 }
 
+const EventInfo* TypeInfo::FindEvent(std::string_view event) const {
+    for (const auto& e : events)
+        if (e.name == event) return &e;
+    return nullptr;
+}
+
 nlohmann::json TypeInfo::WriteFields(const void* object) const {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& f : fields) json[f.name] = f.write(object);

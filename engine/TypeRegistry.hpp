@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentHooks.hpp"
+#include "engine/Delegate.hpp"
 #include "engine/FieldCodec.hpp"
 
 namespace engine {
@@ -21,14 +22,32 @@ struct FieldInfo {
     std::string name;
     std::function<nlohmann::json(const void* object)> write;
     std::function<void(void* object, const nlohmann::json& value, ReadContext* context)> read;
+    /// For a reference field (or a list of them): the objects it names, none as null; else empty.
+    std::function<std::vector<Object*>(const void* object)> references;
+    /// The references are a list rather than one.
+    bool referenceList = false;
 };
 
 /// A public operation that content (a button's click, a script) may call.
 struct MethodInfo {
     std::string name;
     std::size_t arity = 0;
-    /// Calls the operation; arguments are converted like authored values (ContentError on a mismatch).
-    std::function<void(void* object, const std::vector<nlohmann::json>& args)> invoke;
+    /// Calls the operation; arguments are converted like authored values (ContentError on a
+    /// mismatch), references through `context` (none: references cannot be given).
+    std::function<void(void* object, const std::vector<nlohmann::json>& args, ReadContext* context)> invoke;
+    /// A class-level operation: it takes no object (null may be passed).
+    bool isStatic = false;
+};
+
+/// An event of a registered type that a tester may watch.
+struct EventInfo {
+    /// Told on every raise which arguments were none (null, empty or unset).
+    using Listener = std::function<void(const std::vector<bool>& none)>;
+    /// Removes the subscription; call it only while the object lives.
+    using Unsubscribe = std::function<void()>;
+    std::string name;
+    std::size_t arity = 0;
+    std::function<Unsubscribe(void* object, Listener listener)> subscribe;
 };
 
 /// A registered component or record type.
@@ -44,11 +63,13 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<EventInfo> events;
 
     /// This type is `other` or derives from it through registered bases.
     bool IsA(const TypeInfo& other) const;
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
+    const EventInfo* FindEvent(std::string_view event) const;
     /// Every field as a JSON object (the engine's JSON form of a record).
     nlohmann::json WriteFields(const void* object) const;
     /// Reads the fields present in `json`. A bad or unknown field goes to `onError` (field
@@ -60,6 +81,63 @@ struct TypeInfo {
 template <typename T>
 class TypeBuilder;
 
+namespace detail {
+
+/// Whether an event argument is none: a null pointer or reference, an empty handler or optional.
+template <typename A>
+bool IsNone(const A& value) {
+    if constexpr (std::is_pointer_v<A> || std::is_null_pointer_v<A>) return value == nullptr;
+    else if constexpr (requires { value.has_value(); }) return !value.has_value();
+    else if constexpr (!std::is_arithmetic_v<A> && !std::is_enum_v<A> && std::is_constructible_v<bool, const A&>)
+        return !static_cast<bool>(value);
+    else return false;
+}
+
+template <typename Handler>
+struct EventHandler;
+template <typename... A>
+struct EventHandler<Delegate<void(A...)>> {
+    static constexpr std::size_t arity = sizeof...(A);
+    static Delegate<void(A...)> Make(EventInfo::Listener listener) {
+        return [listener = std::move(listener)](A... args) { listener({IsNone(args)...}); };
+    }
+};
+
+/// An event member: a framework event (`Handler`, `+=`, `-=`)...
+template <typename E, typename = void>
+struct EventMember {
+    using Handler = typename E::Handler;
+    static void Add(E& event, const Handler& handler) { event += handler; }
+    static void Remove(E& event, const Handler& handler) { event -= handler; }
+};
+/// ...or a content call list (`Listener`, `AddListener`, `RemoveListener`).
+template <typename E>
+struct EventMember<E, std::void_t<typename E::Listener>> {
+    using Handler = typename E::Listener;
+    static void Add(E& event, const Handler& handler) { event.AddListener(handler); }
+    static void Remove(E& event, const Handler& handler) { event.RemoveListener(handler); }
+};
+
+/// The objects a reference field names; `list` for a list of references.
+template <typename M>
+struct ReferenceField : std::false_type {};
+template <typename T>
+struct ReferenceField<Ref<T>> : std::true_type {
+    static constexpr bool list = false;
+    static std::vector<Object*> Objects(const Ref<T>& ref) { return {Object::Find(ref.id())}; }
+};
+template <typename T>
+struct ReferenceField<std::vector<Ref<T>>> : std::true_type {
+    static constexpr bool list = true;
+    static std::vector<Object*> Objects(const std::vector<Ref<T>>& refs) {
+        std::vector<Object*> objects;
+        for (const auto& ref : refs) objects.push_back(Object::Find(ref.id()));
+        return objects;
+    }
+};
+
+}  // namespace detail
+
 /// Maps type names to factories, authored fields and bindable operations.
 class TypeRegistry {
 public:
@@ -69,6 +147,9 @@ public:
     /// Registers a plain record type (data assets, nested authored values).
     template <typename T>
     static TypeBuilder<T> RegisterRecord(std::string name);
+    /// Registers a class of class-level operations (`Method` with static functions).
+    template <typename T>
+    static TypeBuilder<T> RegisterStatic(std::string name);
     /// Another name under which content may name an already registered type.
     static void Alias(std::string alias, std::string_view name);
 
@@ -94,27 +175,61 @@ public:
     TypeBuilder& Base() {
         const TypeInfo& base = TypeRegistry::Of<B>();
         info_.base = &base;
-        for (const auto& f : base.fields)
-            info_.fields.push_back({f.name,
-                                    [w = f.write](const void* o) { return w(Up<B>(o)); },
-                                    [r = f.read](void* o, const nlohmann::json& j, ReadContext* c) {
-                                        r(const_cast<void*>(Up<B>(o)), j, c);
-                                    }});
+        for (const auto& f : base.fields) {
+            FieldInfo inherited{f.name,
+                                [w = f.write](const void* o) { return w(Up<B>(o)); },
+                                [r = f.read](void* o, const nlohmann::json& j, ReadContext* c) {
+                                    r(const_cast<void*>(Up<B>(o)), j, c);
+                                },
+                                {},
+                                f.referenceList};
+            if (f.references) inherited.references = [refs = f.references](const void* o) { return refs(Up<B>(o)); };
+            info_.fields.push_back(std::move(inherited));
+        }
         for (const auto& m : base.methods)
-            info_.methods.push_back({m.name, m.arity, [i = m.invoke](void* o, const auto& args) {
-                                         i(const_cast<void*>(Up<B>(o)), args);
-                                     }});
+            info_.methods.push_back({m.name, m.arity,
+                                     [i = m.invoke](void* o, const auto& args, ReadContext* c) {
+                                         i(const_cast<void*>(Up<B>(o)), args, c);
+                                     },
+                                     m.isStatic});
+        for (const auto& e : base.events)
+            info_.events.push_back({e.name, e.arity, [s = e.subscribe](void* o, EventInfo::Listener listener) {
+                                        return s(const_cast<void*>(Up<B>(o)), std::move(listener));
+                                    }});
         return *this;
     }
 
+    /// An authored field. A content call list (a button's onClick) is an event to watch too.
     template <typename M>
     TypeBuilder& Field(std::string name, M T::*member) {
-        Put(info_.fields,
-            {std::move(name),
-             [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); },
-             [member](void* o, const nlohmann::json& j, ReadContext* c) {
-                 FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, c);
-             }});
+        FieldInfo field;
+        field.name = name;
+        field.write = [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); };
+        field.read = [member](void* o, const nlohmann::json& j, ReadContext* c) {
+            FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, c);
+        };
+        if constexpr (detail::ReferenceField<M>::value) {
+            field.referenceList = detail::ReferenceField<M>::list;
+            field.references = [member](const void* o) {
+                return detail::ReferenceField<M>::Objects(static_cast<const T*>(o)->*member);
+            };
+        }
+        if constexpr (requires { typename M::Listener; }) Event(name, member);
+        Put(info_.fields, std::move(field));
+        return *this;
+    }
+
+    /// An event a tester may watch: a framework event or a content call list.
+    template <typename E>
+    TypeBuilder& Event(std::string name, E T::*member) {
+        using Member = detail::EventMember<E>;
+        using Made = detail::EventHandler<typename Member::Handler>;
+        Put(info_.events, {std::move(name), Made::arity, [member](void* o, EventInfo::Listener listener) {
+                               E& event = static_cast<T*>(o)->*member;
+                               const auto handler = Made::Make(std::move(listener));
+                               Member::Add(event, handler);
+                               return EventInfo::Unsubscribe([&event, handler] { Member::Remove(event, handler); });
+                           }});
         return *this;
     }
 
@@ -130,16 +245,32 @@ public:
                  Value value{};
                  FieldCodec<Value>::Read(value, j, c);
                  (static_cast<T*>(o)->*setter)(std::move(value));
-             }});
+             },
+             {},
+             false});
         return *this;
     }
 
     template <typename R, typename... A>
     TypeBuilder& Method(std::string name, R (T::*method)(A...)) {
         Put(info_.methods, {std::move(name), sizeof...(A),
-                            [method](void* o, const std::vector<nlohmann::json>& args) {
-                                Call(static_cast<T*>(o), method, args, std::index_sequence_for<A...>{});
-                            }});
+                            [method](void* o, const std::vector<nlohmann::json>& args, ReadContext* c) {
+                                Call<A...>([&](A... values) { (static_cast<T*>(o)->*method)(values...); }, args,
+                                           c, std::index_sequence_for<A...>{});
+                            },
+                            false});
+        return *this;
+    }
+
+    /// A class-level operation.
+    template <typename R, typename... A>
+    TypeBuilder& Method(std::string name, R (*function)(A...)) {
+        Put(info_.methods, {std::move(name), sizeof...(A),
+                            [function](void*, const std::vector<nlohmann::json>& args, ReadContext* c) {
+                                Call<A...>([&](A... values) { function(values...); }, args, c,
+                                           std::index_sequence_for<A...>{});
+                            },
+                            true});
         return *this;
     }
 
@@ -158,15 +289,16 @@ private:
     static const void* Up(const void* o) {
         return static_cast<const B*>(static_cast<const T*>(o));
     }
-    template <typename R, typename... A, std::size_t... I>
-    static void Call(T* object, R (T::*method)(A...), const std::vector<nlohmann::json>& args,
+    // Converts the arguments, then calls `call` with them.
+    template <typename... A, typename F, std::size_t... I>
+    static void Call(const F& call, const std::vector<nlohmann::json>& args, [[maybe_unused]] ReadContext* context,
                      std::index_sequence<I...>) {
         if (args.size() != sizeof...(A))
             throw ContentError("expected " + std::to_string(sizeof...(A)) + " arguments, got " +
                                std::to_string(args.size()));
         std::tuple<std::decay_t<A>...> values;
-        (FieldCodec<std::decay_t<A>>::Read(std::get<I>(values), args[I], nullptr), ...);
-        (object->*method)(std::get<I>(values)...);
+        (FieldCodec<std::decay_t<A>>::Read(std::get<I>(values), args[I], context), ...);
+        call(std::get<I>(values)...);
     }
 
     TypeInfo& info_;
@@ -190,6 +322,11 @@ TypeBuilder<T> TypeRegistry::RegisterRecord(std::string name) {
     info.name = std::move(name);
     info.type = typeid(T);
     return TypeBuilder<T>(Add(std::move(info)));
+}
+
+template <typename T>
+TypeBuilder<T> TypeRegistry::RegisterStatic(std::string name) {
+    return RegisterRecord<T>(std::move(name));
 }
 
 template <typename T>

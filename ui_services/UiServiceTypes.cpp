@@ -23,7 +23,9 @@ void RegisterUiServiceTypes() {
     // The canvas blocker and the click bases.
     TypeRegistry::RegisterComponent<CanvasBlocker>("CanvasBlocker");
     TypeRegistry::RegisterComponent<PointerClickBase>("PointerClickBase");
-    TypeRegistry::RegisterComponent<PointerClickHandler>("PointerClickHandler").Base<PointerClickBase>();
+    TypeRegistry::RegisterComponent<PointerClickHandler>("PointerClickHandler")
+        .Base<PointerClickBase>()
+        .Event("click", &PointerClickHandler::click);
     // The fade service, on the "FadeScreen" template's root.
     TypeRegistry::RegisterComponent<ServiceFade>("ServiceFade");
     // Views that content places on panels and menus.
@@ -56,6 +58,7 @@ void RegisterUiServiceTypes() {
         .Field("contains_external_links", &DialoguePanel::contains_external_links)
         .Field("disable_on_overlap_view", &DialoguePanel::disable_on_overlap_view)
         .Field("order_of_view", &DialoguePanel::order_of_view)
+        .Event("OnVisibleChanged", &DialoguePanel::OnVisibleChanged)
         .Method("ShowPannel", &DialoguePanel::ShowPannel)
         .Method("TogglePannel", &DialoguePanel::TogglePannel)
         .Method("OpenSettingsPannel", &DialoguePanel::OpenSettingsPannel)

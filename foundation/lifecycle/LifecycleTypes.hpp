@@ -2,7 +2,8 @@
 
 namespace ZUV {
 
-/// Registers ApplicationEventAgent, KeyListener and OrientationMonitor as component types.
+/// Registers ApplicationEventAgent, KeyListener and OrientationMonitor as component types, and
+/// PauseManager's class-level SetPause and TogglePause.
 void RegisterLifecycleTypes();
 
 }  // namespace ZUV

@@ -11,12 +11,21 @@ namespace {
 using app::ObjectPath;
 using engine::SceneObject;
 
-TEST(ObjectPathParse, NamesFromARoot) {
-    EXPECT_EQ(ObjectPath::Parse("Canvas")->names(), (std::vector<std::string>{"Canvas"}));
-    EXPECT_EQ(ObjectPath::Parse("Canvas/Main Menu/Play")->names(),
-              (std::vector<std::string>{"Canvas", "Main Menu", "Play"}));
+TEST(ObjectPathParse, NamesFromARootAndReferencesToFollow) {
+    using Step = ObjectPath::Step;
+    EXPECT_EQ(ObjectPath::Parse("Canvas")->steps(), (std::vector<Step>{{"Canvas", "", "", {}}}));
+    EXPECT_EQ(ObjectPath::Parse("Canvas/Main Menu/Play")->steps(),
+              (std::vector<Step>{{"Canvas", "", "", {}}, {"Main Menu", "", "", {}}, {"Play", "", "", {}}}));
     EXPECT_EQ(ObjectPath::Parse("Canvas/Main Menu/Play")->text(), "Canvas/Main Menu/Play");
-    for (const char* bad : {"", "/", "/Canvas", "Canvas/", "Canvas//Play"}) EXPECT_FALSE(ObjectPath::Parse(bad)) << bad;
+    EXPECT_EQ(ObjectPath::Parse("Race/@Race.points[-1]/@Point.label/Text")->steps(),
+              (std::vector<Step>{{"Race", "", "", {}},
+                                 {"", "Race", "points", -1},
+                                 {"", "Point", "label", {}},
+                                 {"Text", "", "", {}}}));
+    for (const char* bad : {"", "/", "/Canvas", "Canvas/", "Canvas//Play", "@Race.points", "Race/@Race",
+                            "Race/@.points", "Race/@Race.points[]", "Race/@Race.points[x]", "Race/@Race.points.a",
+                            "Race/@Race.points[0][1]"})
+        EXPECT_FALSE(ObjectPath::Parse(bad)) << bad;
 }
 
 class ObjectPathTest : public zuv::test::EngineFixture {

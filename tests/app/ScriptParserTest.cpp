@@ -253,7 +253,7 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
         "dump\n"
         "dump Canvas/Menu\n");
     EXPECT_EQ(As<cmd::Key>(script, 1).key, engine::KeyCode::Escape) << "key names ignore case";
-    EXPECT_EQ(As<cmd::Click>(script, 2).path.names(), (std::vector<std::string>{"Canvas", "Main Menu", "Play"}));
+    EXPECT_EQ(As<cmd::Click>(script, 2).path.text(), "Canvas/Main Menu/Play");
     const auto& call = As<cmd::Call>(script, 3);
     EXPECT_EQ(call.type, "Garage");
     EXPECT_EQ(call.method, "Select");
@@ -270,8 +270,8 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
     EXPECT_TRUE(As<cmd::AppEvent>(script, 8).value);
     EXPECT_EQ(As<cmd::AppEvent>(script, 9).kind, cmd::AppEvent::Kind::Quit);
     const auto& field = As<cmd::ExpectField>(script, 10);
-    EXPECT_EQ(field.type, "Garage");
-    EXPECT_EQ(field.field, "speed");
+    EXPECT_EQ(field.field.type(), "Garage");
+    EXPECT_EQ(field.field.field(), "speed");
     EXPECT_EQ(field.value, "1.5");
     EXPECT_FALSE(As<cmd::Dump>(script, 11).path);
     EXPECT_EQ(As<cmd::Dump>(script, 12).path->text(), "Canvas/Menu");

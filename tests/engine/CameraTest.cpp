@@ -120,7 +120,7 @@ TEST_F(CameraTest, AnimatorReadsClipsAndRecordsParameters) {
     EXPECT_THROW(type->ReadFields(animator, nlohmann::json::parse(R"({"clips": [{"length": 1}]})"), nullptr),
                  engine::ContentError);
 
-    type->FindMethod("SetTrigger")->invoke(animator, {"Show"});
+    type->FindMethod("SetTrigger")->invoke(animator, {"Show"}, nullptr);
     EXPECT_TRUE(animator->IsTriggerSet("Show"));
     animator->ResetTrigger("Show");
     EXPECT_FALSE(animator->IsTriggerSet("Show"));

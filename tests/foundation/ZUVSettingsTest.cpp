@@ -277,7 +277,7 @@ TEST_F(ZUVSettingsComponents, DestroyWithDelayDestroysItsObjectAfterTheAuthoredS
     Step();
     EXPECT_TRUE(ref);  // nothing happens until content calls OnStart
     ASSERT_NE(type.FindMethod("OnStart"), nullptr);
-    type.FindMethod("OnStart")->invoke(component, {});
+    type.FindMethod("OnStart")->invoke(component, {}, nullptr);
     Advance(0.9);
     EXPECT_TRUE(ref);
     Advance(0.2);
