@@ -1,8 +1,5 @@
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -10,15 +7,11 @@
 
 #include "app/ScriptSession.hpp"
 #include "engine/Application.hpp"
-#include "engine/Component.hpp"
-#include "engine/Input.hpp"
-#include "engine/Log.hpp"
-#include "engine/SceneManager.hpp"
 #include "engine/Screen.hpp"
 #include "engine/SystemInfo.hpp"
-#include "engine/TypeRegistry.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
+#include "tests/app/SessionFixture.hpp"
 
 namespace {
 
@@ -26,79 +19,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A component the scripts below drive: it counts frames and clicks, logs what reaches it and
-// offers operations a script may call.
-struct Probe : engine::Component, engine::IPointerClickHandler {
-    int frames = 0;
-    int clicks = 0;
-    std::string label = "start";
-
-    void Update() override {
-        ++frames;
-        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Log::Info("back key on " + name());
-    }
-    void OnPointerClick(const engine::PointerEventData&) override {
-        ++clicks;
-        engine::Log::Info("clicked " + name());
-    }
-    void OnApplicationPause(bool paused) override { engine::Log::Info(paused ? "paused" : "resumed"); }
-    void OnApplicationQuit() override { engine::Log::Info("quit hook"); }
-
-    void Say(const std::string& text) { engine::Log::Info(text); }
-    void Add(int amount, bool twice) { clicks += twice ? 2 * amount : amount; }
-    void Load(const std::string& scene) { engine::SceneManager::LoadScene(scene); }
-    void Quit() { engine::Application::Quit(); }
-    void Fail() { throw std::runtime_error("probe failed"); }
-};
-
-constexpr const char* kLobby = R"({ "objects": [
-  { "name": "Menu", "components": [ { "type": "Probe" } ], "children": [
-    { "name": "Play", "components": [ { "type": "Probe", "fields": { "label": "Play now" } } ] },
-    { "name": "Hidden", "active": false, "children": [
-      { "name": "Deep", "components": [ { "type": "Probe" } ] } ] } ] },
-  { "name": "Bare" },
-  { "name": "Title", "rect": {}, "components": [ { "type": "Text", "fields": { "text": "Car Driving" } } ] } ] })";
-
-class ScriptSessionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!engine::TypeRegistry::Find("Probe"))
-            engine::TypeRegistry::RegisterComponent<Probe>("Probe")
-                .Field("frames", &Probe::frames)
-                .Field("clicks", &Probe::clicks)
-                .Field("label", &Probe::label)
-                .Method("Say", &Probe::Say)
-                .Method("Add", &Probe::Add)
-                .Method("Load", &Probe::Load)
-                .Method("Quit", &Probe::Quit)
-                .Method("Fail", &Probe::Fail);
-        root_ = fs::temp_directory_path() / ("zuv-session-test-" + std::to_string(std::random_device{}()));
-        // Not "InitScene": the game's scene loader would move on from that one by itself.
-        Write("scenes.json", R"({ "scenes": ["Lobby", "Second"] })");
-        Write("scenes/Lobby.json", kLobby);
-        Write("scenes/Second.json", R"({ "objects": [ { "name": "SecondRoot" } ] })");
-        fs::create_directories(root_ / "resources");
-        options.content = root_;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void Write(const std::string& file, const std::string& text) {
-        fs::create_directories((root_ / file).parent_path());
-        std::ofstream(root_ / file) << text;
-    }
-
-    /// Plays the script; `output` holds what the session reported.
-    int Play(const std::string& script) {
-        std::ostringstream out;
-        const int status = app::ScriptSession(options, out).Play(script);
-        output = out.str();
-        return status;
-    }
-
-    app::GameOptions options;
-    std::string output;
-    fs::path root_;
-};
+class ScriptSessionTest : public zuv::test::SessionFixture {};
 
 // --- exit statuses and reports ---
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GameApp.hpp"
+#include "engine/Component.hpp"
+#include "engine/Input.hpp"
+
+namespace zuv::test {
+
+/// A component the session scripts drive: it counts frames and clicks, logs what reaches it
+/// and offers operations a script may call.
+struct Probe : engine::Component, engine::IPointerClickHandler {
+    int frames = 0;
+    int clicks = 0;
+    std::string label = "start";
+
+    void Update() override;
+    void OnPointerClick(const engine::PointerEventData&) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void Say(const std::string& text);
+    void Add(int amount, bool twice);
+    void Load(const std::string& scene);
+    void Quit();
+    void Fail();
+};
+
+/// Plays session scripts on a small content folder of its own: the scene "Lobby" (Menu with
+/// a Probe, Menu/Play, the inactive Menu/Hidden/Deep, Bare, and the Text widget Title), then
+/// "Second". Not "InitScene": the game's scene loader would move on from that one by itself.
+class SessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Writes a content file (a scene, a script) under the content folder.
+    void Write(const std::string& file, const std::string& text);
+    /// Plays the script; `output` holds what the session reported.
+    int Play(const std::string& script);
+
+    app::GameOptions options;
+    std::string output;
+    std::filesystem::path root_;
+};
+
+}  // namespace zuv::test
