@@ -1,7 +1,15 @@
 #include "app/FieldText.hpp"
 
+#include <charconv>
+
 namespace app {
 namespace {
+
+template <typename N>
+std::string Shortest(N value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 std::optional<nlohmann::json> ParseJson(std::string_view text) {
     auto value = nlohmann::json::parse(text, nullptr, false);
@@ -31,6 +39,16 @@ std::optional<nlohmann::json> FieldText::Parse(std::string_view text, const nloh
 nlohmann::json FieldText::ParseAny(std::string_view text) {
     auto value = ParseJson(text);
     return value ? *value : nlohmann::json(std::string(text));
+}
+
+std::string FieldText::Number(double value) { return Shortest(value); }
+
+std::string FieldText::Number(float value) { return Shortest(value); }
+
+std::string FieldText::Pref(const engine::PrefsValue& value) {
+    if (const auto* number = std::get_if<int>(&value)) return std::to_string(*number);
+    if (const auto* number = std::get_if<float>(&value)) return Number(*number);
+    return std::get<std::string>(value);
 }
 
 }  // namespace app

@@ -1,14 +1,12 @@
 #include "app/ScriptSession.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <random>
 #include <sstream>
 
-#include "app/FieldText.hpp"
 #include "app/EventWatch.hpp"
+#include "app/FieldText.hpp"
 #include "app/ObjectDump.hpp"
 #include "app/ScriptLine.hpp"
 #include "app/ScriptParser.hpp"
@@ -18,7 +16,6 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SceneManager.hpp"
-#include "engine/Time.hpp"
 #include "engine/TypeRegistry.hpp"
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
@@ -41,36 +38,7 @@ GameOptions WithDataDir(GameOptions options, const fs::path& dataDir) {
     return options;
 }
 
-std::string ActiveSceneName() {
-    if (!engine::World::Exists()) return "none";
-    const engine::Scene scene = engine::SceneManager::GetActiveScene();
-    return scene.IsValid() ? scene.name() : "none";
-}
-
-std::string FloatText(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 const auto Quoted = &ScriptLine::Quoted;
-
-// What the store holds ("500 (int)"), and whether it equals `expected` read as that type.
-std::pair<std::string, bool> StoredPref(const engine::PrefsValue& value, const std::string& expected) {
-    struct Describe {
-        const std::string& expected;
-        std::pair<std::string, bool> operator()(int stored) const {
-            return {std::to_string(stored) + " (int)", ScriptLine::Int(expected) == stored};
-        }
-        std::pair<std::string, bool> operator()(float stored) const {
-            const auto wanted = ScriptLine::Number(expected);
-            return {FloatText(stored) + " (float)", wanted && static_cast<float>(*wanted) == stored};
-        }
-        std::pair<std::string, bool> operator()(const std::string& stored) const {
-            return {Quoted(stored) + " (text)", stored == expected};
-        }
-    };
-    return std::visit(Describe{expected}, value);
-}
 
 }  // namespace
 
@@ -79,6 +47,12 @@ ScriptSession::ScriptSession(GameOptions options, std::ostream& out)
       out_(out),
       temporaryData_(options_.dataDir.empty() ? FreshFolder() : fs::path()),
       game_(WithDataDir(options_, temporaryData_)) {}
+
+std::string ScriptSession::ActiveSceneName() {
+    if (!engine::World::Exists()) return "none";
+    const engine::Scene scene = engine::SceneManager::GetActiveScene();
+    return scene.IsValid() ? scene.name() : "none";
+}
 
 ScriptSession::~ScriptSession() {
     watches_.clear();
@@ -227,26 +201,6 @@ std::optional<nlohmann::json> ScriptSession::ReadField(const ObjectPath& path, c
     if (const nlohmann::json* part = field.Find(value)) return *part;
     verdict = {false, field.text() + " of " + path.text(), "no such part of " + FieldText::Format(value)};
     return std::nullopt;
-}
-
-ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const FieldPath& field,
-                                                 Comparison comparison, const std::string& expected) const {
-    Verdict verdict;
-    const auto actual = ReadField(path, field, verdict);
-    if (!actual) return verdict;
-    if (!comparison.IsEqual()) {
-        if (!actual->is_number()) throw ScriptError(current_->line, field.text() + " is not a number");
-        const double wanted = *ScriptLine::Number(expected);
-        if (comparison.Holds(actual->get<double>(), wanted)) return Verdict{};
-        return Verdict{false, field.text() + " of " + path.text() + " " + std::string(comparison.text()) + " " + expected,
-                       FieldText::Format(*actual)};
-    }
-    const auto wanted = FieldText::Parse(expected, *actual);
-    if (wanted && *wanted == *actual) return Verdict{};
-    // Texts are quoted so that blanks show; other values read as they are written.
-    const auto shown = [&](const std::string& text) { return actual->is_string() ? Quoted(text) : text; };
-    return Verdict{false, field.text() + " of " + path.text() + " = " + shown(expected),
-                   shown(FieldText::Format(*actual))};
 }
 
 // Set-up.
@@ -417,22 +371,6 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Watch& command) {
     return std::nullopt;
 }
 
-namespace {
-
-std::string NumberText(double value) {
-    if (std::trunc(value) == value && std::abs(value) < 0x1p53) return std::to_string(static_cast<long long>(value));
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-std::string PrefText(const engine::PrefsValue& value) {
-    if (const auto* number = std::get_if<int>(&value)) return std::to_string(*number);
-    if (const auto* number = std::get_if<float>(&value)) return FloatText(*number);
-    return std::get<std::string>(value);
-}
-
-}  // namespace
-
 // A value that cannot be read is a failed check, and the name has no value until a later let.
 ScriptSession::Outcome ScriptSession::Do(const cmd::Let& command) {
     values_.erase(command.name);
@@ -441,11 +379,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Let& command) {
     if (const auto* field = std::get_if<cmd::Let::FromField>(&command.source)) {
         if (const auto read = ReadField(field->path, field->field, verdict)) value = FieldText::Format(*read);
     } else if (const auto* prefs = std::get_if<cmd::Let::FromPrefs>(&command.source)) {
-        if (const auto stored = engine::Prefs::Find(prefs->key)) value = PrefText(*stored);
+        if (const auto stored = engine::Prefs::Find(prefs->key)) value = FieldText::Pref(*stored);
         else verdict = {false, "prefs " + prefs->key, "absent"};
     } else {
         const auto& sum = std::get<cmd::Let::Sum>(command.source);
-        value = NumberText(sum.left + sum.right);
+        value = FieldText::Number(sum.left + sum.right);
     }
     if (!value) return verdict;
     values_[command.name] = *value;
@@ -496,153 +434,6 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::AppEvent& command) {
             break;
     }
     return std::nullopt;
-}
-
-// Expectations.
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectScene& command) {
-    const std::string active = ActiveSceneName();
-    if (active == command.scene) return Verdict{};
-    return Verdict{false, "scene " + Quoted(command.scene), "scene " + Quoted(active)};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLoading& command) {
-    const bool loading = ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel();
-    if (loading == command.loading) return Verdict{};
-    return Verdict{
-        false, command.loading ? "a scene change in progress" : "no scene change in progress",
-        loading ? "a change to " + Quoted(ZUV::SceneManagement::SceneLoaderBase::GetTargetSceneName()) : "none"};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLog& command) {
-    if (const auto found = FindLog(command.text, logCursor_)) {
-        logCursor_ = *found + 1;
-        return Verdict{};
-    }
-    return Verdict{false, "a line containing " + Quoted(command.text) + " after the previous expected one",
-                   FindLog(command.text, 0) ? "one only before it" : "no such line"};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
-    const auto found = FindLog(command.text, command.after ? logCursor_ : 0);
-    if (!found) return Verdict{};
-    return Verdict{false,
-                   "no line containing " + Quoted(command.text) + (command.after ? " after the last expected one" : ""),
-                   Quoted(log_[*found])};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {
-    const std::string wanted = command.value ? *command.value : "absent";
-    const std::string expected =
-        "prefs " + command.key + " " +
-        (command.comparison.IsEqual() ? (command.value ? Quoted(wanted) : wanted)
-                                      : std::string(command.comparison.text()) + " " + wanted);
-    const auto value = engine::Prefs::Find(command.key);
-    if (!value) return command.value ? Verdict{false, expected, "absent"} : Verdict{};
-    const auto [stored, equal] = StoredPref(*value, command.value.value_or(""));
-    if (!command.comparison.IsEqual()) {
-        const auto* whole = std::get_if<int>(&*value);
-        const auto* real = std::get_if<float>(&*value);
-        const double wantedNumber = *ScriptLine::Number(wanted);
-        if ((whole && command.comparison.Holds(*whole, wantedNumber)) ||
-            (real && command.comparison.Holds(*real, wantedNumber)))
-            return Verdict{};
-    } else if (command.value && equal) {
-        return Verdict{};
-    }
-    return Verdict{false, expected, stored};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectActive& command) {
-    const std::string expected = command.path.text() + (command.active ? " active" : " inactive");
-    engine::SceneObject* object = command.path.Find();
-    if (!object) return Verdict{false, expected, "no object there"};
-    if (object->activeInHierarchy() == command.active) return Verdict{};
-    return Verdict{false, expected,
-                   !object->activeSelf()          ? "inactive"
-                   : !object->activeInHierarchy() ? "inactive (a parent is off)"
-                                                  : "active"};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAbsent& command) {
-    engine::SceneObject* object = command.path.Find();
-    if (!object) return Verdict{};
-    return Verdict{false, "no object at " + command.path.text(),
-                   object->activeInHierarchy() ? "an active object" : "an inactive object"};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectEnabled& command) {
-    const engine::TypeInfo& type = RequireType(command.type);
-    Verdict verdict;
-    engine::Component* component = ComponentAt(command.path, type, verdict);
-    if (!component) return verdict;
-    if (component->enabled() == command.enabled) return Verdict{};
-    return Verdict{false, "the " + type.name + " of " + command.path.text() + (command.enabled ? " enabled" : " disabled"),
-                   component->enabled() ? "enabled" : "disabled"};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectText& command) {
-    if (!engine::TypeRegistry::Find("Text"))
-        throw ScriptError(current_->line, "not available yet: no Text widget is registered");
-    static const FieldPath text = *FieldPath::Parse("Text.text");
-    return CheckField(command.path, text, Comparison(), command.text);
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectField& command) {
-    return CheckField(command.path, command.field, command.comparison, command.value);
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectSaves& command) {
-    const int saves = engine::Prefs::SaveCount() - savesChecked_;
-    savesChecked_ += saves;
-    if (saves == command.count) return Verdict{};
-    return Verdict{false, std::to_string(command.count) + " saves of the preferences since the last check",
-                   std::to_string(saves)};
-}
-
-namespace {
-
-// "none,set none,none": one word per raise, one entry per argument.
-std::string RaisedArgs(const std::vector<std::vector<bool>>& raises) {
-    std::string text;
-    for (const auto& raise : raises) {
-        text += text.empty() ? "" : " ";
-        for (std::size_t i = 0; i < raise.size(); ++i) text += std::string(i ? "," : "") + (raise[i] ? "none" : "set");
-    }
-    return text;
-}
-
-}  // namespace
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectRaised& command) {
-    const std::string name = command.type + "." + command.event;
-    const auto found = watches_.find(WatchKey(command.path, command.type, command.event));
-    if (found == watches_.end())
-        throw ScriptError(current_->line, "not watched: put watch " + command.path.text() + " " + name + " before it");
-    const EventWatch& watch = *found->second;
-    if (command.args.size() > EventWatch::kKeptRaises)
-        throw ScriptError(current_->line, "the arguments of at most " + std::to_string(EventWatch::kKeptRaises) +
-                                              " raises are kept");
-    for (const auto& raise : command.args)
-        if (raise.size() != watch.arity())
-            throw ScriptError(current_->line, name + " has " + std::to_string(watch.arity()) + " arguments, got " +
-                                                  std::to_string(raise.size()));
-    const std::size_t kept = std::min(command.args.size(), watch.last().size());
-    const std::vector<std::vector<bool>> last(watch.last().end() - static_cast<std::ptrdiff_t>(kept),
-                                              watch.last().end());
-    if (watch.count() == command.count && last == command.args) return Verdict{};
-    const auto times = [](int count, const std::vector<std::vector<bool>>& args) {
-        return std::to_string(count) + (count == 1 ? " time" : " times") +
-               (args.empty() ? "" : ", the last with args " + RaisedArgs(args));
-    };
-    return Verdict{false, name + " of " + command.path.text() + " raised " + times(command.count, command.args),
-                   times(watch.count(), last)};
-}
-
-ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectTimescale& command) {
-    const float scale = engine::Time::timeScale();
-    if (std::abs(scale - command.scale) <= 1e-6f) return Verdict{};
-    return Verdict{false, "time scale " + FloatText(command.scale), FloatText(scale)};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::Dump& command) {

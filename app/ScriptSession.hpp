@@ -31,7 +31,8 @@ namespace app {
 /// drives the game only as a player, a tester's console and the system would — input, the
 /// simulated clock, application events, registered fields and operations, the preferences and
 /// the device facts — and reports every check on `out` ("ok LINE: ...", "FAIL LINE: ...",
-/// then "N passed, N failed"); the game's log goes where GameApp prints it.
+/// then "N passed, N failed"); the game's log goes where GameApp prints it. The checks (the
+/// `expect` commands) are in ScriptSessionChecks.cpp.
 class ScriptSession {
 public:
     static constexpr int kPassed = 0;
@@ -72,6 +73,7 @@ private:
     std::optional<std::size_t> FindLog(std::string_view text, std::size_t from) const;
     /// The object at `path` with a component of `type`, or the failed verdict saying what is missing.
     engine::Component* ComponentAt(const ObjectPath& path, const engine::TypeInfo& type, Verdict& verdict) const;
+    static std::string ActiveSceneName();
     const engine::TypeInfo& RequireType(const std::string& name) const;
     const engine::FieldInfo& RequireField(const engine::TypeInfo& type, const FieldPath& field) const;
     /// The value of a registered field (or the part of it `field` names) of the component at
