@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Application.hpp"
+#include "engine/JsonUtility.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -48,44 +49,13 @@ protected:
     std::filesystem::path resources_;
 };
 
-TEST_F(ZUVSettingsFile, StoredFormatIsTheTwentyNineFieldsInOrder) {
-    std::vector<std::string> names;
-    for (const auto& field : engine::TypeRegistry::Of<ZUVSettingsData>().fields) names.push_back(field.name);
-    EXPECT_THAT(names,
-                ::testing::ElementsAre(
-                    "android_policy_url", "ios_policy_url", "android_terms_url", "ios_terms_url", "click_btn_sound",
-                    "audio_controller_debug", "audio_standard_lang", "audio_groups", "scene_loader_debug",
-                    "transition_duration", "first_scene_name", "video_player_scene_name", "splash_video_path",
-                    "transition_method", "available_languages", "localized_local_storage", "locale_text_format",
-                    "localized_text_path", "asset_bundle_storage_enabled", "global_bundle_storage_path",
-                    "custom_global_assets_version", "asset_bundle_request_timeout", "asssetbundle_pathes",
-                    "interstitial_ad_startup_delay", "experimental_logic", "portrait_orientation_only",
-                    "static_awake_initialization", "resized_capture_hotkey", "locking_capture_aspects"));
-}
-
-TEST_F(ZUVSettingsFile, DefaultsAreThoseOfANewRecord) {
-    const ZUVSettingsData data;
-    EXPECT_EQ(data.click_btn_sound, "Button - Click");
-    EXPECT_EQ(data.audio_standard_lang, Language::Russian);
-    EXPECT_THAT(data.audio_groups, ::testing::ElementsAre(ZUV::AudioGroupSettings(false, false, 0.8f),
-                                                          ZUV::AudioGroupSettings(false, false, 1.0f),
-                                                          ZUV::AudioGroupSettings(true, true, 0.3f)));
-    EXPECT_FLOAT_EQ(data.transition_duration, 0.5f);
-    EXPECT_EQ(data.first_scene_name, "MainMenu");
-    EXPECT_EQ(data.video_player_scene_name, "VideoPlayer");
-    EXPECT_EQ(data.transition_method, ZUV::TransitionMethod::Tween);
-    EXPECT_THAT(data.available_languages, ::testing::ElementsAre(Language::English, Language::Russian));
-    EXPECT_TRUE(data.localized_local_storage.empty());
-    EXPECT_EQ(data.locale_text_format, ZUV::TextFormat::none);
-    EXPECT_EQ(data.localized_text_path, ZUV::PathInfo("LanguageText/Text", ""));
-    EXPECT_EQ(data.custom_global_assets_version, 0xFFFFFFFFu);
-    EXPECT_EQ(data.asset_bundle_request_timeout, 30);
-    EXPECT_TRUE(data.interstitial_ad_startup_delay);
-    EXPECT_TRUE(data.static_awake_initialization);
-    EXPECT_EQ(static_cast<int>(data.resized_capture_hotkey), 293);
-    for (const auto* url : {&data.android_policy_url, &data.ios_policy_url, &data.android_terms_url,
-                            &data.ios_terms_url})
-        EXPECT_TRUE(url->starts_with("https://")) << *url;
+// The JSON form of a new record pins every field's name, its place and its default at once.
+TEST_F(ZUVSettingsFile, NewRecordWritesTheGoldenJsonForm) {
+    std::ifstream file(contentDir() / "golden" / "ZUVSettingsData.json");
+    ASSERT_TRUE(file);
+    const auto golden = nlohmann::ordered_json::parse(file);
+    const auto written = nlohmann::ordered_json::parse(engine::JsonUtility::ToJson(ZUVSettingsData()));
+    EXPECT_EQ(written.dump(2), golden.dump(2));
 }
 
 TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaultsButTheLoaderLog) {
