@@ -13,8 +13,7 @@ namespace ZUV::SceneManagement {
 /// loading UI, which announces the "changed" screen once it is over.
 class CoveredPauseHandler : public TransitionHandler {
 public:
-    CoveredPauseHandler(std::string target, engine::Action screen_changed, float override_duration,
-                        FadeType fade_type);
+    CoveredPauseHandler(std::string target, engine::Action screen_changed, float override_duration, FadeType fade_type);
 
     /// Called once the pause is over, or none.
     engine::Action screen_changed;

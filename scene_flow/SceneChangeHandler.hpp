@@ -26,8 +26,7 @@ protected:
     /// Waits for the loadables (when handled), starts the target's load into `operation` (left
     /// none when no scene can be loaded), waits the rest of `animation_duration` from `start`,
     /// reports `shown(load progress)` (at most 1) each frame until the load settles, then 1.
-    static engine::Coroutine LoadTarget(std::shared_ptr<SceneChangeHandler> self, double start,
-                                        float (*shown)(float));
+    static engine::Coroutine LoadTarget(std::shared_ptr<SceneChangeHandler> self, double start, float (*shown)(float));
 
 private:
     /// Starts the load of the target, falling back to the first scene; none when neither
