@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Scene.hpp"
 #include "engine/TypeName.hpp"

@@ -7,9 +7,9 @@
 #include "engine/Delegate.hpp"
 #include "engine/Routine.hpp"
 #include "engine/SceneManager.hpp"
+#include "foundation/settings/TransitionMethod.hpp"
 #include "scene_flow/ILoadable.hpp"
 #include "scene_flow/ISceneOffer.hpp"
-#include "scene_flow/TransitionMethod.hpp"
 #include "ui_services/FadeType.hpp"
 
 namespace ZUV::SceneManagement {

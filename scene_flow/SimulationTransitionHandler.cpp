@@ -1,6 +1,6 @@
 #include "scene_flow/SimulationTransitionHandler.hpp"
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SceneLoaderLog.hpp"

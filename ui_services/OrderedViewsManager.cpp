@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"
 #include "foundation/utils/Utils.hpp"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Graphic.hpp"
 #include "engine/Image.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneObject.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "ui_services/FadeJob.hpp"
 #include "ui_services/FadeJobFillAmount.hpp"

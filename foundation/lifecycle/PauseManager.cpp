@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/ApplicationEventAgent.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/settings/AwakeStatic.hpp"

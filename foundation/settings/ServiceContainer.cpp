@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "engine/Transform.hpp"
-#include "ui_services/CanvasConstructor.hpp"
+#include "foundation/utils/CanvasFactory.hpp"
 
 namespace ZUV {
 namespace {
@@ -67,7 +67,7 @@ void ServiceContainer::CheckCanvas() {
 
 // The one place that makes the service canvas: a screen overlay drawn above every scene canvas.
 engine::UiRect& ServiceContainer::CreateServiceCanvas() {
-    return *CanvasConstructor::CreateCanvas("ServiceCanvas", engine::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
+    return *CanvasFactory::CreateCanvas("ServiceCanvas", engine::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
 }
 
 }  // namespace ZUV

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "tests/support/EngineFixture.hpp"

@@ -11,7 +11,7 @@ namespace {
 
 using ZUV::PathInfo;
 using ZUV::ZUVSettings;
-using Language = ZUV::Languages::Language;
+using ZUV::Language;
 using engine::RuntimePlatform;
 
 // Tests change the shared settings record; each gets it back as it was.

@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"

@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Application.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "tests/support/EngineFixture.hpp"
 

@@ -20,7 +20,7 @@ namespace {
 
 using ZUV::ZUVSettings;
 using ZUV::ZUVSettingsData;
-using Language = ZUV::Languages::Language;
+using ZUV::Language;
 
 nlohmann::json Stored(const ZUVSettingsData& data) {
     return engine::TypeRegistry::Of<ZUVSettingsData>().WriteFields(&data);

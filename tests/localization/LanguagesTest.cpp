@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SystemInfo.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "localization/Languages.hpp"
 #include "localization/LocalizationManager.hpp"

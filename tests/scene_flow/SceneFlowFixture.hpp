@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/SceneManager.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/TransitionHandler.hpp"
 #include "tests/support/EngineFixture.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "tests/support/EngineFixture.hpp"
 #include "ui_services/OrderedViewsManager.hpp"
 

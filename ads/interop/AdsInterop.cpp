@@ -1,4 +1,4 @@
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 
 #include <cstdint>
 

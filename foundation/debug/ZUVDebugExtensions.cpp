@@ -1,4 +1,4 @@
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 
 #include <array>
 #include <cstddef>
