@@ -15,9 +15,7 @@ std::string LowerName(Language lang) {
     return name;
 }
 
-std::string LanguageFolder(Language lang) {
-    return lang == Language::None ? std::string() : LowerName(lang);
-}
+std::string LanguageFolder(Language lang) { return lang == Language::None ? std::string() : LowerName(lang); }
 
 }  // namespace
 
