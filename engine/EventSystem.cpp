@@ -1,5 +1,7 @@
 #include "engine/EventSystem.hpp"
 
+#include "engine/ClassState.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -7,9 +9,12 @@ namespace engine {
 namespace {
 
 // The enable hooks keep this list; the engine runs the disable hook before destroying.
+struct Systems {
+    std::vector<EventSystem*> enabled;
+};
+
 std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return ClassState::Of<Systems>().enabled;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/Screen.hpp"
 
+#include "engine/ClassState.hpp"
+
 #include <utility>
 
 namespace engine {
@@ -16,8 +18,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return ClassState::Of<ScreenState>();
 }
 
 bool IsLandscape(ScreenOrientation o) {

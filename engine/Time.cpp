@@ -1,12 +1,13 @@
 #include "engine/Time.hpp"
 
+#include "engine/ClassState.hpp"
+
 #include <algorithm>
 
 namespace engine {
 
 Time::State& Time::state() {
-    static State s;
-    return s;
+    return ClassState::Of<State>();
 }
 
 float Time::deltaTime() { return static_cast<float>(state().inFixed ? state().fixedDelta : state().delta); }

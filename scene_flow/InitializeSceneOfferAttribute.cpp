@@ -1,12 +1,16 @@
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
 
+#include "engine/ClassState.hpp"
+
 #include <algorithm>
 
 namespace ZUV::SceneManagement {
 
 std::vector<InitializeSceneOfferAttribute::Marked>& InitializeSceneOfferAttribute::types() {
-    static std::vector<Marked> marked;
-    return marked;
+    struct Types {
+        std::vector<Marked> marked;
+    };
+    return engine::ClassState::Of<Types>().marked;
 }
 
 void InitializeSceneOfferAttribute::Add(Marked marked) {

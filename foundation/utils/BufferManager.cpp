@@ -1,5 +1,7 @@
 #include "foundation/utils/BufferManager.hpp"
 
+#include "engine/ClassState.hpp"
+
 #include <memory>
 #include <unordered_map>
 
@@ -8,9 +10,12 @@ namespace {
 
 using Table = std::unordered_map<std::string, std::any>;
 
+struct Buffer {
+    std::unique_ptr<Table> table;
+};
+
 std::unique_ptr<Table>& buffer() {
-    static std::unique_ptr<Table> table;
-    return table;
+    return engine::ClassState::Of<Buffer>().table;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "tests/support/EngineFixture.hpp"
 
-#include <cstdlib>
 #include <random>
 
 #include "engine/Application.hpp"
@@ -13,10 +12,7 @@
 
 namespace zuv::test {
 
-std::filesystem::path EngineFixture::contentDir() {
-    const char* dir = std::getenv("ZUV_TEST_CONTENT");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path("tests/content");
-}
+std::filesystem::path EngineFixture::contentDir() { return ZUV_TEST_CONTENT; }
 
 void EngineFixture::SetUp() {
     engine::Log::AddListener({this, &EngineFixture::Capture});
