@@ -5,7 +5,7 @@
 #include "ads/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -19,10 +19,10 @@ constexpr AdTypeFlags kInter = AdTypeFlags::Interstitial;
 constexpr AdTypeFlags kRewarded = AdTypeFlags::Rewarded;
 
 // Every test runs in its own process, so the class's first use happens inside the test.
-class AdsInteropTest : public zuv::test::EngineFixture {
+class AdsInteropTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
     void Subscribe() {

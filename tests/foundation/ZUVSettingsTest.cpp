@@ -13,7 +13,7 @@
 #include "foundation/settings/ObsoletedTemplateComponent.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -26,10 +26,10 @@ nlohmann::json Stored(const ZUVSettingsData& data) {
 }
 
 // Settings files live in a resources folder of the test's own.
-class ZUVSettingsFile : public zuv::test::EngineFixture {
+class ZUVSettingsFile : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::RegisterSettingsTypes();
         resources_ = dataDir() / "resources";
         std::filesystem::create_directories(resources_);
@@ -245,10 +245,10 @@ TEST_F(ZUVSettingsFile, DoneReturnsWhileEnabledAndThrowsWhenOff) {
     ZUV::AwakeStatic::set_enabled(true);
 }
 
-class ZUVSettingsComponents : public zuv::test::EngineFixture {
+class ZUVSettingsComponents : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::RegisterSettingsTypes();
     }
 };
