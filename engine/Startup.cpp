@@ -46,6 +46,4 @@ void Startup::Run(StartupStage stage) {
     }
 }
 
-void Startup::Clear() { Hooks().clear(); }
-
 }  // namespace engine

@@ -18,7 +18,7 @@ constexpr AdTypeFlags kSmall = AdTypeFlags::Small;
 constexpr AdTypeFlags kInter = AdTypeFlags::Interstitial;
 constexpr AdTypeFlags kRewarded = AdTypeFlags::Rewarded;
 
-// Every test runs in its own process, so the class's first use happens inside the test.
+// Each test's engine is fresh, so the class's first use happens inside the test.
 class AdsInteropTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
