@@ -1,9 +1,9 @@
 #include "engine/EventSystem.hpp"
 
-#include "engine/ClassState.hpp"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/ClassState.hpp"
 
 namespace engine {
 namespace {

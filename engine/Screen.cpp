@@ -1,8 +1,8 @@
 #include "engine/Screen.hpp"
 
-#include "engine/ClassState.hpp"
-
 #include <utility>
+
+#include "engine/ClassState.hpp"
 
 namespace engine {
 namespace {

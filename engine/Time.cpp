@@ -1,8 +1,8 @@
 #include "engine/Time.hpp"
 
-#include "engine/ClassState.hpp"
-
 #include <algorithm>
+
+#include "engine/ClassState.hpp"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
 
-#include "engine/ClassState.hpp"
-
 #include <algorithm>
+
+#include "engine/ClassState.hpp"
 
 namespace ZUV::SceneManagement {
 

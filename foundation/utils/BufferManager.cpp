@@ -1,9 +1,9 @@
 #include "foundation/utils/BufferManager.hpp"
 
-#include "engine/ClassState.hpp"
-
 #include <memory>
 #include <unordered_map>
+
+#include "engine/ClassState.hpp"
 
 namespace ZUV {
 namespace {
