@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/ClassState.hpp"
+
 namespace engine {
 
 Time::State& Time::state() {
-    static State s;
-    return s;
+    return ClassState::Of<State>();
 }
 
 float Time::deltaTime() { return static_cast<float>(state().inFixed ? state().fixedDelta : state().delta); }

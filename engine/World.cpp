@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/ClassState.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
@@ -34,8 +35,6 @@ bool World::Exists() { return Instance() != nullptr; }
 
 World& World::Create(WorldConfig config) {
     Shutdown();
-    Time::state() = {};
-    Input::Reset();
     Instance().reset(new World(std::move(config)));
     return *Instance();
 }
@@ -44,6 +43,7 @@ void World::Shutdown() {
     if (!Instance()) return;
     Instance()->scenes_->DestroyAll();
     Instance().reset();
+    ClassState::ResetAll();
 }
 
 World::World(WorldConfig config)

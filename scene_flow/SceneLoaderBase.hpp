@@ -147,6 +147,8 @@ public:
 
     /// Start-up hook: in "InitScene", switches to the first scene at the end of the frame.
     static void StaticAwake();
+    /// The name `StaticAwake` is registered under as a start-up hook.
+    static constexpr const char* kStartupHook = "SceneLoaderBase.StaticAwake";
 
 private:
     friend class LoadResources;

@@ -2,6 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/CanvasScaler.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Font.hpp"
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
@@ -42,8 +43,7 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
 }
 
 CanvasConstructor::State& CanvasConstructor::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 CanvasConstructor::CanvasConstructor(const std::string& nameObj)

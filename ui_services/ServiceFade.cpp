@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ClassState.hpp"
 #include "engine/Graphic.hpp"
 #include "engine/Image.hpp"
 #include "engine/OpacityGroup.hpp"
@@ -24,8 +25,7 @@ bool IsTransparentBlack(const engine::Color& c) { return c.r * c.r + c.g * c.g +
 }  // namespace
 
 ServiceFade::State& ServiceFade::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 void ServiceFade::Awake() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Application.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"
 #include "foundation/events/CatchedException.hpp"
@@ -22,8 +23,7 @@ struct Switches {
 };
 
 Switches& State() {
-    static Switches switches;
-    return switches;
+    return engine::ClassState::Of<Switches>();
 }
 
 std::uint8_t* SwitchOf(ZUVDebug channel) {

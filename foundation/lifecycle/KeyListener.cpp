@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ClassState.hpp"
 #include "engine/Input.hpp"
 
 namespace ZUV {
@@ -9,8 +10,7 @@ namespace ZUV {
 using engine::KeyCode;
 
 KeyListener::State& KeyListener::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 const std::vector<KeyCode>& KeyListener::keys_to_check() { return state().keys_to_check; }

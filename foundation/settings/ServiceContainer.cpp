@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/ClassState.hpp"
 #include "engine/Transform.hpp"
 #include "foundation/utils/CanvasFactory.hpp"
 
@@ -19,8 +20,7 @@ bool Alive(const engine::Ref<T>& ref) {
 }  // namespace
 
 ServiceContainer::State& ServiceContainer::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 engine::SceneObject& ServiceContainer::gameObject() {

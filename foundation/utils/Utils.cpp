@@ -11,6 +11,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/Prefs.hpp"
@@ -41,8 +42,7 @@ struct UtilsState {
 };
 
 UtilsState& state() {
-    static UtilsState s;
-    return s;
+    return engine::ClassState::Of<UtilsState>();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "foundation/utils/RectTransformUtils.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ using ZUV::Utils;
 
 ENGINE_ENUM(Scenes, int, None = 0, InitScene = 1, MainMenu = 2, Garage = 5)
 
-class UtilsTest : public zuv::test::EngineFixture {};
+class UtilsTest : public zuv::test::FrameworkFixture {};
 
 TEST(UtilsTextTest, ToEnumIgnoresCaseAndFallsBackToTheDefault) {
     struct Case {

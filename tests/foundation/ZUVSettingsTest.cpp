@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@
 #include "foundation/settings/ObsoletedTemplateComponent.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -27,10 +26,10 @@ nlohmann::json Stored(const ZUVSettingsData& data) {
 }
 
 // Settings files live in a resources folder of the test's own.
-class ZUVSettingsFile : public zuv::test::EngineFixture {
+class ZUVSettingsFile : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::RegisterSettingsTypes();
         resources_ = dataDir() / "resources";
         std::filesystem::create_directories(resources_);
@@ -133,43 +132,30 @@ TEST_F(ZUVSettingsFile, RecordThatIsNotAnObjectGivesDefaultsAndOneError) {
     EXPECT_EQ(CountLog("ProjectSettings.asset.json"), 1);
 }
 
-// First access loads the settings once per process, so these run in a fresh process each.
-class ZUVSettingsFirstAccess : public ZUVSettingsFile {
-protected:
-    void SetUp() override {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-        ZUVSettingsFile::SetUp();
-    }
-};
+// The settings load on their first access after the engine starts (each test's engine is fresh).
+using ZUVSettingsFirstAccess = ZUVSettingsFile;
 
 TEST_F(ZUVSettingsFirstAccess, WithoutResourceStartsWithDefaultsAndStaticStartUpEnabled) {
-    EXPECT_EXIT(
-        {
-            const auto& s = ZUVSettings::settings();
-            const bool ok = s.first_scene_name == "MainMenu" && s.transition_duration == 0.5f &&
-                            ZUV::AwakeStatic::enabled() && log().empty();
-            ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
-            std::exit(ok ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const auto& s = ZUVSettings::settings();
+    EXPECT_EQ(s.first_scene_name, "MainMenu");
+    EXPECT_EQ(s.transition_duration, 0.5f);
+    EXPECT_TRUE(ZUV::AwakeStatic::enabled());
+    EXPECT_TRUE(log().empty());
+    EXPECT_NO_THROW(ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess)));
 }
 
 TEST_F(ZUVSettingsFirstAccess, StaticStartUpOffMakesDoneThrowSkipAwakeStatic) {
     WriteSettings(R"({"static_awake_initialization": false, "first_scene_name": "Garage"})");
-    EXPECT_EXIT(
-        {
-            const bool before = ZUV::AwakeStatic::enabled();
-            const bool loaded = ZUVSettings::settings().first_scene_name == "Garage";
-            try {
-                ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
-            } catch (const ZUV::SkipAwakeStatic& e) {
-                const bool ok = before && loaded && !ZUV::AwakeStatic::enabled() &&
-                                std::string(e.what()) == "by ZUV Settings." && e.StackTrace().empty();
-                std::exit(ok ? 0 : 1);
-            }
-            std::exit(2);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(ZUV::AwakeStatic::enabled()) << "before the settings load";
+    EXPECT_EQ(ZUVSettings::settings().first_scene_name, "Garage");
+    try {
+        ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
+        ADD_FAILURE() << "Done did not throw";
+    } catch (const ZUV::SkipAwakeStatic& e) {
+        EXPECT_FALSE(ZUV::AwakeStatic::enabled());
+        EXPECT_STREQ(e.what(), "by ZUV Settings.");
+        EXPECT_TRUE(e.StackTrace().empty());
+    }
 }
 
 TEST_F(ZUVSettingsFile, DerivedContentVersionFollowsTheCustomVersion) {
@@ -215,10 +201,10 @@ TEST_F(ZUVSettingsFile, DoneReturnsWhileEnabledAndThrowsWhenOff) {
     ZUV::AwakeStatic::set_enabled(true);
 }
 
-class ZUVSettingsComponents : public zuv::test::EngineFixture {
+class ZUVSettingsComponents : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::RegisterSettingsTypes();
     }
 };
