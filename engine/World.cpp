@@ -96,9 +96,10 @@ void World::Frame() {
 
 void World::FixedSteps(double scaledDelta) {
     auto& t = Time::state();
-    t.fixedAccumulator += scaledDelta;
-    while (t.fixedAccumulator >= t.fixedDelta) {
-        t.fixedAccumulator -= t.fixedDelta;
+    t.fixedElapsed += scaledDelta;
+    // Due steps are counted again after each one: a step may change the step length.
+    while (t.fixedSteps < t.FixedStepsDue()) {
+        ++t.fixedSteps;
         t.fixedTime += t.fixedDelta;
         t.inFixed = true;
         Walk(fixedUpdaters_, &Component::FixedUpdate);
