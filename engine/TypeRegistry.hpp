@@ -200,3 +200,6 @@ const TypeInfo& TypeRegistry::Of() {
 }
 
 }  // namespace engine
+
+// The reference and resource codecs that registered fields use need the scene object.
+#include "engine/FieldCodecRefs.hpp"
