@@ -13,7 +13,6 @@ void RegisterSceneFlowTypes() {
     // On every registration: the listener's class-level state may have been reset since the last.
     KeyListener::set_isLoadingLevel(&SceneLoaderBase::IsLoadingLevel);
     using engine::TypeRegistry;
-    if (TypeRegistry::Find("LoadingIndicator")) return;
     TypeRegistry::RegisterComponent<LoadingIndicator>("LoadingIndicator")
         .Method("UpdateIndicator", &LoadingIndicator::UpdateIndicator);
     TypeRegistry::RegisterComponent<LoadingPercent>("LoadingPercent")
