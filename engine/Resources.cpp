@@ -6,6 +6,7 @@
 #include <sstream>
 #include <typeindex>
 
+#include "engine/ClassState.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
@@ -22,8 +23,7 @@ struct Cache {
 };
 
 Cache& State() {
-    static Cache cache;
-    return cache;
+    return ClassState::Of<Cache>();
 }
 
 // Resource paths never leave the resources folder.

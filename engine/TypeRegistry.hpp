@@ -138,7 +138,8 @@ struct ReferenceField<std::vector<Ref<T>>> : std::true_type {
 
 }  // namespace detail
 
-/// Maps type names to factories, authored fields and bindable operations.
+/// Maps type names to factories, authored fields and bindable operations. Registering a type
+/// again replaces its entry, so registration functions may run any number of times.
 class TypeRegistry {
 public:
     /// Registers a component type (made by content when it is concrete and default-constructible).
@@ -150,7 +151,8 @@ public:
     /// Registers a class of class-level operations (`Method` with static functions).
     template <typename T>
     static TypeBuilder<T> RegisterStatic(std::string name);
-    /// Another name under which content may name an already registered type.
+    /// Another name under which content may name an already registered type; throws
+    /// Exception when no type has the name `name`.
     static void Alias(std::string alias, std::string_view name);
 
     static const TypeInfo* Find(std::string_view name);
@@ -337,3 +339,6 @@ const TypeInfo& TypeRegistry::Of() {
 }
 
 }  // namespace engine
+
+// The reference and resource codecs that registered fields use need the scene object.
+#include "engine/FieldCodecRefs.hpp"

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 
@@ -34,8 +35,10 @@ std::optional<float> ReadClipLength(const std::string& path) {
 }  // namespace
 
 std::optional<VideoPlayer::Playback>& VideoPlayer::last() {
-    static std::optional<Playback> playback;
-    return playback;
+    struct Last {
+        std::optional<Playback> playback;
+    };
+    return ClassState::Of<Last>().playback;
 }
 
 const std::optional<VideoPlayer::Playback>& VideoPlayer::lastPlayback() { return last(); }

@@ -9,9 +9,8 @@
 namespace ZUV {
 
 /// Registers the lifecycle agents, which content may name, and the game's pause, which a
-/// tester may call (once).
+/// tester may call.
 void RegisterLifecycleTypes() {
-    if (engine::TypeRegistry::Find("ApplicationEventAgent")) return;
     engine::TypeRegistry::RegisterComponent<ApplicationEventAgent>("ApplicationEventAgent");
     engine::TypeRegistry::RegisterComponent<KeyListener>("KeyListener");
     engine::TypeRegistry::RegisterComponent<OrientationMonitor>("OrientationMonitor");

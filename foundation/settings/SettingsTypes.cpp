@@ -84,7 +84,6 @@ void RegisterComponents() {
 }  // namespace
 
 void RegisterSettingsTypes() {
-    if (TypeRegistry::Find("ZUVSettingsData")) return;
     RegisterNestedRecords();
     RegisterSettingsData();
     RegisterEditorSettingsData();

@@ -244,6 +244,26 @@ TEST_F(ScriptSessionTest, ExpectTextReadsTheTextWidget) {
 }
 
 TEST_F(ScriptSessionTest, DeviceAndSettingsApplyBeforeStart) {
+    struct Seen {
+        engine::RuntimePlatform platform;
+        engine::SystemLanguage language;
+        int processors, memory;
+        engine::NetworkReachability network;
+        int width, height;
+        engine::ScreenOrientation orientation;
+        engine::Rect safeArea;
+        float transitionDuration;
+        std::string firstScene;
+        bool awakeStatic;
+    } seen{};
+    zuv::test::Probe::atQuit = [&seen] {
+        seen = {engine::Application::platform(), engine::SystemInfo::systemLanguage(),
+                engine::SystemInfo::processorCount(), engine::SystemInfo::systemMemorySize(),
+                engine::Application::internetReachability(), engine::Screen::width(), engine::Screen::height(),
+                engine::Screen::orientation(), engine::Screen::safeArea(),
+                ZUV::ZUVSettings::settings().transition_duration, ZUV::ZUVSettings::settings().first_scene_name,
+                ZUV::AwakeStatic::enabled()};
+    };
     EXPECT_EQ(
         Play("device platform=Android language=Ukrainian processors=4 memory_mb=2048 network=none\n"
              "device width=1080 height=2400 orientation=landscape safe_area=80,0,2240,1080\n"
@@ -251,18 +271,18 @@ TEST_F(ScriptSessionTest, DeviceAndSettingsApplyBeforeStart) {
              "run 1 frame\ndevice network=carrier"),
         0)
         << output;
-    EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
-    EXPECT_EQ(engine::SystemInfo::systemLanguage(), engine::SystemLanguage::Ukrainian);
-    EXPECT_EQ(engine::SystemInfo::processorCount(), 4);
-    EXPECT_EQ(engine::SystemInfo::systemMemorySize(), 2048);
-    EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(engine::Screen::width(), 2400) << "turned to landscape";
-    EXPECT_EQ(engine::Screen::height(), 1080);
-    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{80, 0, 2240, 1080}));
-    EXPECT_FLOAT_EQ(ZUV::ZUVSettings::settings().transition_duration, 0.25f);
-    EXPECT_EQ(ZUV::ZUVSettings::settings().first_scene_name, "Main Menu");
-    EXPECT_FALSE(ZUV::AwakeStatic::enabled()) << "the start-up gate follows the record";
+    EXPECT_EQ(seen.platform, engine::RuntimePlatform::Android);
+    EXPECT_EQ(seen.language, engine::SystemLanguage::Ukrainian);
+    EXPECT_EQ(seen.processors, 4);
+    EXPECT_EQ(seen.memory, 2048);
+    EXPECT_EQ(seen.network, engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(seen.width, 2400) << "turned to landscape";
+    EXPECT_EQ(seen.height, 1080);
+    EXPECT_EQ(seen.orientation, engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(seen.safeArea, (engine::Rect{80, 0, 2240, 1080}));
+    EXPECT_FLOAT_EQ(seen.transitionDuration, 0.25f);
+    EXPECT_EQ(seen.firstScene, "Main Menu");
+    EXPECT_FALSE(seen.awakeStatic) << "the start-up gate follows the record";
 }
 
 TEST_F(ScriptSessionTest, DumpShowsObjectsStatesAndFields) {

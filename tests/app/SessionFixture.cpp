@@ -23,7 +23,10 @@ void Probe::OnPointerClick(const engine::PointerEventData&) {
     engine::Log::Info("clicked " + name());
 }
 void Probe::OnApplicationPause(bool paused) { engine::Log::Info(paused ? "paused" : "resumed"); }
-void Probe::OnApplicationQuit() { engine::Log::Info("quit hook"); }
+void Probe::OnApplicationQuit() {
+    engine::Log::Info("quit hook");
+    if (atQuit) atQuit();
+}
 void Probe::Say(const std::string& text) { engine::Log::Info(text); }
 void Probe::Add(int amount, bool twice) { clicks += twice ? 2 * amount : amount; }
 void Probe::Load(const std::string& scene) { engine::SceneManager::LoadScene(scene); }
@@ -61,7 +64,10 @@ void SessionFixture::SetUp() {
     options.content = root_;
 }
 
-void SessionFixture::TearDown() { fs::remove_all(root_); }
+void SessionFixture::TearDown() {
+    Probe::atQuit = nullptr;
+    fs::remove_all(root_);
+}
 
 void SessionFixture::Write(const std::string& file, const std::string& text) {
     fs::create_directories((root_ / file).parent_path());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ struct Probe : engine::Component, engine::IPointerClickHandler {
     int frames = 0;
     int clicks = 0;
     std::string label = "start";
+    /// Runs as the session's game quits, while the state it set up is still there.
+    static inline std::function<void()> atQuit;
 
     void Update() override;
     void OnPointerClick(const engine::PointerEventData&) override;
