@@ -12,32 +12,22 @@ std::optional<Comparison> Comparison::Parse(std::string_view word) {
 
 bool Comparison::Holds(double actual, double wanted) const {
     switch (kind_) {
-        case Kind::Equal:
-            return actual == wanted;
-        case Kind::Above:
-            return actual > wanted;
-        case Kind::Below:
-            return actual < wanted;
-        case Kind::AtLeast:
-            return actual >= wanted;
-        case Kind::AtMost:
-            return actual <= wanted;
+        case Kind::Equal: return actual == wanted;
+        case Kind::Above: return actual > wanted;
+        case Kind::Below: return actual < wanted;
+        case Kind::AtLeast: return actual >= wanted;
+        case Kind::AtMost: return actual <= wanted;
     }
     return false;
 }
 
 std::string_view Comparison::text() const {
     switch (kind_) {
-        case Kind::Equal:
-            return "=";
-        case Kind::Above:
-            return "above";
-        case Kind::Below:
-            return "below";
-        case Kind::AtLeast:
-            return "at least";
-        case Kind::AtMost:
-            return "at most";
+        case Kind::Equal: return "=";
+        case Kind::Above: return "above";
+        case Kind::Below: return "below";
+        case Kind::AtLeast: return "at least";
+        case Kind::AtMost: return "at most";
     }
     return "=";
 }

@@ -6,12 +6,11 @@ namespace app {
 
 EventWatch::EventWatch(engine::Component& component, const engine::TypeInfo& type, const engine::EventInfo& event)
     : component_(&component), arity_(event.arity) {
-    unsubscribe_ = event.subscribe(type.fromComponent(&component),
-                                   [raises = raises_](const std::vector<bool>& none) {
-                                       ++raises->count;
-                                       raises->last.push_back(none);
-                                       if (raises->last.size() > kKeptRaises) raises->last.pop_front();
-                                   });
+    unsubscribe_ = event.subscribe(type.fromComponent(&component), [raises = raises_](const std::vector<bool>& none) {
+        ++raises->count;
+        raises->last.push_back(none);
+        if (raises->last.size() > kKeptRaises) raises->last.pop_front();
+    });
 }
 
 EventWatch::~EventWatch() {

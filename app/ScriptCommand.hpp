@@ -157,11 +157,10 @@ struct Dump {
     std::optional<ObjectPath> path;
 };
 
-using Action =
-    std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call, SetField, Watch, Let,
-                 WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectPrefs,
-                 ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised,
-                 ExpectTimescale, Dump>;
+using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call, SetField,
+                            Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog,
+                            ExpectNoLog, ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText,
+                            ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump>;
 
 }  // namespace app::cmd
 

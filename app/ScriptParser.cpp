@@ -328,8 +328,7 @@ cmd::Action ParseExpectRaised(ScriptLine& line) {
         }
         raised.args.push_back(std::move(none));
     } while (!line.empty());
-    if (raised.args.size() > static_cast<std::size_t>(raised.count))
-        line.Fail("more raises' arguments than raises");
+    if (raised.args.size() > static_cast<std::size_t>(raised.count)) line.Fail("more raises' arguments than raises");
     return raised;
 }
 

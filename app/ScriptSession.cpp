@@ -340,11 +340,13 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::SetField& command) {
     void* object = type.fromComponent(component);
     nlohmann::json value = info.write(object);
     nlohmann::json* part = command.field.Find(value);
-    if (!part) throw ScriptError(current_->line, command.field.text() + " names no part of " + FieldText::Format(value));
+    if (!part)
+        throw ScriptError(current_->line, command.field.text() + " names no part of " + FieldText::Format(value));
     const auto written = info.references && command.value == "none" ? nlohmann::json()
-                         : info.references && !info.referenceList  ? nlohmann::json(command.value)
-                                                                   : FieldText::Parse(command.value, *part);
-    if (!written) throw ScriptError(current_->line, "not a value of " + command.field.text() + ": " + Quoted(command.value));
+                         : info.references && !info.referenceList   ? nlohmann::json(command.value)
+                                                                    : FieldText::Parse(command.value, *part);
+    if (!written)
+        throw ScriptError(current_->line, "not a value of " + command.field.text() + ": " + Quoted(command.value));
     *part = *written;
     try {
         info.read(object, value, &references_);

@@ -56,8 +56,8 @@ std::string RaisedArgs(const std::vector<std::vector<bool>>& raises) {
 
 }  // namespace
 
-ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const FieldPath& field,
-                                                 Comparison comparison, const std::string& expected) const {
+ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const FieldPath& field, Comparison comparison,
+                                                 const std::string& expected) const {
     Verdict verdict;
     const auto actual = ReadField(path, field, verdict);
     if (!actual) return verdict;
@@ -65,7 +65,8 @@ ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const F
         if (!actual->is_number()) throw ScriptError(current_->line, field.text() + " is not a number");
         const double wanted = *ScriptLine::Number(expected);
         if (comparison.Holds(actual->get<double>(), wanted)) return Verdict{};
-        return Verdict{false, field.text() + " of " + path.text() + " " + std::string(comparison.text()) + " " + expected,
+        return Verdict{false,
+                       field.text() + " of " + path.text() + " " + std::string(comparison.text()) + " " + expected,
                        FieldText::Format(*actual)};
     }
     const auto wanted = FieldText::Parse(expected, *actual);
@@ -109,10 +110,9 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {
     const std::string wanted = command.value ? *command.value : "absent";
-    const std::string expected =
-        "prefs " + command.key + " " +
-        (command.comparison.IsEqual() ? (command.value ? Quoted(wanted) : wanted)
-                                      : std::string(command.comparison.text()) + " " + wanted);
+    const std::string expected = "prefs " + command.key + " " +
+                                 (command.comparison.IsEqual() ? (command.value ? Quoted(wanted) : wanted)
+                                                               : std::string(command.comparison.text()) + " " + wanted);
     const auto value = engine::Prefs::Find(command.key);
     if (!value) return command.value ? Verdict{false, expected, "absent"} : Verdict{};
     const auto [stored, equal] = StoredPref(*value, command.value.value_or(""));
@@ -148,7 +148,8 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectEnabled& command) {
     engine::Component* component = ComponentAt(command.path, type, verdict);
     if (!component) return verdict;
     if (component->enabled() == command.enabled) return Verdict{};
-    return Verdict{false, "the " + type.name + " of " + command.path.text() + (command.enabled ? " enabled" : " disabled"),
+    return Verdict{false,
+                   "the " + type.name + " of " + command.path.text() + (command.enabled ? " enabled" : " disabled"),
                    component->enabled() ? "enabled" : "disabled"};
 }
 
@@ -178,8 +179,8 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectRaised& command) {
         throw ScriptError(current_->line, "not watched: put watch " + command.path.text() + " " + name + " before it");
     const EventWatch& watch = *found->second;
     if (command.args.size() > EventWatch::kKeptRaises)
-        throw ScriptError(current_->line, "the arguments of at most " + std::to_string(EventWatch::kKeptRaises) +
-                                              " raises are kept");
+        throw ScriptError(current_->line,
+                          "the arguments of at most " + std::to_string(EventWatch::kKeptRaises) + " raises are kept");
     for (const auto& raise : command.args)
         if (raise.size() != watch.arity())
             throw ScriptError(current_->line, name + " has " + std::to_string(watch.arity()) + " arguments, got " +

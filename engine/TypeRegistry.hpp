@@ -189,11 +189,10 @@ public:
             info_.fields.push_back(std::move(inherited));
         }
         for (const auto& m : base.methods)
-            info_.methods.push_back({m.name, m.arity,
-                                     [i = m.invoke](void* o, const auto& args, ReadContext* c) {
-                                         i(const_cast<void*>(Up<B>(o)), args, c);
-                                     },
-                                     m.isStatic});
+            info_.methods.push_back(
+                {m.name, m.arity,
+                 [i = m.invoke](void* o, const auto& args, ReadContext* c) { i(const_cast<void*>(Up<B>(o)), args, c); },
+                 m.isStatic});
         for (const auto& e : base.events)
             info_.events.push_back({e.name, e.arity, [s = e.subscribe](void* o, EventInfo::Listener listener) {
                                         return s(const_cast<void*>(Up<B>(o)), std::move(listener));
@@ -257,8 +256,8 @@ public:
     TypeBuilder& Method(std::string name, R (T::*method)(A...)) {
         Put(info_.methods, {std::move(name), sizeof...(A),
                             [method](void* o, const std::vector<nlohmann::json>& args, ReadContext* c) {
-                                Call<A...>([&](A... values) { (static_cast<T*>(o)->*method)(values...); }, args,
-                                           c, std::index_sequence_for<A...>{});
+                                Call<A...>([&](A... values) { (static_cast<T*>(o)->*method)(values...); }, args, c,
+                                           std::index_sequence_for<A...>{});
                             },
                             false});
         return *this;

@@ -18,13 +18,11 @@ TEST(ObjectPathParse, NamesFromARootAndReferencesToFollow) {
               (std::vector<Step>{{"Canvas", "", "", {}}, {"Main Menu", "", "", {}}, {"Play", "", "", {}}}));
     EXPECT_EQ(ObjectPath::Parse("Canvas/Main Menu/Play")->text(), "Canvas/Main Menu/Play");
     EXPECT_EQ(ObjectPath::Parse("Race/@Race.points[-1]/@Point.label/Text")->steps(),
-              (std::vector<Step>{{"Race", "", "", {}},
-                                 {"", "Race", "points", -1},
-                                 {"", "Point", "label", {}},
-                                 {"Text", "", "", {}}}));
-    for (const char* bad : {"", "/", "/Canvas", "Canvas/", "Canvas//Play", "@Race.points", "Race/@Race",
-                            "Race/@.points", "Race/@Race.points[]", "Race/@Race.points[x]", "Race/@Race.points.a",
-                            "Race/@Race.points[0][1]"})
+              (std::vector<Step>{
+                  {"Race", "", "", {}}, {"", "Race", "points", -1}, {"", "Point", "label", {}}, {"Text", "", "", {}}}));
+    for (const char* bad :
+         {"", "/", "/Canvas", "Canvas/", "Canvas//Play", "@Race.points", "Race/@Race", "Race/@.points",
+          "Race/@Race.points[]", "Race/@Race.points[x]", "Race/@Race.points.a", "Race/@Race.points[0][1]"})
         EXPECT_FALSE(ObjectPath::Parse(bad)) << bad;
 }
 

@@ -92,8 +92,8 @@ TEST_F(ScriptChecksTest, AbsentSeesADestructionOnlyOnceItIsDone) {
         {"start\ncall Gauge Meter.Vanish\nexpect absent Gauge\nrun 1 frame\nexpect absent Gauge\n"
          "expect absent Menu\nexpect absent Menu/Hidden\nexpect absent Menu/Nothing",
          1,
-         {"FAIL 3: expected no object at Gauge, got an active object", "ok 5:",
-          "FAIL 6: expected no object at Menu, got an active object",
+         {"FAIL 3: expected no object at Gauge, got an active object",
+          "ok 5:", "FAIL 6: expected no object at Menu, got an active object",
           "FAIL 7: expected no object at Menu/Hidden, got an inactive object", "ok 8:"}},
     });
 }
@@ -118,8 +118,8 @@ TEST_F(ScriptChecksTest, SavesCountsTheStoresSavesSinceTheLastCheck) {
          "call Gauge Meter.Save 1\nrun 3 frames\ncall Gauge Meter.Save 2\nrun 1 frame\nexpect saves 2\n"
          "app quit\nexpect saves 1",
          1,
-         {"ok 3:", "ok 5:", "FAIL 6: expected 1 saves of the preferences since the last check, got 0", "ok 11:",
-          "ok 13:"}},
+         {"ok 3:", "ok 5:", "FAIL 6: expected 1 saves of the preferences since the last check, got 0",
+          "ok 11:", "ok 13:"}},
         {"expect saves -1", 2, {"error 1: a number of saves is 0 or more"}},
     });
 }
@@ -142,19 +142,21 @@ TEST_F(ScriptChecksTest, ComparesFieldsAndPreferencesAsNumbers) {
          "expect field Gauge Meter.level at-most 4.5\nexpect field Gauge Meter.ratio at-most 0.5\n"
          "expect field Gauge Meter.prices.blue above 300\nexpect field Gauge Meter.prices.red below 300",
          1,
-         {"ok 2:", "FAIL 3: expected Meter.level of Gauge above 5, got 5", "ok 4:", "ok 5:",
-          "FAIL 6: expected Meter.level of Gauge at most 4.5, got 5", "ok 7:", "ok 8:",
-          "FAIL 9: expected Meter.prices.red of Gauge below 300, got 300"}},
+         {"ok 2:", "FAIL 3: expected Meter.level of Gauge above 5, got 5",
+          "ok 4:", "ok 5:", "FAIL 6: expected Meter.level of Gauge at most 4.5, got 5",
+          "ok 7:", "ok 8:", "FAIL 9: expected Meter.prices.red of Gauge below 300, got 300"}},
         {"prefs set Coins int 500\nprefs set Volume float 0.8\nprefs set Name text car\n"
          "expect prefs Coins at-least 500\nexpect prefs Coins below 500\nexpect prefs Volume above 0.5\n"
          "expect prefs Name above 1\nexpect prefs Gone at-most 1",
          1,
-         {"ok 4:", "FAIL 5: expected prefs Coins below 500, got 500 (int)", "ok 6:",
-          "FAIL 7: expected prefs Name above 1, got \"car\" (text)", "FAIL 8: expected prefs Gone at most 1, got absent"}},
+         {"ok 4:", "FAIL 5: expected prefs Coins below 500, got 500 (int)",
+          "ok 6:", "FAIL 7: expected prefs Name above 1, got \"car\" (text)",
+          "FAIL 8: expected prefs Gone at most 1, got absent"}},
         {"expect field Gauge Meter.level above many", 2, {"error 1: expected a number to compare with, got \"many\""}},
         {"start\nexpect field Title Text.text above 1", 2, {"error 2: Text.text is not a number"}},
         // A comparison word alone is a value like any other.
-        {"start\nexpect field Menu/Play Probe.label above", 1,
+        {"start\nexpect field Menu/Play Probe.label above",
+         1,
          {"FAIL 2: expected Probe.label of Menu/Play = \"above\", got \"Play now\""}},
     });
 }
@@ -182,7 +184,8 @@ TEST_F(ScriptChecksTest, ValuesComeFromFieldsPreferencesAndSums) {
          0,
          {"ok 9: expect prefs Coins ${LEFT}", "ok 12:", "ok 14:", "ok 17:"}},
         // A value that cannot be read fails there; using it later ends the session.
-        {"start\nlet GONE Nowhere Meter.level\nlet NONE prefs Missing\nexpect field Gauge Meter.level ${GONE}", 2,
+        {"start\nlet GONE Nowhere Meter.level\nlet NONE prefs Missing\nexpect field Gauge Meter.level ${GONE}",
+         2,
          {"FAIL 2: expected an object at Nowhere, got none", "FAIL 3: expected prefs Missing, got absent",
           "error 4: the value GONE is not set: its let failed"}},
         {"expect prefs Coins ${NEVER}\nlet X 1 + 2\nlet ${X} 3 + 4\nexpect prefs ${X Coins\n"
@@ -191,7 +194,9 @@ TEST_F(ScriptChecksTest, ValuesComeFromFieldsPreferencesAndSums) {
          {"error 1: no let before this line gives the value NEVER", "error 3: a value's name is letters",
           "error 4: a value is written ${NAME}", "error 5: expected + or -, got \"*\"",
           "error 6: expected a number to add to, got \"one\"", "error 7: a value's name is letters"}},
-        {"start\nlet T Title Text.text\nlet N ${T} + 1", 2, {"error 3: expected a number to add to, got \"Car Driving\""}},
+        {"start\nlet T Title Text.text\nlet N ${T} + 1",
+         2,
+         {"error 3: expected a number to add to, got \"Car Driving\""}},
     });
 }
 
@@ -207,12 +212,16 @@ TEST_F(ScriptChecksTest, PathsFollowReferenceFields) {
         {"start\ncall Gauge Meter.Aim Menu/Play\nexpect field Gauge Meter.target Play\n"
          "call Gauge Meter.Aim Gauge/@Meter.caption\nexpect field Gauge Meter.target Title\n"
          "call Gauge Meter.Aim Nowhere",
-         2, {"ok 3:", "ok 5:", "error 6: bad argument for Meter.Aim: no object at Nowhere"}},
-        {"start\nexpect active Gauge/@Meter.level true", 2,
+         2,
+         {"ok 3:", "ok 5:", "error 6: bad argument for Meter.Aim: no object at Nowhere"}},
+        {"start\nexpect active Gauge/@Meter.level true",
+         2,
          {"error 2: cannot play this line: Meter.level is not a registered reference field"}},
-        {"start\nexpect active Gauge/@Meter.targets true", 2,
+        {"start\nexpect active Gauge/@Meter.targets true",
+         2,
          {"error 2: cannot play this line: Meter.targets is a list of references: give an index, Meter.targets[0]"}},
-        {"start\nexpect active Gauge/@Meter.target[0] true", 2,
+        {"start\nexpect active Gauge/@Meter.target[0] true",
+         2,
          {"error 2: cannot play this line: Meter.target is one reference, not a list"}},
     });
 }
@@ -235,12 +244,16 @@ TEST_F(ScriptChecksTest, WatchCountsRaisesAndTellsNoneArguments) {
          {"ok 4:", "ok 6:"}},
         {"start\nwatch Nowhere Meter.changed", 1, {"FAIL 2: expected an object at Nowhere, got none"}},
         {"start\nwatch Gauge Meter.level", 2, {"error 2: Meter has no registered event \"level\""}},
-        {"start\nexpect raised Gauge Meter.changed 0", 2,
+        {"start\nexpect raised Gauge Meter.changed 0",
+         2,
          {"error 2: not watched: put watch Gauge Meter.changed before it"}},
-        {"start\nwatch Gauge Meter.changed\nexpect raised Gauge Meter.changed 0 args set", 2,
+        {"start\nwatch Gauge Meter.changed\nexpect raised Gauge Meter.changed 0 args set",
+         2,
          {"error 3: more raises' arguments than raises"}},
-        {"start\nwatch Gauge Meter.changed\ncall Gauge Meter.Raise 1 Menu\nexpect raised Gauge Meter.changed 1 args set",
-         2, {"error 4: Meter.changed has 2 arguments, got 1"}},
+        {"start\nwatch Gauge Meter.changed\ncall Gauge Meter.Raise 1 Menu\nexpect raised Gauge Meter.changed 1 args "
+         "set",
+         2,
+         {"error 4: Meter.changed has 2 arguments, got 1"}},
         {"expect raised Gauge Meter.changed 1 args maybe", 2, {"error 1: expected an argument none|set"}},
     });
 }

@@ -91,7 +91,8 @@ TEST_F(TypeRegistryReflectionTest, WatchedEventsTellRaisesAndNoneArgumentsUntilU
     const auto listen = [&](const char* name) {
         const engine::EventInfo* event = type.FindEvent(name);
         EXPECT_TRUE(event) << name;
-        return event->subscribe(type.fromComponent(linked), [&](const std::vector<bool>& none) { seen.push_back(none); });
+        return event->subscribe(type.fromComponent(linked),
+                                [&](const std::vector<bool>& none) { seen.push_back(none); });
     };
     EXPECT_EQ(type.FindEvent("moved")->arity, 2u);
     EXPECT_EQ(type.FindEvent("toggled")->arity, 1u) << "a content call list is an event too";
