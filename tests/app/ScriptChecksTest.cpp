@@ -197,6 +197,9 @@ TEST_F(ScriptChecksTest, ValuesComeFromFieldsPreferencesAndSums) {
         {"start\nlet T Title Text.text\nlet N ${T} + 1",
          2,
          {"error 3: expected a number to add to, got \"Car Driving\""}},
+        // A line with values keeps its command's place around the start.
+        {"let X 1 + 2\ncall Menu Probe.Say ${X}\nstart\ndevice width=${X}", 2,
+         {"error 2: needs the running game", "error 4: device and settings come before start"}},
     });
 }
 
