@@ -1,12 +1,18 @@
 #include "app/FieldText.hpp"
 
+#include "engine/FieldCodec.hpp"
+#include "engine/JsonText.hpp"
+
 namespace app {
 namespace {
 
+// Script arguments are outside input like content: the same limits apply.
 std::optional<nlohmann::json> ParseJson(std::string_view text) {
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    try {
+        return engine::JsonText::Parse(text);
+    } catch (const engine::ContentError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace

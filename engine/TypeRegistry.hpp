@@ -109,12 +109,26 @@ public:
 
     template <typename M>
     TypeBuilder& Field(std::string name, M T::*member) {
-        Put(info_.fields,
-            {std::move(name),
-             [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); },
-             [member](void* o, const nlohmann::json& j, ReadContext* c) {
-                 FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, c);
-             }});
+        Put(info_.fields, {std::move(name), Writer(member), [member](void* o, const nlohmann::json& j, ReadContext* c) {
+                               FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, c);
+                           }});
+        return *this;
+    }
+
+    /// A field whose authored value must lie within [lowest, highest] (a duration, a timeout):
+    /// a value outside is refused and the field keeps its value.
+    template <typename M>
+    TypeBuilder& Field(std::string name, M T::*member, M lowest, M highest) {
+        Put(info_.fields, {std::move(name), Writer(member),
+                           [member, lowest, highest](void* o, const nlohmann::json& j, ReadContext* c) {
+                               M value{};
+                               FieldCodec<M>::Read(value, j, c);
+                               if (!(lowest <= value && value <= highest))
+                                   throw ContentError(JsonText::Excerpt(j) + " is outside " +
+                                                      FieldCodec<M>::Write(lowest).dump() + ".." +
+                                                      FieldCodec<M>::Write(highest).dump());
+                               static_cast<T*>(o)->*member = value;
+                           }});
         return *this;
     }
 
@@ -153,6 +167,10 @@ private:
                 return;
             }
         entries.push_back(std::move(entry));
+    }
+    template <typename M>
+    static auto Writer(M T::*member) {
+        return [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); };
     }
     template <typename B>
     static const void* Up(const void* o) {
