@@ -123,14 +123,17 @@ void GameApp::Run() {
         world.Frame();
 }
 
-void GameApp::Stop() {
-    if (!running_) return;
+bool GameApp::Stop() {
+    if (!running_) return true;
     running_ = false;
     engine::World::Get().SendApplicationQuit();
     engine::World::Shutdown();
     engine::Prefs::Save();  // a clean stop keeps what the last frame and the quit hooks wrote
+    const std::string unsaved = engine::Prefs::UnsavedReason();
+    if (!unsaved.empty()) engine::Log::Error("Preferences not saved at exit: " + unsaved);
     engine::Prefs::Close();
     engine::Log::RemoveListener({this, &GameApp::Print});
+    return unsaved.empty();
 }
 
 }  // namespace app
