@@ -32,6 +32,7 @@ struct PrefsSet {
 struct PrefsDelete {
     std::string key;
 };
+struct PrefsSave {};
 struct Start {};
 struct Run {
     Duration duration;
@@ -106,7 +107,7 @@ struct Dump {
     std::optional<ObjectPath> path;
 };
 
-using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call,
+using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call,
                             SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectPrefs,
                             ExpectActive, ExpectText, ExpectField, ExpectTimescale, Dump>;
 

@@ -272,6 +272,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsDelete& command) {
     return std::nullopt;
 }
 
+ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsSave&) {
+    engine::Prefs::Save();
+    return std::nullopt;
+}
+
 // Time and the player.
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::Start&) {
