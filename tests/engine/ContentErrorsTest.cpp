@@ -48,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{R"({"name": "x", "components": [{"type": "Camera", "fields": {"fieldOfView": "wide"}}]})",
                            "/root/children/1/components/0/fields/fieldOfView"},
                       Case{R"({"name": "x", "transform": {"position": [1, 2]}})", "/root/children/1/transform"},
-                      Case{R"({"name": "x", "rect": {"pivot": "centre"}})", "/root/children/1/rect"}));
+                      Case{R"({"name": "x", "rect": {"pivot": "centre"}})", "/root/children/1/rect"},
+                      Case{R"({"name": "x", "chidlren": []})", "/root/children/1: unknown key \"chidlren\""},
+                      Case{R"({"name": "x", "compnents": []})", "/root/children/1: unknown key \"compnents\""},
+                      Case{R"({"name": "x", "transform": {"postion": [1, 2, 3]}})",
+                           "/root/children/1/transform: unknown key \"postion\""},
+                      Case{R"({"name": "x", "components": [{"type": "Camera", "enbled": false}]})",
+                           "/root/children/1/components/0: unknown key \"enbled\""},
+                      Case{R"({"name": "x", "components": [{"type": "Transform"}]})",
+                           "/root/children/1/components/0/type: an object has one transform"},
+                      Case{R"({"name": "x", "transform": {"position": [1e300, 0, 0]}})",
+                           "/root/children/1/transform: a number too large for the field"},
+                      Case{R"({"name": "x", "rect": {"pivot": [0, -1e300]}})",
+                           "/root/children/1/rect: a number too large for the field"},
+                      Case{R"({"name": "x", "rect": {}, "components": [{"type": "Image", "fields": {"type": 99}}]})",
+                           "/root/children/1/components/0/fields/type: not a value of the enumeration: 99"}));
 
 }  // namespace
