@@ -1,5 +1,7 @@
 #include "engine/Application.hpp"
 
+#include "engine/ClassState.hpp"
+
 namespace engine {
 namespace {
 
@@ -12,8 +14,7 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state;
-    return state;
+    return ClassState::Of<ApplicationState>();
 }
 
 }  // namespace

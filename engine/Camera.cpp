@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/ClassState.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
@@ -14,9 +15,12 @@ namespace engine {
 namespace {
 
 // The enable hooks keep this list; the engine runs the disable hook before destroying.
+struct Cameras {
+    std::vector<Camera*> enabled;
+};
+
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    return ClassState::Of<Cameras>().enabled;
 }
 
 glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }

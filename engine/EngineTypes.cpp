@@ -7,7 +7,6 @@
 namespace engine {
 
 void RegisterEngineTypes() {
-    if (TypeRegistry::Find("Transform")) return;
     TypeRegistry::RegisterComponent<Transform>("Transform");
     TypeRegistry::RegisterComponent<UiRect>("UiRect")
         .Field("anchorMin", &UiRect::anchorMin)

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Registers the engine's own component types with the type registry (once).
+/// Registers the engine's own component types with the type registry.
 void RegisterEngineTypes();
 
 }  // namespace engine

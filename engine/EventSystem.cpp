@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ClassState.hpp"
+
 namespace engine {
 namespace {
 
 // The enable hooks keep this list; the engine runs the disable hook before destroying.
+struct Systems {
+    std::vector<EventSystem*> enabled;
+};
+
 std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return ClassState::Of<Systems>().enabled;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ClassState.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 
@@ -16,8 +17,7 @@ struct InputState {
 };
 
 InputState& State() {
-    static InputState state;
-    return state;
+    return ClassState::Of<InputState>();
 }
 
 bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
@@ -55,8 +55,6 @@ bool Input::Click(SceneObject* target, glm::vec2 position) {
 
 bool Input::clicksEnabled() { return State().clicksEnabled; }
 void Input::set_clicksEnabled(bool enabled) { State().clicksEnabled = enabled; }
-
-void Input::Reset() { State() = {}; }
 
 void Input::BeginFrame() {
     auto& s = State();

@@ -45,7 +45,6 @@ public:
 
 private:
     friend class World;
-    static void Reset();
     static void BeginFrame();
     static void DispatchClicks();
 };

@@ -1,5 +1,7 @@
 #include "engine/Object.hpp"
 
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace engine {
@@ -12,7 +14,8 @@ struct Slot {
 
 struct Slots {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so that ObjectId{} never resolves
-    std::vector<std::uint32_t> free;
+    // Lowest first: a fresh world numbers its objects as a fresh process does.
+    std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> free;
 };
 
 Slots& Table() {
@@ -26,8 +29,8 @@ Object::Object() {
     auto& table = Table();
     std::uint32_t index;
     if (!table.free.empty()) {
-        index = table.free.back();
-        table.free.pop_back();
+        index = table.free.top();
+        table.free.pop();
     } else {
         index = static_cast<std::uint32_t>(table.slots.size());
         table.slots.push_back({});
@@ -43,7 +46,7 @@ Object::~Object() {
     Slot& slot = table.slots[id_.index];
     slot.object = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
-    table.free.push_back(id_.index);
+    table.free.push(id_.index);
 }
 
 Object* Object::Find(ObjectId id) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/ClassState.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Log.hpp"
 #include "engine/Rigidbody.hpp"
@@ -40,8 +41,7 @@ struct PhysicsState {
 };
 
 PhysicsState& State() {
-    static PhysicsState state;
-    return state;
+    return ClassState::Of<PhysicsState>();
 }
 
 template <typename T>

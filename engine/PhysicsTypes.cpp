@@ -7,7 +7,6 @@
 namespace engine {
 
 void RegisterPhysicsTypes() {
-    if (TypeRegistry::Find("Rigidbody")) return;
     TypeRegistry::RegisterComponent<Rigidbody>("Rigidbody")
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("useGravity", &Rigidbody::useGravity)

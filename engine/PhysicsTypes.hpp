@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Registers Rigidbody, BoxCollider and SphereCollider with their authored fields (once).
+/// Registers Rigidbody, BoxCollider and SphereCollider with their authored fields.
 void RegisterPhysicsTypes();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/ClassState.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
@@ -21,8 +22,7 @@ struct Cache {
 };
 
 Cache& State() {
-    static Cache cache;
-    return cache;
+    return ClassState::Of<Cache>();
 }
 
 // Resource paths never leave the resources folder.

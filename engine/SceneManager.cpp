@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ClassState.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "engine/World.hpp"
 
@@ -12,9 +13,13 @@ namespace {
 SceneRegistry& Registry() { return World::Get().scenes(); }
 
 template <typename H>
+struct HandlerList {
+    std::vector<H> handlers;
+};
+
+template <typename H>
 std::vector<H>& Handlers() {
-    static std::vector<H> handlers;
-    return handlers;
+    return ClassState::Of<HandlerList<H>>().handlers;
 }
 
 template <typename H>

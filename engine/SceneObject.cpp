@@ -99,6 +99,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     return raw;
 }
 
+Component* SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type, unsigned hooks) {
+    return Attach(std::move(component), TypeRegistry::Find(type), hooks);
+}
+
 Component* SceneObject::AddComponent(std::string_view typeName) {
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || !type->create) {

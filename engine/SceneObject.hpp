@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Object.hpp"
@@ -12,7 +13,6 @@
 namespace engine {
 
 class Component;
-struct TypeInfo;
 class Transform;
 class UiRect;
 struct TypeInfo;
@@ -89,6 +89,8 @@ private:
     SceneObject(std::string name, bool ui);
     static SceneObject* Place(std::unique_ptr<SceneObject> object, Transform* parent);
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type, unsigned hooks);
+    /// The same, with the registered type looked up from the C++ type (none when unregistered).
+    Component* Attach(std::unique_ptr<Component> component, std::type_index type, unsigned hooks);
     template <typename Visit>
     void VisitDepthFirst(bool includeInactive, Visit&& visit) const;
     /// The first active object of the loaded scenes, depth-first, that `matches` accepts.
@@ -110,8 +112,6 @@ private:
 
 #include "engine/Component.hpp"
 #include "engine/ComponentHooks.hpp"
-#include "engine/TypeRegistry.hpp"
-#include "engine/FieldCodecRefs.hpp"
 
 namespace engine {
 
@@ -120,7 +120,7 @@ T* SceneObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), TypeRegistry::Find(typeid(T)), HooksOf<T>());
+    Attach(std::move(component), typeid(T), HooksOf<T>());
     return raw;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ClassState.hpp"
+
 namespace engine {
 namespace {
 
@@ -16,8 +18,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return ClassState::Of<ScreenState>();
 }
 
 bool IsLandscape(ScreenOrientation o) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -13,9 +14,12 @@ struct Hook {
     Action run;
 };
 
+struct Registered {
+    std::vector<Hook> hooks;
+};
+
 std::vector<Hook>& Hooks() {
-    static std::vector<Hook> hooks;
-    return hooks;
+    return ClassState::Of<Registered>().hooks;
 }
 
 }  // namespace
@@ -41,7 +45,5 @@ void Startup::Run(StartupStage stage) {
         }
     }
 }
-
-void Startup::Clear() { Hooks().clear(); }
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
     /// Adds a hook; registering a name again replaces that hook where it stands.
     static void Register(StartupStage stage, std::string name, Action hook);
     static void Run(StartupStage stage);
-    static void Clear();
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "engine/SystemInfo.hpp"
 
+#include "engine/ClassState.hpp"
+
 namespace engine {
 namespace {
 
+struct Device {
+    DeviceInfo info;
+};
+
 DeviceInfo& State() {
-    static DeviceInfo info;
-    return info;
+    return ClassState::Of<Device>().info;
 }
 
 }  // namespace

@@ -33,11 +33,17 @@ private:
     friend class SceneRegistry;
     struct State {
         double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
-        double levelLoadTime = 0, fixedDelta = 0.02, maximumDelta = 1.0 / 3.0, fixedAccumulator = 0;
+        double levelLoadTime = 0, fixedDelta = 0.02, maximumDelta = 1.0 / 3.0;
         double fixedTime = 0;
+        /// Scaled time since the step length was last set, and the physics steps run in it.
+        double fixedElapsed = 0;
+        std::uint64_t fixedSteps = 0;
         float scale = 1;
         std::uint64_t frame = 0;
         bool inFixed = false;
+
+        /// How many physics steps `fixedElapsed` has room for.
+        std::uint64_t FixedStepsDue() const;
     };
     static State& state();
 };

@@ -40,7 +40,9 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
 }
 
 void TypeRegistry::Alias(std::string alias, std::string_view name) {
-    if (const TypeInfo* type = Find(name)) State().byName[std::move(alias)] = type;
+    const TypeInfo* type = Find(name);
+    if (!type) throw Exception("type is not registered: " + std::string(name) + " (aliased as " + alias + ")");
+    State().byName[std::move(alias)] = type;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

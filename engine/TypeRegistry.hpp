@@ -60,7 +60,8 @@ struct TypeInfo {
 template <typename T>
 class TypeBuilder;
 
-/// Maps type names to factories, authored fields and bindable operations.
+/// Maps type names to factories, authored fields and bindable operations. Registering a type
+/// again replaces its entry, so registration functions may run any number of times.
 class TypeRegistry {
 public:
     /// Registers a component type (made by content when it is concrete and default-constructible).
@@ -69,7 +70,8 @@ public:
     /// Registers a plain record type (data assets, nested authored values).
     template <typename T>
     static TypeBuilder<T> RegisterRecord(std::string name);
-    /// Another name under which content may name an already registered type.
+    /// Another name under which content may name an already registered type; throws
+    /// Exception when no type has the name `name`.
     static void Alias(std::string alias, std::string_view name);
 
     static const TypeInfo* Find(std::string_view name);
@@ -218,3 +220,6 @@ const TypeInfo& TypeRegistry::Of() {
 }
 
 }  // namespace engine
+
+// The reference and resource codecs that registered fields use need the scene object.
+#include "engine/FieldCodecRefs.hpp"

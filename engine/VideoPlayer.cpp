@@ -1,6 +1,7 @@
 #include "engine/VideoPlayer.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/JsonText.hpp"
@@ -38,8 +39,10 @@ std::optional<float> ReadClipLength(const std::string& path) {
 }  // namespace
 
 std::optional<VideoPlayer::Playback>& VideoPlayer::last() {
-    static std::optional<Playback> playback;
-    return playback;
+    struct Last {
+        std::optional<Playback> playback;
+    };
+    return ClassState::Of<Last>().playback;
 }
 
 const std::optional<VideoPlayer::Playback>& VideoPlayer::lastPlayback() { return last(); }

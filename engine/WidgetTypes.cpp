@@ -119,7 +119,6 @@ void RegisterLayoutTypes() {
 }  // namespace
 
 void RegisterWidgetTypes() {
-    if (TypeRegistry::Find("Camera")) return;
     TypeRegistry::RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)

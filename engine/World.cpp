@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/ClassState.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
@@ -35,8 +36,6 @@ bool World::Exists() { return Instance() != nullptr; }
 
 World& World::Create(WorldConfig config) {
     Shutdown();
-    Time::state() = {};
-    Input::Reset();
     Instance().reset(new World(std::move(config)));
     return *Instance();
 }
@@ -45,6 +44,7 @@ void World::Shutdown() {
     if (!Instance()) return;
     Instance()->scenes_->DestroyAll();
     Instance().reset();
+    ClassState::ResetAll();
 }
 
 World::World(WorldConfig config)
@@ -98,9 +98,10 @@ void World::Frame() {
 
 void World::FixedSteps(double scaledDelta) {
     auto& t = Time::state();
-    t.fixedAccumulator += scaledDelta;
-    while (t.fixedAccumulator >= t.fixedDelta) {
-        t.fixedAccumulator -= t.fixedDelta;
+    t.fixedElapsed += scaledDelta;
+    // Due steps are counted again after each one: a step may change the step length.
+    while (t.fixedSteps < t.FixedStepsDue()) {
+        ++t.fixedSteps;
         t.fixedTime += t.fixedDelta;
         t.inFixed = true;
         Walk(fixedUpdaters_, &Component::FixedUpdate);

@@ -30,9 +30,10 @@ class World {
 public:
     static World& Get();
     static bool Exists();
-    /// Makes the engine (replacing a running one); resets time and input.
+    /// Makes the engine, shutting a running one down first.
     static World& Create(WorldConfig config);
-    /// Destroys every object (their disable and destroy hooks run) and the engine.
+    /// Destroys every object (their disable and destroy hooks run) and the engine, then puts
+    /// every class-level state back to its initial value (`ClassState::ResetAll`).
     static void Shutdown();
 
     ~World();

@@ -31,15 +31,17 @@ void RegisterGame() {
     RegisterGameTypes();
     RegisterGameSceneOffers();
 
+    using ZUV::PauseManager;
+    using ZUV::SceneManagement::SceneLoaderBase;
+    using ZUV::SceneManagement::SplashMovie;
     // The splash hook's read of the settings is their first access: it loads them and sets the
     // static start-up gate before any hook consults it.
-    engine::Startup::Register(engine::StartupStage::BeforeSceneLoad, "SplashMovie.Play",
-                              &ZUV::SceneManagement::SplashMovie::Play);
-    // After-load hooks run in this order; the scene loader's "SceneLoaderBase.StaticAwake" goes first.
-    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, "SceneLoaderBase.StaticAwake",
-                              &ZUV::SceneManagement::SceneLoaderBase::StaticAwake);
-    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, "PauseManager.StaticAwake",
-                              &ZUV::PauseManager::StaticAwake);
+    engine::Startup::Register(engine::StartupStage::BeforeSceneLoad, SplashMovie::kStartupHook, &SplashMovie::Play);
+    // After-load hooks run in this order; the scene loader's goes first.
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, SceneLoaderBase::kStartupHook,
+                              &SceneLoaderBase::StaticAwake);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, PauseManager::kStartupHook,
+                              &PauseManager::StaticAwake);
 }
 
 }  // namespace Game

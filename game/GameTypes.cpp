@@ -8,7 +8,6 @@ namespace Game {
 
 void RegisterGameTypes() {
     using engine::TypeRegistry;
-    if (TypeRegistry::Find("GoToSceneButton")) return;
     TypeRegistry::RegisterComponent<GoToSceneButton>("GoToSceneButton")
         .Field("safeTarget", &GoToSceneButton::safeTarget)
         .Field("resetGameMode", &GoToSceneButton::resetGameMode)

@@ -2,7 +2,7 @@
 
 namespace Game {
 
-/// Registers the game's own component types for content. Safe to call more than once.
+/// Registers the game's own component types for content.
 void RegisterGameTypes();
 
 }  // namespace Game

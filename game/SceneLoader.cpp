@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ClassState.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "scene_flow/SceneFlowSeams.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -34,8 +35,7 @@ Scenes SceneLoader::ToScenes(const std::string& name) { return ZUV::Utils::ToEnu
 Scenes SceneLoader::GetCurrentScene() { return ToScenes(SceneLoaderBase::GetCurrentSceneName()); }
 
 SceneLoader::State& SceneLoader::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 void SceneLoader::add_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {

@@ -8,8 +8,8 @@
 #include "engine/Delegate.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
+#include "foundation/settings/TransitionMethod.hpp"
 #include "game/Scenes.hpp"
-#include "scene_flow/TransitionMethod.hpp"
 
 namespace ZUV::SceneManagement {
 class TransitionHandler;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SystemInfo.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "localization/LocalizationManager.hpp"

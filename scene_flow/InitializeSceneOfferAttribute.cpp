@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/ClassState.hpp"
+
 namespace ZUV::SceneManagement {
 
 std::vector<InitializeSceneOfferAttribute::Marked>& InitializeSceneOfferAttribute::types() {
-    static std::vector<Marked> marked;
-    return marked;
+    struct Types {
+        std::vector<Marked> marked;
+    };
+    return engine::ClassState::Of<Types>().marked;
 }
 
 void InitializeSceneOfferAttribute::Add(Marked marked) {

@@ -1,9 +1,9 @@
 #include "scene_flow/LoadResources.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Time.hpp"
+#include "foundation/utils/Utils.hpp"
 #include "localization/Languages.hpp"
 #include "scene_flow/HandleLoadable.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -51,8 +51,7 @@ void LoadResources::UpdateLoadPercent(float progress) {
     const auto count = SceneLoaderBase::loadables().size();
     const float goal = done_percent + progress / static_cast<float>(count == 0 ? 1 : count);
     const float step = engine::Time::deltaTime();
-    load_percent =
-        std::abs(goal - load_percent) <= step ? goal : load_percent + std::copysign(step, goal - load_percent);
+    load_percent = Utils::MoveTowards(load_percent, goal, step);
     SceneLoaderBase::ChangeLoadProgress(load_percent);
 }
 

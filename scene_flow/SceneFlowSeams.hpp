@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ClassState.hpp"
 #include "engine/Delegate.hpp"
 
 namespace ZUV::SceneManagement {
@@ -29,10 +30,7 @@ public:
     };
 
     /// The seams, for the subsystems (and tests) that fill them.
-    static Seams& seams() {
-        static Seams s;
-        return s;
-    }
+    static Seams& seams() { return engine::ClassState::Of<Seams>(); }
 
     static void LogScreen(const std::string& screen) { Call(seams().logScreen, screen); }
     static void ResetGameMode() { Call(seams().resetGameMode); }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Scene.hpp"
 #include "engine/TypeName.hpp"
@@ -61,8 +62,7 @@ struct SceneLoaderBase::State {
 };
 
 SceneLoaderBase::State& SceneLoaderBase::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 // Scene changes.

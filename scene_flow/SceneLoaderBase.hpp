@@ -7,9 +7,9 @@
 #include "engine/Delegate.hpp"
 #include "engine/Routine.hpp"
 #include "engine/SceneManager.hpp"
+#include "foundation/settings/TransitionMethod.hpp"
 #include "scene_flow/ILoadable.hpp"
 #include "scene_flow/ISceneOffer.hpp"
-#include "scene_flow/TransitionMethod.hpp"
 #include "ui_services/FadeType.hpp"
 
 namespace ZUV::SceneManagement {
@@ -147,6 +147,8 @@ public:
 
     /// Start-up hook: in "InitScene", switches to the first scene at the end of the frame.
     static void StaticAwake();
+    /// The name `StaticAwake` is registered under as a start-up hook.
+    static constexpr const char* kStartupHook = "SceneLoaderBase.StaticAwake";
 
 private:
     friend class LoadResources;

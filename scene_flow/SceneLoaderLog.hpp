@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 
 /// The scene flow's messages, all on the scene loader's log channel.
 namespace ZUV::SceneManagement::SceneLoaderLog {

@@ -1,10 +1,9 @@
 #include "scene_flow/SimulationTransitionHandler.hpp"
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SceneLoaderLog.hpp"
-#include "ui_services/ServiceFade.hpp"
 
 namespace ZUV::SceneManagement {
 
@@ -17,17 +16,9 @@ using ADS::AdsInterop;
 
 SimulationTransitionHandler::SimulationTransitionHandler(engine::Action screen_changed, engine::Action show_ads,
                                                          float override_duration, FadeType fade_type)
-    : TransitionHandler(SceneLoaderBase::transition_simulation, override_duration, fade_type),
-      show_ads(std::move(show_ads)),
-      screen_changed(std::move(screen_changed)) {
-    visible_loading_ui = false;
-    fade_color = {0, 0, 0, 1};
-}
-
-void SimulationTransitionHandler::PrepareTransition() {
-    Log("Prepare simulation transition without change scene");
-    Cover([self = Self<SimulationTransitionHandler>()] { self->ScreenGotObscured(); });
-}
+    : CoveredPauseHandler(SceneLoaderBase::transition_simulation, std::move(screen_changed), override_duration,
+                          fade_type),
+      show_ads(std::move(show_ads)) {}
 
 void SimulationTransitionHandler::ScreenGotObscured() {
     ScreenObscured();
@@ -52,15 +43,9 @@ std::shared_ptr<engine::IEnumerator> SimulationTransitionHandler::LoadAction() {
 }
 
 engine::Coroutine SimulationTransitionHandler::Load(std::shared_ptr<SimulationTransitionHandler> self) {
-    const double start = engine::Time::realtimeSinceStartupAsDouble();
-    if (self->handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
-        if (self->visible_loading_ui) ServiceFade::ShowLoadingUI();
-        co_yield SceneLoaderBase::LoadResourcesAction();
-    }
-    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
-    while (!self->allow_done_transition) co_yield {};
+    co_yield AwaitEnd(self, engine::Time::realtimeSinceStartupAsDouble()).Share();
     self->Complete();
-    CallScreenChanged(self->screen_changed);
+    self->CallScreenChanged();
 }
 
 }  // namespace ZUV::SceneManagement

@@ -1,6 +1,6 @@
 #include "scene_flow/SimulationTransitionOffersHandler.hpp"
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
@@ -17,17 +17,8 @@ using namespace SceneLoaderLog;
 SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name,
                                                                      engine::Action screen_changed,
                                                                      float override_duration, FadeType fade_type)
-    : TransitionHandler(transition_name, override_duration, fade_type),
-      screen_changed(std::move(screen_changed)),
-      transition_name(std::move(transition_name)) {
-    visible_loading_ui = false;
-    fade_color = {0, 0, 0, 1};
-}
-
-void SimulationTransitionOffersHandler::PrepareTransition() {
-    Log("Prepare simulation transition without change scene");
-    Cover([self = Self<SimulationTransitionOffersHandler>()] { self->ScreenGotObscured(); });
-}
+    : CoveredPauseHandler(transition_name, std::move(screen_changed), override_duration, fade_type),
+      transition_name(std::move(transition_name)) {}
 
 void SimulationTransitionOffersHandler::ScreenGotObscured() {
     ScreenObscured();
@@ -78,15 +69,10 @@ engine::Coroutine SimulationTransitionOffersHandler::Load(std::shared_ptr<Simula
         while (unload && !unload->isDone()) co_yield {};
         self->target_scene = self->transition_name;
     }
-    if (self->handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
-        if (self->visible_loading_ui) ServiceFade::ShowLoadingUI();
-        co_yield SceneLoaderBase::LoadResourcesAction();
-    }
-    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
-    while (!self->allow_done_transition) co_yield {};
+    co_yield AwaitEnd(self, start).Share();
     SceneFlowSeams::LogScreen(self->transition_name);
     self->Complete();
-    CallScreenChanged(self->screen_changed);
+    self->CallScreenChanged();
 }
 
 }  // namespace ZUV::SceneManagement

@@ -9,6 +9,8 @@ public:
     /// when set, full screen on white, without controls (it cannot be skipped), cropped to fill
     /// the screen. Its read is the first access to the settings.
     static void Play();
+    /// The name `Play` is registered under as a start-up hook.
+    static constexpr const char* kStartupHook = "SplashMovie.Play";
 };
 
 }  // namespace ZUV::SceneManagement

@@ -1,7 +1,6 @@
 #include "scene_flow/TransitionHandler.hpp"
 
-#include "ads/AdsInterop.hpp"
-#include "engine/SceneManager.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
@@ -9,7 +8,6 @@
 #include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/CanvasConstructor.hpp"
 #include "ui_services/ServiceFade.hpp"
-#include "ui_services/WarningPanel.hpp"
 
 namespace ZUV::SceneManagement {
 
@@ -173,55 +171,9 @@ void TransitionHandler::Fade(float target, float duration, engine::Action callba
     else ServiceFade::FadeScreen(target, duration, callback, fade_color);
 }
 
-std::shared_ptr<engine::AsyncOperation> TransitionHandler::StartTargetLoad() {
-    Log("Load target scene: " + target_scene);
-    auto operation = engine::SceneManager::LoadSceneAsync(target_scene, engine::LoadSceneMode::Single);
-    const std::string first = SceneLoaderBase::first_scene();
-    if (!operation && target_scene != first) {
-        target_scene = first;
-        Log("Load target scene: " + target_scene);
-        operation = engine::SceneManager::LoadSceneAsync(target_scene, engine::LoadSceneMode::Single);
-    }
-    if (!operation) {
-        Error("First scene " + target_scene + " are not found.");
-        Warning("The scene change to " + target_scene +
-                                                               " stays covered and in progress; no further scene "
-                                                               "change is possible until the application restarts.");
-        WarningPanel::ShowNoConnection(true, true);
-        return nullptr;
-    }
-    operation->set_allowSceneActivation(allow_done_transition);
-    return operation;
-}
-
 float TransitionHandler::AnimationRest(double start) const {
     if (animation_duration <= 0) return 0;
     return static_cast<float>(animation_duration - (engine::Time::realtimeSinceStartupAsDouble() - start));
-}
-
-engine::Coroutine TransitionHandler::LoadTarget(std::shared_ptr<TransitionHandler> self, double start,
-                                                std::shared_ptr<engine::AsyncOperation>& operation,
-                                                float (*shown)(float)) {
-    if (self->handle_loadables) co_yield SceneLoaderBase::LoadResourcesAction();
-    operation = self->StartTargetLoad();
-    if (!operation) co_return;
-    if (const float rest = self->AnimationRest(start); rest > 0) co_yield engine::WaitForSecondsRealtime{rest};
-    // Held activation stops the engine's load at 0.9; that is as far as it goes.
-    while (!operation->isDone() && (operation->allowSceneActivation() || operation->progress() < 0.9f)) {
-        SceneLoaderBase::ChangeLoadProgress(std::min(shown(operation->progress()), 1.0f));
-        co_yield {};
-    }
-    SceneLoaderBase::ChangeLoadProgress(1);
-}
-
-void TransitionHandler::CallScreenChanged(const engine::Action& screen_changed) {
-    Log("Simulation call Screen Changed event");
-    if (!screen_changed) return;
-    try {
-        screen_changed();
-    } catch (...) {
-        Failure("On Screen Changed");
-    }
 }
 
 }  // namespace ZUV::SceneManagement

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/AsyncOperation.hpp"
 #include "engine/Color.hpp"
 #include "engine/Delegate.hpp"
 #include "engine/Routine.hpp"
@@ -98,19 +97,8 @@ protected:
     void Cover(engine::Action covered);
     /// Fades to 0 over `fade_out_duration`.
     void Uncover();
-    /// Starts the single-mode load of the target, falling back to the first scene; none when
-    /// neither exists, which leaves the change covered and in progress.
-    std::shared_ptr<engine::AsyncOperation> StartTargetLoad();
     /// Real seconds still to wait so that the loading part lasts `animation_duration` from `start`.
     float AnimationRest(double start) const;
-    /// The load both scene-changing handlers share: waits for the loadables (when handled),
-    /// starts the target's load into `operation` (left none when no scene can be loaded), waits
-    /// the rest of `animation_duration` from `start`, reports `shown(load progress)` (at most 1)
-    /// each frame until the load settles, then reports 1.
-    static engine::Coroutine LoadTarget(std::shared_ptr<TransitionHandler> self, double start,
-                                        std::shared_ptr<engine::AsyncOperation>& operation, float (*shown)(float));
-    /// Calls the simulation's screen-changed action, logging a failure.
-    static void CallScreenChanged(const engine::Action& screen_changed);
     /// ContinueLoadAfterAdsOfferDone as the advert visibility handler; it holds the handler
     /// weakly, so a handler dropped while subscribed is never called.
     engine::Delegate<void(bool)> AdsDoneHandler();

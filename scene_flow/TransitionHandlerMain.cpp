@@ -1,7 +1,5 @@
 #include "scene_flow/TransitionHandlerMain.hpp"
 
-#include <algorithm>
-
 #include "engine/EnumTable.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -13,12 +11,7 @@ namespace ZUV::SceneManagement {
 using namespace SceneLoaderLog;
 
 TransitionHandlerMain::TransitionHandlerMain(std::string scene, float duration, FadeType fade_type)
-    : TransitionHandler(std::move(scene), duration, fade_type) {}
-
-TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
-    if (operation) operation->set_allowSceneActivation(allow);
-    return TransitionHandler::AllowSceneActivation(allow);
-}
+    : SceneChangeHandler(std::move(scene), duration, fade_type) {}
 
 void TransitionHandlerMain::PrepareTransition() {
     Log("Prepare default transition " + engine::EnumToString(fade_type));
@@ -37,7 +30,7 @@ std::shared_ptr<engine::IEnumerator> TransitionHandlerMain::LoadAction() {
 engine::Coroutine TransitionHandlerMain::Load(std::shared_ptr<TransitionHandlerMain> self) {
     if (self->visible_loading_ui) ServiceFade::ShowLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.01f);
-    co_yield LoadTarget(self, engine::Time::realtimeSinceStartupAsDouble(), self->operation,
+    co_yield LoadTarget(self, engine::Time::realtimeSinceStartupAsDouble(),
                         [](float progress) { return progress + 0.05f; })
         .Share();
     if (!self->operation) co_return;

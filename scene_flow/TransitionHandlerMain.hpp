@@ -3,23 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/AsyncOperation.hpp"
 #include "engine/Routine.hpp"
-#include "scene_flow/TransitionHandler.hpp"
+#include "scene_flow/SceneChangeHandler.hpp"
 
 namespace ZUV::SceneManagement {
 
 /// The standard scene change: the target scene replaces the current one.
-class TransitionHandlerMain : public TransitionHandler {
+class TransitionHandlerMain : public SceneChangeHandler {
 public:
     TransitionHandlerMain(std::string scene, float duration, FadeType fade_type);
-
-    /// Also passes the flag to the load of the target, once it has started.
-    TransitionHandler& AllowSceneActivation(bool allow) override;
-    using TransitionHandler::AllowSceneActivation;
-
-    /// The engine's load of the target, or none before it starts.
-    std::shared_ptr<engine::AsyncOperation> operation;
 
 protected:
     void PrepareTransition() override;

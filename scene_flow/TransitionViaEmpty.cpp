@@ -1,7 +1,5 @@
 #include "scene_flow/TransitionViaEmpty.hpp"
 
-#include <algorithm>
-
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
@@ -14,12 +12,7 @@ namespace ZUV::SceneManagement {
 using namespace SceneLoaderLog;
 
 TransitionViaEmpty::TransitionViaEmpty(std::string scene, FadeType fade_type)
-    : TransitionHandler(std::move(scene), -1, fade_type) {}
-
-TransitionHandler& TransitionViaEmpty::AllowSceneActivation(bool allow) {
-    if (operation) operation->set_allowSceneActivation(allow);
-    return TransitionHandler::AllowSceneActivation(allow);
-}
+    : SceneChangeHandler(std::move(scene), -1, fade_type) {}
 
 void TransitionViaEmpty::PrepareTransition() {
     Log("Prepare transition via empty");
@@ -52,7 +45,7 @@ std::shared_ptr<engine::IEnumerator> TransitionViaEmpty::LoadAction() {
 
 engine::Coroutine TransitionViaEmpty::Load(std::shared_ptr<TransitionViaEmpty> self) {
     ServiceFade::SetAlpha(1);
-    co_yield LoadTarget(self, engine::Time::realtimeSinceStartupAsDouble(), self->operation,
+    co_yield LoadTarget(self, engine::Time::realtimeSinceStartupAsDouble(),
                         [](float progress) { return progress * 0.5f + 0.6f; })
         .Share();
     if (!self->operation) co_return;

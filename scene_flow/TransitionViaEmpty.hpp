@@ -3,27 +3,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/AsyncOperation.hpp"
 #include "engine/Routine.hpp"
-#include "scene_flow/TransitionHandler.hpp"
+#include "scene_flow/SceneChangeHandler.hpp"
 
 namespace ZUV::SceneManagement {
 
 /// A scene change that first unloads the current scene into an empty scene "None", so that
 /// its memory is freed before the target loads. Progress: 0.01, 0–0.5 unloading, 0.6–1 loading.
-class TransitionViaEmpty : public TransitionHandler {
+class TransitionViaEmpty : public SceneChangeHandler {
 public:
     /// With the settings' duration.
     TransitionViaEmpty(std::string scene, FadeType fade_type);
 
-    /// Also passes the flag to the load of the target, once it has started.
-    TransitionHandler& AllowSceneActivation(bool allow) override;
-    using TransitionHandler::AllowSceneActivation;
-
     /// The scene being left.
     std::string current_scene;
-    /// The engine's load of the target, or none before it starts.
-    std::shared_ptr<engine::AsyncOperation> operation;
 
 protected:
     void PrepareTransition() override;

@@ -1,10 +1,11 @@
 #include "ui_services/CanvasBlocker.hpp"
 
+#include "engine/ClassState.hpp"
+
 namespace ZUV {
 
 CanvasBlocker::State& CanvasBlocker::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 void CanvasBlocker::add_OnCanvasLocked(const LockHandler& handler) { state().OnCanvasLocked += handler; }

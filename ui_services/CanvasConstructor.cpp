@@ -2,7 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/CanvasScaler.hpp"
-#include "engine/EventSystem.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Font.hpp"
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
@@ -13,6 +13,7 @@
 #include "engine/Toggle.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
+#include "foundation/utils/CanvasFactory.hpp"
 
 namespace ZUV {
 namespace {
@@ -42,8 +43,7 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
 }
 
 CanvasConstructor::State& CanvasConstructor::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 CanvasConstructor::CanvasConstructor(const std::string& nameObj)
@@ -57,22 +57,12 @@ CanvasConstructor::CanvasConstructor(const std::string& nameObj, engine::Transfo
 
 engine::Canvas* CanvasConstructor::CreateCanvas(const std::string& nameObj, engine::RenderMode renderMode,
                                                 engine::UiRect*& rectTran) {
-    engine::SceneObject* object = engine::SceneObject::CreateUI(nameObj);
-    rectTran = object->rect();
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->renderMode = renderMode;
-    CreateEventSystemIfNotExist();
-    return canvas;
+    return CanvasFactory::CreateCanvas(nameObj, renderMode, rectTran);
 }
 
 engine::UiRect* CanvasConstructor::CreateCanvas(const std::string& nameObj, engine::RenderMode renderMode,
                                                 int sortingOrder) {
-    engine::UiRect* rect = nullptr;
-    CreateCanvas(nameObj, renderMode, rect)->sortingOrder = sortingOrder;
-    return rect;
+    return CanvasFactory::CreateCanvas(nameObj, renderMode, sortingOrder);
 }
 
 engine::UiRect* CanvasConstructor::CreateSimpleCanvas() {
@@ -81,12 +71,7 @@ engine::UiRect* CanvasConstructor::CreateSimpleCanvas() {
     return rect;
 }
 
-void CanvasConstructor::CreateEventSystemIfNotExist() {
-    if (engine::EventSystem::current()) return;
-    engine::SceneObject* object = engine::SceneObject::Create("EventSystem");
-    object->AddComponent<engine::EventSystem>();
-    object->SetActive(true);
-}
+void CanvasConstructor::CreateEventSystemIfNotExist() { CanvasFactory::CreateEventSystemIfNotExist(); }
 
 engine::SceneObject* CanvasConstructor::AddObject(const std::string& name, engine::Transform* parent,
                                                   engine::UiRect*& rectTran) {

@@ -6,7 +6,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -22,11 +23,10 @@ bool SameView(const std::weak_ptr<IOrderedView>& a, const std::weak_ptr<IOrdered
 
 OrderedViewsManager::State& OrderedViewsManager::state() {
     // An advert may already be on screen when the manager is first used.
-    static State s = [] {
+    return engine::ClassState::Of<State>([] {
         ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(&OrderedViewsManager::OnFullscreenAdVisibilityChanged);
         return State{.nodes = {}, .global_visible = !ADS::AdsInterop::isFullscreenAdVisible()};
-    }();
-    return s;
+    });
 }
 
 const OrderedViewsManager::ViewNode* OrderedViewsManager::topNode() {

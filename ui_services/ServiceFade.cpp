@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Graphic.hpp"
 #include "engine/Image.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneObject.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "ui_services/FadeJob.hpp"
 #include "ui_services/FadeJobFillAmount.hpp"
@@ -24,8 +25,7 @@ bool IsTransparentBlack(const engine::Color& c) { return c.r * c.r + c.g * c.g +
 }  // namespace
 
 ServiceFade::State& ServiceFade::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 void ServiceFade::Awake() {

@@ -19,7 +19,6 @@ namespace ZUV {
 
 void RegisterUiServiceTypes() {
     using engine::TypeRegistry;
-    if (TypeRegistry::Find("ServiceFade")) return;
     // The canvas blocker and the click bases.
     TypeRegistry::RegisterComponent<CanvasBlocker>("CanvasBlocker");
     TypeRegistry::RegisterComponent<PointerClickBase>("PointerClickBase");

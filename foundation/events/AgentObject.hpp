@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ClassState.hpp"
 #include "engine/Component.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
@@ -67,10 +68,10 @@ protected:
     static void set_Instance(T* instance) { agent() = instance; }
 
 private:
-    static engine::Ref<T>& agent() {
-        static engine::Ref<T> registered;
-        return registered;
-    }
+    struct Registered {
+        engine::Ref<T> agent;
+    };
+    static engine::Ref<T>& agent() { return engine::ClassState::Of<Registered>().agent; }
 
     static bool CheckFromTemplate(const std::string& path, bool ui, bool add_beginning) {
         if (Instance()) return true;

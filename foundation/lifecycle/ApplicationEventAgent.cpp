@@ -1,13 +1,13 @@
 #include "foundation/lifecycle/ApplicationEventAgent.hpp"
 
+#include "engine/ClassState.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/settings/EditorBridge.hpp"
 
 namespace ZUV {
 
 ApplicationEventAgent::State& ApplicationEventAgent::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 void ApplicationEventAgent::CheckAgent() {

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/ClassState.hpp"
 #include "engine/Input.hpp"
-#include "scene_flow/SceneLoaderBase.hpp"
 
 namespace ZUV {
 
 using engine::KeyCode;
 
 KeyListener::State& KeyListener::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 const std::vector<KeyCode>& KeyListener::keys_to_check() { return state().keys_to_check; }
+
+void KeyListener::set_isLoadingLevel(const engine::Delegate<bool()>& check) { state().is_loading_level = check; }
 
 void KeyListener::SetAgentEnabled(bool enabled) {
     if (KeyListener* agent = Instance()) agent->set_enabled(enabled);
@@ -51,8 +52,8 @@ void KeyListener::Awake() {
 }
 
 void KeyListener::Update() {
-    if (SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
     State& s = state();
+    if (s.is_loading_level && s.is_loading_level()) return;
     // Handlers may add or remove keys, so the pressed ones are taken first; a key removed by an
     // earlier handler of this frame is skipped.
     std::vector<KeyCode> pressed;

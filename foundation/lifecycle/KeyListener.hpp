@@ -27,6 +27,9 @@ public:
     static void RemoveKey(engine::KeyCode key);
     /// The watched keys, in the order they were added (initially only the escape key).
     static const std::vector<engine::KeyCode>& keys_to_check();
+    /// Tells whether a scene change is in progress; the scene flow sets it at start-up. While
+    /// none is set, keys are always heard.
+    static void set_isLoadingLevel(const engine::Delegate<bool()>& check);
 
     void Awake() override;
     void Update() override;
@@ -35,6 +38,7 @@ private:
     struct State {
         std::vector<engine::KeyCode> keys_to_check{engine::KeyCode::Escape};
         SafeEvent<void(engine::KeyCode)> on_key_pressed;
+        engine::Delegate<bool()> is_loading_level;
     };
     static State& state();
     static void SetAgentEnabled(bool enabled);

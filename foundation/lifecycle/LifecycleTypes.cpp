@@ -7,9 +7,8 @@
 
 namespace ZUV {
 
-/// Registers the lifecycle agents, which content may name (once).
+/// Registers the lifecycle agents, which content may name.
 void RegisterLifecycleTypes() {
-    if (engine::TypeRegistry::Find("ApplicationEventAgent")) return;
     engine::TypeRegistry::RegisterComponent<ApplicationEventAgent>("ApplicationEventAgent");
     engine::TypeRegistry::RegisterComponent<KeyListener>("KeyListener");
     engine::TypeRegistry::RegisterComponent<OrientationMonitor>("OrientationMonitor");

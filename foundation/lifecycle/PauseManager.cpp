@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "ads/interop/AdsInterop.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Time.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/ApplicationEventAgent.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
@@ -28,8 +29,7 @@ public:
 };
 
 PauseManager::State& PauseManager::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 void PauseManager::add_OnPause(const BoolHandler& handler) { state().pauseEvent += handler; }

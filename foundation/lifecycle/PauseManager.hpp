@@ -28,6 +28,8 @@ public:
 
     /// Start-up hook after the first scene has loaded: follows the system's pause events.
     static void StaticAwake();
+    /// The name `StaticAwake` is registered under as a start-up hook.
+    static constexpr const char* kStartupHook = "PauseManager.StaticAwake";
 
 private:
     class UpdateTimeScale;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/ClassState.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -9,8 +10,10 @@
 namespace ZUV {
 
 engine::Ref<CoroutineHandler::ForThisScene>& CoroutineHandler::coroutinesOnScene() {
-    static engine::Ref<ForThisScene> runner;
-    return runner;
+    struct Runner {
+        engine::Ref<ForThisScene> onScene;
+    };
+    return engine::ClassState::Of<Runner>().onScene;
 }
 
 void CoroutineHandler::ForThisScene::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Time.hpp"
+#include "foundation/utils/Utils.hpp"
 
 namespace ZUV {
 namespace {
@@ -75,14 +76,13 @@ bool DoSmoothInstruction::MoveNext() {
 void DoSmoothInstruction::StepTowardsTarget() {
     const float step = (unscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()) * multiplier;
     if (likeVector) {
+        // The one-step rule on the distance left.
         const float distance = glm::distance(current, target);
-        if (distance <= step || distance == 0) current = target;
+        if (Utils::MoveTowards(0, distance, step) == distance) current = target;
         else current += (target - current) / distance * step;
         return;
     }
-    const float left = target.x - current.x;
-    if (std::abs(left) <= step) current.x = target.x;
-    else current.x += left > 0 ? step : -step;
+    current.x = Utils::MoveTowards(current.x, target.x, step);
 }
 
 // At the target: completes on the last run, else begins the next one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -16,9 +17,20 @@ const std::thread::id kMainThread = std::this_thread::get_id();
 
 }  // namespace
 
+// Made once, as other threads may queue: a reset empties it in place.
 NextFrameCall::State& NextFrameCall::state() {
     static State s;
+    [[maybe_unused]] static const bool registered = engine::ClassState::Register(&NextFrameCall::Clear);
     return s;
+}
+
+void NextFrameCall::Clear() {
+    State& s = state();
+    std::lock_guard guard(s.lock);
+    s.queue.clear();
+    s.buffer.clear();
+    s.running = false;
+    pending.store(false, std::memory_order_relaxed);
 }
 
 void NextFrameCall::Add(const engine::Action& action) { Queue(action, false); }

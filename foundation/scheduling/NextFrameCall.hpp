@@ -46,6 +46,7 @@ private:
     static inline std::atomic<bool> pending{false};
 
     static State& state();
+    static void Clear();
     static void RunPending();
     static void Queue(const engine::Action& action, bool once);
     static bool QueuedLocked(const engine::Action& action);

@@ -6,9 +6,8 @@
 
 namespace ZUV {
 
-/// Registers the scheduling agents and the scene-bound runner, which content may name (once).
+/// Registers the scheduling agents and the scene-bound runner, which content may name.
 void RegisterSchedulingTypes() {
-    if (engine::TypeRegistry::Find("NextFrameCall")) return;
     engine::TypeRegistry::RegisterComponent<NextFrameCall>("NextFrameCall");
     engine::TypeRegistry::RegisterComponent<CoroutineHandler>("CoroutineHandler");
     engine::TypeRegistry::RegisterComponent<CoroutineHandler::ForThisScene>("ForThisScene");

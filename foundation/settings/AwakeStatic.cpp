@@ -1,5 +1,7 @@
 #include "foundation/settings/AwakeStatic.hpp"
 
+#include "engine/ClassState.hpp"
+
 namespace ZUV {
 namespace {
 
@@ -8,8 +10,7 @@ struct AwakeState {
 };
 
 AwakeState& State() {
-    static AwakeState state;
-    return state;
+    return engine::ClassState::Of<AwakeState>();
 }
 
 }  // namespace

@@ -8,16 +8,14 @@
 namespace ZUV {
 namespace {
 
-std::string LowerName(Languages::Language lang) {
+std::string LowerName(Language lang) {
     std::string name = engine::EnumToString(lang);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 
-std::string LanguageFolder(Languages::Language lang) {
-    return lang == Languages::Language::None ? std::string() : LowerName(lang);
-}
+std::string LanguageFolder(Language lang) { return lang == Language::None ? std::string() : LowerName(lang); }
 
 }  // namespace
 

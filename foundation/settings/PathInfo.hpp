@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/Application.hpp"
+#include "foundation/settings/Language.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
-#include "localization/Languages.hpp"
 
 namespace ZUV {
 
@@ -18,8 +18,6 @@ namespace ZUV {
 /// and a file part (`postfix`), addressed by language, platform and content version.
 class PathInfo {
 public:
-    using Language = Languages::Language;
-
     static constexpr std::string_view kBundlesSuffix = "Bundles";
     static constexpr std::string_view kOSXFolder = "StandaloneOSX";
     static constexpr std::string_view kWindowsFolder = "StandaloneWindows";

@@ -2,8 +2,9 @@
 
 #include <type_traits>
 
+#include "engine/ClassState.hpp"
 #include "engine/Transform.hpp"
-#include "ui_services/CanvasConstructor.hpp"
+#include "foundation/utils/CanvasFactory.hpp"
 
 namespace ZUV {
 namespace {
@@ -19,8 +20,7 @@ bool Alive(const engine::Ref<T>& ref) {
 }  // namespace
 
 ServiceContainer::State& ServiceContainer::state() {
-    static State s;
-    return s;
+    return engine::ClassState::Of<State>();
 }
 
 engine::SceneObject& ServiceContainer::gameObject() {
@@ -67,7 +67,7 @@ void ServiceContainer::CheckCanvas() {
 
 // The one place that makes the service canvas: a screen overlay drawn above every scene canvas.
 engine::UiRect& ServiceContainer::CreateServiceCanvas() {
-    return *CanvasConstructor::CreateCanvas("ServiceCanvas", engine::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
+    return *CanvasFactory::CreateCanvas("ServiceCanvas", engine::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
 }
 
 }  // namespace ZUV

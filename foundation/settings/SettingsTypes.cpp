@@ -88,7 +88,6 @@ void RegisterComponents() {
 }  // namespace
 
 void RegisterSettingsTypes() {
-    if (TypeRegistry::Find("ZUVSettingsData")) return;
     RegisterNestedRecords();
     RegisterSettingsData();
     RegisterEditorSettingsData();

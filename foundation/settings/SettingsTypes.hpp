@@ -9,7 +9,6 @@ namespace ZUV {
 
 /// Registers the settings records (ZUVSettingsData, PathInfo, AudioGroupSettings,
 /// EditorZUVSettingsData) and the components ObsoletedTemplateComponent and DestroyWithDelay.
-/// Safe to call more than once.
 void RegisterSettingsTypes();
 
 /// Field codec of a record nested in another record: it travels as its own registered fields.

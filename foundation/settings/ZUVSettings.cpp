@@ -1,5 +1,6 @@
 #include "foundation/settings/ZUVSettings.hpp"
 
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -22,8 +23,7 @@ SettingsState Init() {
 }
 
 SettingsState& State() {
-    static SettingsState state = Init();
-    return state;
+    return engine::ClassState::Of<SettingsState>(&Init);
 }
 
 }  // namespace

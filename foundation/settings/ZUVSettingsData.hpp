@@ -4,20 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioGroupSettings.hpp"
 #include "engine/KeyCode.hpp"
+#include "foundation/settings/AudioGroupSettings.hpp"
+#include "foundation/settings/Language.hpp"
 #include "foundation/settings/PathInfo.hpp"
-#include "localization/Languages.hpp"
-#include "localization/TextFormat.hpp"
-#include "scene_flow/TransitionMethod.hpp"
+#include "foundation/settings/TextFormat.hpp"
+#include "foundation/settings/TransitionMethod.hpp"
 
 namespace ZUV {
 
 /// The framework's options, stored as the data asset "ProjectSettings". Field names, order and
 /// types are the stored format; the initial values are those of a new record.
 struct ZUVSettingsData {
-    using Language = Languages::Language;
-
     std::string android_policy_url = "https://zuvgames.com/privacy-policy";
     std::string ios_policy_url = "https://zuvgames.com/ios/privacy-policy";
     std::string android_terms_url = "https://zuvgames.com/terms-of-use";

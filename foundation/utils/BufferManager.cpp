@@ -3,14 +3,19 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/ClassState.hpp"
+
 namespace ZUV {
 namespace {
 
 using Table = std::unordered_map<std::string, std::any>;
 
+struct Buffer {
+    std::unique_ptr<Table> table;
+};
+
 std::unique_ptr<Table>& buffer() {
-    static std::unique_ptr<Table> table;
-    return table;
+    return engine::ClassState::Of<Buffer>().table;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/Prefs.hpp"
@@ -41,8 +42,7 @@ struct UtilsState {
 };
 
 UtilsState& state() {
-    static UtilsState s;
-    return s;
+    return engine::ClassState::Of<UtilsState>();
 }
 
 }  // namespace
@@ -167,9 +167,14 @@ std::size_t Utils::RandomIndex(std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(RandomEngine());
 }
 
+// Every step of a constant-speed run rounds the value by up to half a float ulp, and a run of
+// values up to `span` has taken at most span / step steps: that much slack (never more than half
+// a step) keeps rounding from costing a run an extra frame.
 float Utils::MoveTowards(float current, float target, float step) {
     const float gap = target - current;
-    return std::abs(gap) <= step * 1.5f ? target : current + std::copysign(step, gap);
+    const float span = std::max({std::abs(current), std::abs(target), 1.0f});
+    const float drift = std::min(0.5f * std::numeric_limits<float>::epsilon() * span * (span / step), 0.5f * step);
+    return std::abs(gap) <= step + drift ? target : current + std::copysign(step, gap);
 }
 
 float Utils::CalcMultiplier(float current, float target, float duration) {

@@ -215,8 +215,8 @@ public:
 
     // Numbers, animation and fades.
 
-    /// `current` moved by `step` towards `target`; the target itself once it is less than one and
-    /// a half steps away, so that float drift never costs a constant-speed animation a frame.
+    /// `current` moved by `step` towards `target`; the target itself once it is at most one step
+    /// away (with slack for float rounding, so that a 1 s run at 60 frames a second takes 60 frames).
     static float MoveTowards(float current, float target, float step);
     /// |target − current| ÷ duration; 0 when duration is 0.
     static float CalcMultiplier(float current, float target, float duration);

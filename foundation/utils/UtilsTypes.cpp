@@ -6,7 +6,6 @@
 namespace ZUV {
 
 void RegisterUtilsTypes() {
-    if (engine::TypeRegistry::Find("EndlessRotation")) return;
     engine::TypeRegistry::RegisterComponent<EndlessRotation>("EndlessRotation")
         .Field("current_speed", &EndlessRotation::current_speed)
         .Method("set_speed", &EndlessRotation::set_speed);

@@ -2,7 +2,7 @@
 
 namespace ZUV {
 
-/// Registers the utilities' components (EndlessRotation) with the type registry, once.
+/// Registers the utilities' components (EndlessRotation) with the type registry.
 void RegisterUtilsTypes();
 
 }  // namespace ZUV

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -18,11 +18,11 @@ constexpr AdTypeFlags kSmall = AdTypeFlags::Small;
 constexpr AdTypeFlags kInter = AdTypeFlags::Interstitial;
 constexpr AdTypeFlags kRewarded = AdTypeFlags::Rewarded;
 
-// Every test runs in its own process, so the class's first use happens inside the test.
-class AdsInteropTest : public zuv::test::EngineFixture {
+// Each test's engine is fresh, so the class's first use happens inside the test.
+class AdsInteropTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
     void Subscribe() {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +27,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// Runs as the session's game quits, while the state it set up is still there.
+std::function<void()> atQuit;
+
 // A component the scripts below drive: it counts frames and clicks, logs what reaches it and
 // offers operations a script may call.
 struct Probe : engine::Component, engine::IPointerClickHandler {
@@ -42,7 +46,10 @@ struct Probe : engine::Component, engine::IPointerClickHandler {
         engine::Log::Info("clicked " + name());
     }
     void OnApplicationPause(bool paused) override { engine::Log::Info(paused ? "paused" : "resumed"); }
-    void OnApplicationQuit() override { engine::Log::Info("quit hook"); }
+    void OnApplicationQuit() override {
+        engine::Log::Info("quit hook");
+        if (atQuit) atQuit();
+    }
 
     void Say(const std::string& text) { engine::Log::Info(text); }
     void Add(int amount, bool twice) { clicks += twice ? 2 * amount : amount; }
@@ -80,7 +87,10 @@ protected:
         fs::create_directories(root_ / "resources");
         options.content = root_;
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        atQuit = nullptr;
+        fs::remove_all(root_);
+    }
 
     void Write(const std::string& file, const std::string& text) {
         fs::create_directories((root_ / file).parent_path());
@@ -323,6 +333,26 @@ TEST_F(ScriptSessionTest, ExpectTextReadsTheTextWidget) {
 }
 
 TEST_F(ScriptSessionTest, DeviceAndSettingsApplyBeforeStart) {
+    struct Seen {
+        engine::RuntimePlatform platform;
+        engine::SystemLanguage language;
+        int processors, memory;
+        engine::NetworkReachability network;
+        int width, height;
+        engine::ScreenOrientation orientation;
+        engine::Rect safeArea;
+        float transitionDuration;
+        std::string firstScene;
+        bool awakeStatic;
+    } seen{};
+    atQuit = [&seen] {
+        seen = {engine::Application::platform(), engine::SystemInfo::systemLanguage(),
+                engine::SystemInfo::processorCount(), engine::SystemInfo::systemMemorySize(),
+                engine::Application::internetReachability(), engine::Screen::width(), engine::Screen::height(),
+                engine::Screen::orientation(), engine::Screen::safeArea(),
+                ZUV::ZUVSettings::settings().transition_duration, ZUV::ZUVSettings::settings().first_scene_name,
+                ZUV::AwakeStatic::enabled()};
+    };
     EXPECT_EQ(
         Play("device platform=Android language=Ukrainian processors=4 memory_mb=2048 network=none\n"
              "device width=1080 height=2400 orientation=landscape safe_area=80,0,2240,1080\n"
@@ -330,18 +360,18 @@ TEST_F(ScriptSessionTest, DeviceAndSettingsApplyBeforeStart) {
              "run 1 frame\ndevice network=carrier"),
         0)
         << output;
-    EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
-    EXPECT_EQ(engine::SystemInfo::systemLanguage(), engine::SystemLanguage::Ukrainian);
-    EXPECT_EQ(engine::SystemInfo::processorCount(), 4);
-    EXPECT_EQ(engine::SystemInfo::systemMemorySize(), 2048);
-    EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(engine::Screen::width(), 2400) << "turned to landscape";
-    EXPECT_EQ(engine::Screen::height(), 1080);
-    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{80, 0, 2240, 1080}));
-    EXPECT_FLOAT_EQ(ZUV::ZUVSettings::settings().transition_duration, 0.25f);
-    EXPECT_EQ(ZUV::ZUVSettings::settings().first_scene_name, "Main Menu");
-    EXPECT_FALSE(ZUV::AwakeStatic::enabled()) << "the start-up gate follows the record";
+    EXPECT_EQ(seen.platform, engine::RuntimePlatform::Android);
+    EXPECT_EQ(seen.language, engine::SystemLanguage::Ukrainian);
+    EXPECT_EQ(seen.processors, 4);
+    EXPECT_EQ(seen.memory, 2048);
+    EXPECT_EQ(seen.network, engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(seen.width, 2400) << "turned to landscape";
+    EXPECT_EQ(seen.height, 1080);
+    EXPECT_EQ(seen.orientation, engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(seen.safeArea, (engine::Rect{80, 0, 2240, 1080}));
+    EXPECT_FLOAT_EQ(seen.transitionDuration, 0.25f);
+    EXPECT_EQ(seen.firstScene, "Main Menu");
+    EXPECT_FALSE(seen.awakeStatic) << "the start-up gate follows the record";
 }
 
 TEST_F(ScriptSessionTest, DumpShowsObjectsStatesAndFields) {

@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.hpp"
+#include "engine/Collider.hpp"
 #include "engine/Component.hpp"
+#include "engine/Input.hpp"
+#include "engine/Rigidbody.hpp"
+#include "engine/Routine.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
@@ -200,6 +205,87 @@ TEST_F(Lifecycle, ThrowingSomethingThatIsNotAnExceptionIsLoggedToo) {
     Step(2);
     EXPECT_EQ(CountLog("something that is not an exception was thrown"), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Update"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every phase of one frame leaves its mark, so the frame order is pinned as a whole.
+struct PhaseProbe : Component {
+    void FixedUpdate() override {
+        calls.push_back("time: frame " + std::to_string(engine::Time::frameCount()));
+        calls.push_back(std::string("input: ") + (engine::Input::GetKeyDown(engine::KeyCode::Space) ? "down" : "up"));
+        calls.push_back("fixed update");
+    }
+    void OnTriggerEnter(engine::Collider&) override { calls.push_back("trigger contact"); }
+    void Update() override { calls.push_back("update"); }
+    void LateUpdate() override { calls.push_back("late update"); }
+};
+
+struct StartProbe : Component {
+    void Start() override { calls.push_back("start"); }
+};
+
+struct DestroyProbe : Component {
+    void OnDestroy() override { calls.push_back("deferred destruction"); }
+};
+
+engine::Coroutine MarkAfter(engine::Yield wait, std::string mark) {
+    co_yield wait;
+    calls.push_back(std::move(mark));
+}
+
+TEST_F(Lifecycle, OneFrameRunsItsPhasesInTheDocumentedOrder) {
+    engine::Time::set_fixedDeltaTime(1.0f / 60);  // one physics step per frame
+    auto* probe = SceneObject::Create("Probe");
+    probe->AddComponent<engine::Rigidbody>()->useGravity = false;
+    probe->AddComponent<engine::SphereCollider>();
+    auto* phases = probe->AddComponent<PhaseProbe>();
+    Step();  // started: physics steps reach the probe from now on
+    calls.clear();
+
+    SceneObject::Create("Zone")->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    SceneObject::Create("Newcomer")->AddComponent<StartProbe>();
+    phases->StartRoutine(MarkAfter(engine::WaitForFixedUpdate{}, "physics-step wait").Share());
+    phases->StartRoutine(MarkAfter({}, "frame routine").Share());
+    phases->StartRoutine(MarkAfter(engine::WaitForEndOfFrame{}, "end of frame").Share());
+    auto* button = SceneObject::CreateUI("Button")->AddComponent<engine::Button>();
+    button->onClick.AddListener([] { calls.push_back("click"); });
+    auto* doomed = SceneObject::Create("Doomed");
+    doomed->AddComponent<DestroyProbe>();
+    const engine::SceneManager::LoadedHandler loaded([](engine::Scene, engine::LoadSceneMode) {
+        calls.push_back("scene loading");
+    });
+    engine::SceneManager::add_sceneLoaded(loaded);
+
+    PressKey(engine::KeyCode::Space);
+    ASSERT_TRUE(Click(&button->gameObject()));
+    SceneObject::Destroy(doomed);
+    engine::SceneManager::LoadSceneAsync("First", engine::LoadSceneMode::Additive);
+    Step();
+    engine::SceneManager::remove_sceneLoaded(loaded);
+
+    EXPECT_THAT(calls, ElementsAre("time: frame 2", "input: down", "fixed update", "trigger contact",
+                                   "physics-step wait", "click", "start", "update", "frame routine",
+                                   "late update", "end of frame", "deferred destruction", "scene loading"));
+}
+
+TEST_F(Lifecycle, RefReadsAsNoneAfterItsSlotIsReused) {
+    auto* first = SceneObject::Create("First");
+    const engine::Ref<SceneObject> ref = first;
+    const engine::ObjectId old = ref.id();
+    SceneObject::Destroy(first);
+    Step();
+    // The freed slots are taken again by the next objects made (and their transforms).
+    bool reused = false;
+    for (int i = 0; i < 4 && !reused; ++i) {
+        auto* made = SceneObject::Create("Next");
+        reused = made->id().index == old.index || made->transform().id().index == old.index;
+    }
+    ASSERT_TRUE(reused) << "no new object took the freed slot";
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine::Object::Find(old), nullptr);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ class StartupOrder : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Startup::Clear();
         order.clear();
     }
 };

@@ -10,7 +10,7 @@
 #include "engine/UiRect.hpp"
 #include "foundation/events/AgentObject.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace zuvtest {
 
@@ -30,10 +30,10 @@ using ZUV::ServiceContainer;
 using zuvtest::PanelProbe;
 using zuvtest::Probe;
 
-class AgentObjectTest : public zuv::test::EngineFixture {
+class AgentObjectTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         if (!engine::TypeRegistry::Find("Probe")) {
             engine::TypeRegistry::RegisterComponent<Probe>("Probe");
             engine::TypeRegistry::RegisterComponent<PanelProbe>("PanelProbe");

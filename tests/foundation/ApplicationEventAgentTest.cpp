@@ -6,17 +6,17 @@
 #include "engine/World.hpp"
 #include "foundation/lifecycle/ApplicationEventAgent.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ZUV::ApplicationEventAgent;
 
-class ApplicationEventAgentTest : public zuv::test::EngineFixture {
+class ApplicationEventAgentTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
     engine::World& world() { return engine::World::Get(); }

@@ -4,7 +4,7 @@
 #include "engine/Exception.hpp"
 #include "foundation/events/CatchedException.hpp"
 #include "foundation/utils/Utils.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace zuvtest {
 
@@ -22,7 +22,7 @@ namespace {
 
 using ZUV::CatchedException;
 
-class CatchedExceptionTest : public zuv::test::EngineFixture {};
+class CatchedExceptionTest : public zuv::test::FrameworkFixture {};
 
 TEST_F(CatchedExceptionTest, MessageJoinsPrefixShortTypeNameAndMessage) {
     const engine::ArgumentException argument("bad", "path");

@@ -5,14 +5,14 @@
 #include "engine/Application.hpp"
 #include "foundation/settings/ConstSettings.hpp"
 #include "foundation/settings/EditorBridge.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using engine::RuntimePlatform;
 using ZUV::ConstSettings;
 
-class ConstSettingsTest : public zuv::test::EngineFixture {
+class ConstSettingsTest : public zuv::test::FrameworkFixture {
 protected:
     static void Configure(RuntimePlatform platform, const std::string& identifier = "com.zuv.cardriving") {
         engine::ApplicationInfo info = engine::Application::Info();

@@ -8,7 +8,7 @@
 #include "foundation/scheduling/CoroutineExtensions.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -23,10 +23,10 @@ engine::Coroutine Counting(int& count, int steps = -1) {
     }
 }
 
-class CoroutineHandlerTest : public zuv::test::EngineFixture {
+class CoroutineHandlerTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
     void ChangeScene(const char* name) {

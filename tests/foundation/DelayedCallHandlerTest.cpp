@@ -5,16 +5,16 @@
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/DelayedCallHandler.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using ZUV::DelayedCallHandler;
 
-class DelayedCallHandlerTest : public zuv::test::EngineFixture {
+class DelayedCallHandlerTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         Step();  // a frame time to compare delays with
     }
@@ -33,7 +33,7 @@ TEST_F(DelayedCallHandlerTest, InvokeShorterThanAFrameRunsAtTheNextFrameWithoutA
 }
 
 // Before the first frame there is no frame time yet; a zero delay still means the next frame.
-class DelayedCallBeforeTheFirstFrame : public zuv::test::EngineFixture {};
+class DelayedCallBeforeTheFirstFrame : public zuv::test::FrameworkFixture {};
 
 TEST_F(DelayedCallBeforeTheFirstFrame, ZeroDelayGoesThroughTheQueue) {
     int called = 0;

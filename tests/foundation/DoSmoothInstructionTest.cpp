@@ -8,7 +8,7 @@
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "foundation/scheduling/DoSmoothInstruction.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -19,10 +19,10 @@ using ZUV::DoSmoothInstruction;
 // A run ends once it is within this distance of its target.
 constexpr float kArrived = 1e-5f;
 
-class DoSmoothInstructionTest : public zuv::test::EngineFixture {
+class DoSmoothInstructionTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Step();  // a frame time for the first step
     }
     std::shared_ptr<DoSmoothInstruction> Smooth(float from, float to, float duration) {

@@ -4,7 +4,7 @@
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "foundation/utils/GetScreen.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::Camera;
 using engine::SceneObject;
 using ZUV::GetScreen;
 
-class GetScreenTest : public zuv::test::EngineFixture {
+class GetScreenTest : public zuv::test::FrameworkFixture {
 protected:
     Camera* MakeCamera(const char* name, const char* tag = "Untagged") {
         auto* object = SceneObject::Create(name);

@@ -3,7 +3,7 @@
 #include "engine/KeyCode.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -12,10 +12,10 @@ using ::testing::IsEmpty;
 using engine::KeyCode;
 using ZUV::KeyListener;
 
-class KeyListenerTest : public zuv::test::EngineFixture {
+class KeyListenerTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
     void Press(KeyCode key) {

@@ -8,14 +8,14 @@
 #include "foundation/scheduling/MainThreadDispatcher.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ZUV::NextFrameCall;
 
-class NextFrameCallTest : public zuv::test::EngineFixture {
+class NextFrameCallTest : public zuv::test::FrameworkFixture {
 protected:
     engine::Action Recording(int tag) {
         return [this, tag] { calls.push_back(tag); };

@@ -1,6 +1,6 @@
 #include "engine/Screen.hpp"
 #include "foundation/lifecycle/OrientationMonitor.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -8,10 +8,10 @@ using engine::Screen;
 using engine::ScreenOrientation;
 using ZUV::OrientationMonitor;
 
-class OrientationMonitorTest : public zuv::test::EngineFixture {
+class OrientationMonitorTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         Screen::set_orientation(ScreenOrientation::Portrait);
         Screen::set_orientation(ScreenOrientation::AutoRotation);

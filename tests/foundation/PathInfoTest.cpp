@@ -5,25 +5,25 @@
 #include "engine/Application.hpp"
 #include "foundation/settings/PathInfo.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using ZUV::PathInfo;
 using ZUV::ZUVSettings;
-using Language = ZUV::Languages::Language;
+using ZUV::Language;
 using engine::RuntimePlatform;
 
 // Tests change the shared settings record; each gets it back as it was.
-class PathInfoTest : public zuv::test::EngineFixture {
+class PathInfoTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         saved_ = ZUVSettings::settings();
     }
     void TearDown() override {
         ZUVSettings::settings() = saved_;
-        EngineFixture::TearDown();
+        FrameworkFixture::TearDown();
     }
     static void Configure(RuntimePlatform platform, const std::string& version) {
         engine::ApplicationInfo info = engine::Application::Info();

@@ -1,13 +1,13 @@
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -17,10 +17,10 @@ using engine::Time;
 using ZUV::PauseManager;
 
 // Boot runs the start-up hooks, among them PauseManager.StaticAwake.
-class PauseManagerTest : public zuv::test::EngineFixture {
+class PauseManagerTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::Utility::ZUVDebugExtensions::SetEnabled(ZUV::Utility::ZUVDebug::SceneLoader, true);
         PauseManager::add_OnPause([this](bool paused) { events.push_back(paused); });
     }

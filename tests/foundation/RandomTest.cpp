@@ -12,7 +12,7 @@
 #include "foundation/utils/RandomList.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "foundation/utils/WeightedRandom.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -133,7 +133,7 @@ TEST(RandomTest, GetRandomElementIsUniformOverTheList) {
 
 struct Marker : engine::Component {};
 
-class RandomChildTest : public zuv::test::EngineFixture {};
+class RandomChildTest : public zuv::test::FrameworkFixture {};
 
 TEST_F(RandomChildTest, GetRandomElementOfChildrenFindsTheFirstSelectedFromARandomStart) {
     auto* container = engine::SceneObject::Create("Container");

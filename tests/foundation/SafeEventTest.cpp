@@ -3,14 +3,14 @@
 
 #include "engine/Exception.hpp"
 #include "foundation/events/SafeEvent.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ZUV::SafeEvent;
 
-class SafeEventTest : public zuv::test::EngineFixture {
+class SafeEventTest : public zuv::test::FrameworkFixture {
 protected:
     // A handler that records its tag; copies of it compare equal.
     engine::Action Recording(int tag) {

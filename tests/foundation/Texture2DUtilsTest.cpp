@@ -9,14 +9,14 @@
 #include "engine/Texture.hpp"
 #include "foundation/settings/ConstSettings.hpp"
 #include "foundation/utils/Texture2DUtils.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using engine::Texture;
 using ZUV::Texture2DUtils;
 
-class Texture2DUtilsTest : public zuv::test::EngineFixture {
+class Texture2DUtilsTest : public zuv::test::FrameworkFixture {
 protected:
     static Texture Picture() {
         Texture texture(3, 2);

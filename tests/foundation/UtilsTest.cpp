@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -5,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Animator.hpp"
@@ -21,7 +23,7 @@
 #include "foundation/utils/RectTransformUtils.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -30,7 +32,7 @@ using ZUV::Utils;
 
 ENGINE_ENUM(Scenes, int, None = 0, InitScene = 1, MainMenu = 2, Garage = 5)
 
-class UtilsTest : public zuv::test::EngineFixture {};
+class UtilsTest : public zuv::test::FrameworkFixture {};
 
 TEST(UtilsTextTest, ToEnumIgnoresCaseAndFallsBackToTheDefault) {
     struct Case {
@@ -244,6 +246,38 @@ TEST_F(FadeActionTest, WithoutToggleTheObjectStaysOnAndHalfTargetsNeverToggle) {
     Advance(0.2);
     EXPECT_EQ(group->alpha, 0);
     EXPECT_TRUE(object->activeSelf());
+    EXPECT_EQ(callbacks, 1);
+}
+
+// Forty-five hundredths a frame from 1: 0.55, then 0.1 (more than one step is never skipped), then 0.
+TEST(UtilsMoveTowardsTest, MovesWholeStepsAndTakesTheTargetWithinOne) {
+    std::vector<float> seen;
+    for (float alpha = 1; alpha != 0 && seen.size() < 5;) seen.push_back(alpha = Utils::MoveTowards(alpha, 0, 0.45f));
+    EXPECT_THAT(seen, ::testing::ElementsAre(::testing::FloatEq(0.55f), ::testing::FloatEq(0.1f), 0.0f));
+    EXPECT_EQ(Utils::MoveTowards(0, 1.001f, 1), 1) << "a little over one step is two steps";
+    EXPECT_EQ(Utils::MoveTowards(-2, -3, 1.5f), -3);
+    EXPECT_EQ(Utils::MoveTowards(0.5f, 0.8f, 0), 0.5f);
+    // Rounding never costs a one-second run at a common frame rate an extra frame.
+    for (const int fps : {30, 60, 90, 144})
+        for (const auto& [from, to] : {std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f}, std::pair{0.3f, 0.8f}}) {
+            const float step = static_cast<float>(1.0 / fps) * std::abs(to - from);
+            int frames = 0;
+            for (float value = from; value != to && frames <= fps; ++frames) value = Utils::MoveTowards(value, to, step);
+            EXPECT_EQ(frames, fps) << from << " to " << to << " at " << fps << " fps";
+        }
+}
+
+TEST_F(FadeActionTest, OneSecondFadeAtSixtyFramesASecondTakesSixtyFrames) {
+    Step();  // a frame time for the step the fade takes when it starts
+    group->alpha = 1;
+    Start(0, 1, false);
+    int steps = 1;
+    while (group->alpha > 0 && steps <= 60) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 60);
+    Step();
     EXPECT_EQ(callbacks, 1);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/Prefs.hpp"
 #include "foundation/utils/Utils.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -16,15 +16,15 @@ using ZUV::Utils;
 constexpr system_clock::time_point kNewYear{std::chrono::sys_days{std::chrono::year{2024} / 1 / 1}};
 constexpr long long kNewYearTicks = 638'396'640'000'000'000;
 
-class UtilsTimeTest : public zuv::test::EngineFixture {
+class UtilsTimeTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Utils::set_UtcNowSource([this] { return now; });
     }
     void TearDown() override {
         Utils::set_UtcNowSource(nullptr);
-        EngineFixture::TearDown();
+        FrameworkFixture::TearDown();
     }
     system_clock::time_point now = kNewYear;
 };

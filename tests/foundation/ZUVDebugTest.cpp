@@ -1,10 +1,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Application.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -19,17 +19,17 @@ constexpr ZUVDebug kChannels[] = {ZUVDebug::Game,         ZUVDebug::ADS,        
 struct Probe {};
 
 // Channel switches and settings are class-level; every test starts from the defaults.
-class ZUVDebugTest : public zuv::test::EngineFixture {
+class ZUVDebugTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         saved_ = ZUVSettings::settings();
         ZUVDebugExtensions::SetAll(false);
     }
     void TearDown() override {
         ZUVDebugExtensions::SetAll(false);
         ZUVSettings::settings() = saved_;
-        EngineFixture::TearDown();
+        FrameworkFixture::TearDown();
     }
     static void SetDebugBuild(bool debug) {
         engine::ApplicationInfo info = engine::Application::Info();

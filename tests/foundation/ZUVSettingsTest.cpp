@@ -1,9 +1,9 @@
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/Application.hpp"
+#include "engine/JsonUtility.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -13,23 +13,23 @@
 #include "foundation/settings/ObsoletedTemplateComponent.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using ZUV::ZUVSettings;
 using ZUV::ZUVSettingsData;
-using Language = ZUV::Languages::Language;
+using ZUV::Language;
 
 nlohmann::json Stored(const ZUVSettingsData& data) {
     return engine::TypeRegistry::Of<ZUVSettingsData>().WriteFields(&data);
 }
 
 // Settings files live in a resources folder of the test's own.
-class ZUVSettingsFile : public zuv::test::EngineFixture {
+class ZUVSettingsFile : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::RegisterSettingsTypes();
         resources_ = dataDir() / "resources";
         std::filesystem::create_directories(resources_);
@@ -48,44 +48,13 @@ protected:
     std::filesystem::path resources_;
 };
 
-TEST_F(ZUVSettingsFile, StoredFormatIsTheTwentyNineFieldsInOrder) {
-    std::vector<std::string> names;
-    for (const auto& field : engine::TypeRegistry::Of<ZUVSettingsData>().fields) names.push_back(field.name);
-    EXPECT_THAT(names,
-                ::testing::ElementsAre(
-                    "android_policy_url", "ios_policy_url", "android_terms_url", "ios_terms_url", "click_btn_sound",
-                    "audio_controller_debug", "audio_standard_lang", "audio_groups", "scene_loader_debug",
-                    "transition_duration", "first_scene_name", "video_player_scene_name", "splash_video_path",
-                    "transition_method", "available_languages", "localized_local_storage", "locale_text_format",
-                    "localized_text_path", "asset_bundle_storage_enabled", "global_bundle_storage_path",
-                    "custom_global_assets_version", "asset_bundle_request_timeout", "asssetbundle_pathes",
-                    "interstitial_ad_startup_delay", "experimental_logic", "portrait_orientation_only",
-                    "static_awake_initialization", "resized_capture_hotkey", "locking_capture_aspects"));
-}
-
-TEST_F(ZUVSettingsFile, DefaultsAreThoseOfANewRecord) {
-    const ZUVSettingsData data;
-    EXPECT_EQ(data.click_btn_sound, "Button - Click");
-    EXPECT_EQ(data.audio_standard_lang, Language::Russian);
-    EXPECT_THAT(data.audio_groups, ::testing::ElementsAre(ZUV::AudioGroupSettings(false, false, 0.8f),
-                                                          ZUV::AudioGroupSettings(false, false, 1.0f),
-                                                          ZUV::AudioGroupSettings(true, true, 0.3f)));
-    EXPECT_FLOAT_EQ(data.transition_duration, 0.5f);
-    EXPECT_EQ(data.first_scene_name, "MainMenu");
-    EXPECT_EQ(data.video_player_scene_name, "VideoPlayer");
-    EXPECT_EQ(data.transition_method, ZUV::TransitionMethod::Tween);
-    EXPECT_THAT(data.available_languages, ::testing::ElementsAre(Language::English, Language::Russian));
-    EXPECT_TRUE(data.localized_local_storage.empty());
-    EXPECT_EQ(data.locale_text_format, ZUV::TextFormat::none);
-    EXPECT_EQ(data.localized_text_path, ZUV::PathInfo("LanguageText/Text", ""));
-    EXPECT_EQ(data.custom_global_assets_version, 0xFFFFFFFFu);
-    EXPECT_EQ(data.asset_bundle_request_timeout, 30);
-    EXPECT_TRUE(data.interstitial_ad_startup_delay);
-    EXPECT_TRUE(data.static_awake_initialization);
-    EXPECT_EQ(static_cast<int>(data.resized_capture_hotkey), 293);
-    for (const auto* url : {&data.android_policy_url, &data.ios_policy_url, &data.android_terms_url,
-                            &data.ios_terms_url})
-        EXPECT_TRUE(url->starts_with("https://")) << *url;
+// The JSON form of a new record pins every field's name, its place and its default at once.
+TEST_F(ZUVSettingsFile, NewRecordWritesTheGoldenJsonForm) {
+    std::ifstream file(contentDir() / "golden" / "ZUVSettingsData.json");
+    ASSERT_TRUE(file);
+    const auto golden = nlohmann::ordered_json::parse(file);
+    const auto written = nlohmann::ordered_json::parse(engine::JsonUtility::ToJson(ZUVSettingsData()));
+    EXPECT_EQ(written.dump(2), golden.dump(2));
 }
 
 TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaultsButTheLoaderLog) {
@@ -163,43 +132,30 @@ TEST_F(ZUVSettingsFile, RecordThatIsNotAnObjectGivesDefaultsAndOneError) {
     EXPECT_EQ(CountLog("ProjectSettings.asset.json"), 1);
 }
 
-// First access loads the settings once per process, so these run in a fresh process each.
-class ZUVSettingsFirstAccess : public ZUVSettingsFile {
-protected:
-    void SetUp() override {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-        ZUVSettingsFile::SetUp();
-    }
-};
+// The settings load on their first access after the engine starts (each test's engine is fresh).
+using ZUVSettingsFirstAccess = ZUVSettingsFile;
 
 TEST_F(ZUVSettingsFirstAccess, WithoutResourceStartsWithDefaultsAndStaticStartUpEnabled) {
-    EXPECT_EXIT(
-        {
-            const auto& s = ZUVSettings::settings();
-            const bool ok = s.first_scene_name == "MainMenu" && s.transition_duration == 0.5f &&
-                            ZUV::AwakeStatic::enabled() && log().empty();
-            ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
-            std::exit(ok ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const auto& s = ZUVSettings::settings();
+    EXPECT_EQ(s.first_scene_name, "MainMenu");
+    EXPECT_EQ(s.transition_duration, 0.5f);
+    EXPECT_TRUE(ZUV::AwakeStatic::enabled());
+    EXPECT_TRUE(log().empty());
+    EXPECT_NO_THROW(ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess)));
 }
 
 TEST_F(ZUVSettingsFirstAccess, StaticStartUpOffMakesDoneThrowSkipAwakeStatic) {
     WriteSettings(R"({"static_awake_initialization": false, "first_scene_name": "Garage"})");
-    EXPECT_EXIT(
-        {
-            const bool before = ZUV::AwakeStatic::enabled();
-            const bool loaded = ZUVSettings::settings().first_scene_name == "Garage";
-            try {
-                ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
-            } catch (const ZUV::SkipAwakeStatic& e) {
-                const bool ok = before && loaded && !ZUV::AwakeStatic::enabled() &&
-                                std::string(e.what()) == "by ZUV Settings." && e.StackTrace().empty();
-                std::exit(ok ? 0 : 1);
-            }
-            std::exit(2);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(ZUV::AwakeStatic::enabled()) << "before the settings load";
+    EXPECT_EQ(ZUVSettings::settings().first_scene_name, "Garage");
+    try {
+        ZUV::AwakeStatic::Done(typeid(ZUVSettingsFirstAccess));
+        ADD_FAILURE() << "Done did not throw";
+    } catch (const ZUV::SkipAwakeStatic& e) {
+        EXPECT_FALSE(ZUV::AwakeStatic::enabled());
+        EXPECT_STREQ(e.what(), "by ZUV Settings.");
+        EXPECT_TRUE(e.StackTrace().empty());
+    }
 }
 
 TEST_F(ZUVSettingsFile, DerivedContentVersionFollowsTheCustomVersion) {
@@ -245,10 +201,10 @@ TEST_F(ZUVSettingsFile, DoneReturnsWhileEnabledAndThrowsWhenOff) {
     ZUV::AwakeStatic::set_enabled(true);
 }
 
-class ZUVSettingsComponents : public zuv::test::EngineFixture {
+class ZUVSettingsComponents : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         ZUV::RegisterSettingsTypes();
     }
 };

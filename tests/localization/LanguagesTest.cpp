@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SystemInfo.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "localization/Languages.hpp"
 #include "localization/LocalizationManager.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ using ZUV::LocalizationManager;
 using Language = Languages::Language;
 using engine::SystemLanguage;
 
-class LanguagesTest : public zuv::test::EngineFixture {
+class LanguagesTest : public zuv::test::FrameworkFixture {
 protected:
     static void Offer(std::vector<Language> list) { ZUV::ZUVSettings::settings().available_languages = std::move(list); }
     static void Device(SystemLanguage language, engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer) {

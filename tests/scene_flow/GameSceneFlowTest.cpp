@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/SceneObject.hpp"
 #include "game/GoToSceneButton.hpp"

@@ -8,7 +8,7 @@
 #include "scene_flow/LoadingPercent.hpp"
 #include "scene_flow/LoadingProgressRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 #include "ui_services/ServiceFade.hpp"
 
 namespace {
@@ -18,10 +18,10 @@ using ZUV::SceneManagement::LoadingPercent;
 using ZUV::SceneManagement::LoadingProgressRect;
 using ZUV::SceneManagement::SceneLoaderBase;
 
-class LoadingWidgetsTest : public zuv::test::EngineFixture {
+class LoadingWidgetsTest : public zuv::test::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Boot();
         widgets = engine::SceneObject::CreateUI("Widgets");
         indicator = engine::SceneObject::CreateUI("Indicator", widgets->rect());

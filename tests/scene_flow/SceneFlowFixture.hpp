@@ -1,43 +1,34 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "devmenu/ZUVDebugExtensions.hpp"
 #include "engine/SceneManager.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/TransitionHandler.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace zuv::test {
 
 /// The engine booted in "InitScene" with the scene loader's log channel on and every load
 /// progress report recorded.
-class SceneFlowFixture : public EngineFixture {
+class SceneFlowFixture : public GameFixture {
 protected:
     using SceneLoaderBase = ZUV::SceneManagement::SceneLoaderBase;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         ZUV::Utility::ZUVDebugExtensions::SetEnabled(ZUV::Utility::ZUVDebug::SceneLoader, true);
         Boot();
         SceneLoaderBase::add_OnLoadProgressChange({this, &SceneFlowFixture::Record});
     }
     void TearDown() override {
         SceneLoaderBase::remove_OnLoadProgressChange({this, &SceneFlowFixture::Record});
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
-    /// Runs frames until `done` holds; answers how many ran, or -1 after `limit` frames.
-    int FramesUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int frames = 0; frames <= limit; ++frames) {
-            if (done()) return frames;
-            Step();
-        }
-        return -1;
-    }
     /// Runs frames until no change is in progress; answers how many ran, or -1.
     int FramesUntilComplete(int limit = 1200) {
         return FramesUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, limit);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "scene_flow/TransitionHandler.hpp"
 #include "tests/scene_flow/SceneFlowFixture.hpp"

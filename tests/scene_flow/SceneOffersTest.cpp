@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"

@@ -3,13 +3,13 @@
 #include "engine/Time.hpp"
 #include "engine/VideoPlayer.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace {
 
 using engine::VideoPlayer;
 
-class SplashMovieTest : public zuv::test::EngineFixture {
+class SplashMovieTest : public zuv::test::GameFixture {
 protected:
     // Boots with `path` as the splash video; answers the real time the first frame took.
     double BootWithSplash(const std::string& path) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"

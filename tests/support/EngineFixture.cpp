@@ -1,22 +1,19 @@
 #include "tests/support/EngineFixture.hpp"
 
-#include <cstdlib>
 #include <random>
 
 #include "engine/Application.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/Input.hpp"
+#include "engine/PhysicsTypes.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
-#include "engine/Startup.hpp"
+#include "engine/WidgetTypes.hpp"
 #include "engine/World.hpp"
-#include "game/GameSetup.hpp"
 
 namespace zuv::test {
 
-std::filesystem::path EngineFixture::contentDir() {
-    const char* dir = std::getenv("ZUV_TEST_CONTENT");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path("tests/content");
-}
+std::filesystem::path EngineFixture::contentDir() { return ZUV_TEST_CONTENT; }
 
 void EngineFixture::SetUp() {
     engine::Log::AddListener({this, &EngineFixture::Capture});
@@ -30,10 +27,7 @@ void EngineFixture::SetUp() {
     engine::Application::Configure(info);
     engine::Prefs::Open(info.persistentDataPath);
     engine::Resources::SetRoot(contentDir() / "resources");
-    Game::RegisterGame();
-    // The loader's start-up switch to the first scene would replace the scene a test works in.
-    if (!switchToFirstSceneAtStartup)
-        engine::Startup::Register(engine::StartupStage::AfterSceneLoad, "SceneLoaderBase.StaticAwake", [] {});
+    Register();
     auto clock = std::make_unique<engine::SimulatedClock>(1.0 / 60.0);
     clock_ = clock.get();
     engine::World::Create({contentDir().string(), std::move(clock)});
@@ -47,10 +41,24 @@ void EngineFixture::TearDown() {
     std::filesystem::remove_all(dataDir_, ignored);
 }
 
+void EngineFixture::Register() {
+    engine::RegisterEngineTypes();
+    engine::RegisterWidgetTypes();
+    engine::RegisterPhysicsTypes();
+}
+
 void EngineFixture::Boot() { engine::World::Get().Boot(); }
 void EngineFixture::Step(int frames) { engine::World::Get().RunFrames(frames); }
 void EngineFixture::Advance(double seconds) { engine::World::Get().RunFor(seconds); }
 void EngineFixture::PressKey(engine::KeyCode key) { engine::Input::PressKey(key); }
+int EngineFixture::FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int frames = 0; frames <= limit; ++frames) {
+        if (done()) return frames;
+        Step();
+    }
+    return -1;
+}
+
 bool EngineFixture::Click(engine::SceneObject* target) { return engine::Input::Click(target); }
 
 std::vector<std::string> EngineFixture::LogLines() const {

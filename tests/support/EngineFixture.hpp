@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ class SceneObject;
 namespace zuv::test {
 
 /// Boots the engine on the test content folder with a simulated clock at 60 frames per
-/// second, a temporary data folder and a captured log.
+/// second, a temporary data folder and a captured log; the engine's own types are registered.
+/// Tear-down shuts the engine down, which resets every class-level state.
 class EngineFixture : public ::testing::Test {
 public:
     /// The test content folder (tests/content).
@@ -27,20 +29,20 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    /// Registers what the test content may name, before the engine is made.
+    virtual void Register();
 
     /// Runs the start-up hooks and loads the first scene of the test content.
     void Boot();
     void Step(int frames = 1);
+    /// Runs frames until `done` holds; answers how many ran, or -1 after `limit` frames.
+    int FramesUntil(const std::function<bool()>& done, int limit = 1200);
     /// Runs frames until `seconds` of real time have passed.
     void Advance(double seconds);
     void PressKey(engine::KeyCode key);
     bool Click(engine::SceneObject* target);
 
     engine::SimulatedClock& clock() { return *clock_; }
-
-    /// Keeps the scene loader's start-up switch from "InitScene" to the first scene; set it
-    /// before SetUp. Off by default, so that booting leaves a test in "InitScene".
-    bool switchToFirstSceneAtStartup = false;
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     /// Every captured log text (FormatLogEntry form), oldest first.

@@ -2,7 +2,7 @@
 
 #include "engine/ContentReader.hpp"
 #include "engine/SceneObject.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/CanvasBlocker.hpp"
 
 namespace {
@@ -10,17 +10,17 @@ namespace {
 using engine::SceneObject;
 using ZUV::CanvasBlocker;
 
-class CanvasBlockerTest : public zuv::test::EngineFixture {
+class CanvasBlockerTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         CanvasBlocker::add_OnCanvasLocked({this, &CanvasBlockerTest::Locked});
         CanvasBlocker::add_OnClick({this, &CanvasBlockerTest::Tapped});
     }
     void TearDown() override {
         CanvasBlocker::remove_OnCanvasLocked({this, &CanvasBlockerTest::Locked});
         CanvasBlocker::remove_OnClick({this, &CanvasBlockerTest::Tapped});
-        EngineFixture::TearDown();
+        FrameworkFixture::TearDown();
     }
 public:
     void Locked(bool locked) { locks.push_back(locked); }

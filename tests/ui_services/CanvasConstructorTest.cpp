@@ -13,7 +13,7 @@
 #include "engine/Toggle.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/CanvasConstructor.hpp"
 
 namespace {
@@ -39,10 +39,10 @@ int CountNamed(const char* name) {
     return count;
 }
 
-class CanvasConstructorTest : public zuv::test::EngineFixture {
+class CanvasConstructorTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         window = SceneObject::CreateUI("Window");
         window->rect()->sizeDelta = {400, 300};

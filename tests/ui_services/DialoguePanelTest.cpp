@@ -7,7 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/DialoguePanel.hpp"
 #include "ui_services/OrderedViewsManager.hpp"
 
@@ -29,10 +29,10 @@ using ZUV::OrderedViewsManager;
 // One frame's share of a 0.2 s animation at 60 frames per second.
 constexpr float kFrameStep = 1.0f / 12 + 1e-4f;
 
-class DialoguePanelTest : public zuv::test::EngineFixture {
+class DialoguePanelTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         engine::SceneManager::LoadScene("DialoguePanels");
         Step();

@@ -3,7 +3,7 @@
 #include "engine/Image.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/OrderedSceneObject.hpp"
 #include "ui_services/OrderedViewsManager.hpp"
 
@@ -13,10 +13,10 @@ using engine::SceneObject;
 using ZUV::OrderedSceneObject;
 using ZUV::OrderedViewsManager;
 
-class OrderedSceneObjectTest : public zuv::test::EngineFixture {
+class OrderedSceneObjectTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         engine::SceneManager::LoadScene("OrderedViews");
         Step();

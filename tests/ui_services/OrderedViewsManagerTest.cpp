@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsInterop.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "ads/interop/AdsInterop.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/OrderedViewsManager.hpp"
 
 namespace zuvtest {
@@ -30,10 +30,10 @@ using ::testing::IsEmpty;
 using ZUV::OrderedViewsManager;
 using zuvtest::View;
 
-class OrderedViewsManagerTest : public zuv::test::EngineFixture {
+class OrderedViewsManagerTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
     static ZUV::IOrderedView* Top() {

@@ -5,7 +5,7 @@
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/PointerClickHandler.hpp"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using engine::SceneObject;
 using ZUV::PointerClickHandler;
 
-class PointerClickHandlerTest : public zuv::test::EngineFixture {
+class PointerClickHandlerTest : public zuv::test::FrameworkFixture {
 protected:
     /// Records the clicked object.
     PointerClickHandler::ClickEvent::Handler Recorder() { return {this, &PointerClickHandlerTest::Heard}; }

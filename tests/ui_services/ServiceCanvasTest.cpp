@@ -4,17 +4,17 @@
 #include "engine/SceneObject.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace {
 
 using engine::SceneObject;
 using ZUV::ServiceContainer;
 
-class ServiceCanvasTest : public zuv::test::EngineFixture {
+class ServiceCanvasTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
     }
 };

@@ -11,7 +11,7 @@
 #include "engine/Time.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/ServiceFade.hpp"
 
 namespace {
@@ -39,10 +39,10 @@ struct PerClassReceiver : Receiver {
 };
 struct DerivedReceiver : PerClassReceiver {};
 
-class ServiceFadeTest : public zuv::test::EngineFixture {
+class ServiceFadeTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         Step();
         ServiceFade::AddReceiver(receiver);
@@ -54,16 +54,6 @@ protected:
     static engine::Image& fill() { return *screen().children()[0]->GetComponent<engine::Image>(); }
     // The loading UI beyond the fill image.
     static bool loadingShown() { return screen().children()[1]->activeSelf() && screen().children()[2]->activeSelf(); }
-
-    // Frames stepped until `done` holds (at most `limit`).
-    int FramesUntil(const std::function<bool()>& done, int limit = 600) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
 
     std::shared_ptr<Receiver> receiver = std::make_shared<Receiver>();
 };

@@ -8,7 +8,7 @@
 #include "engine/Time.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/ServiceMessage.hpp"
 
 namespace {
@@ -16,10 +16,10 @@ namespace {
 using engine::TextAnchor;
 using ZUV::ServiceMessage;
 
-class ServiceMessageTest : public zuv::test::EngineFixture {
+class ServiceMessageTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         Step();
     }

@@ -17,7 +17,7 @@
 #include "foundation/settings/ConstSettings.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
 #include "foundation/utils/EndlessRotation.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/OrderedViewsManager.hpp"
 #include "ui_services/ServiceFade.hpp"
 #include "ui_services/WarningPanel.hpp"
@@ -28,10 +28,10 @@ using ::testing::ElementsAre;
 using engine::SystemLanguage;
 using ZUV::WarningPanel;
 
-class WarningPanelTest : public zuv::test::EngineFixture {
+class WarningPanelTest : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkFixture::SetUp();
         Boot();
         Step();
         // Panel timings are real time: they must not stop with the game.

@@ -1,7 +1,8 @@
-#include "ads/AdsInterop.hpp"
+#include "ads/interop/AdsInterop.hpp"
 
 #include <cstdint>
 
+#include "engine/ClassState.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
@@ -10,12 +11,11 @@
 namespace ZUV::ADS {
 
 AdsInterop::State& AdsInterop::state() {
-    static State s = [] {
+    return engine::ClassState::Of<State>([] {
         State fresh;
         Init(fresh, AdTypeFlags::Everything, AdTypeFlags::None);
         return fresh;
-    }();
-    return s;
+    });
 }
 
 AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds) {

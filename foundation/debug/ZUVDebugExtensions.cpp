@@ -1,10 +1,11 @@
-#include "devmenu/ZUVDebugExtensions.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/Application.hpp"
+#include "engine/ClassState.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"
 #include "foundation/events/CatchedException.hpp"
@@ -22,8 +23,7 @@ struct Switches {
 };
 
 Switches& State() {
-    static Switches switches;
-    return switches;
+    return engine::ClassState::Of<Switches>();
 }
 
 std::uint8_t* SwitchOf(ZUVDebug channel) {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "devmenu/ZUVDebug.hpp"
+#include "foundation/debug/ZUVDebug.hpp"
 
 namespace ZUV::Utility {
 

@@ -1,0 +1,57 @@
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/Exception.hpp"
+#include "engine/TypeRegistry.hpp"
+#include "engine/WidgetTypes.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using engine::TypeInfo;
+using engine::TypeRegistry;
+
+class TypeRegistryTest : public zuv::test::EngineFixture {};
+
+struct Gauge : engine::Component {
+    float level = 0;
+    int marks = 0;
+};
+
+TEST_F(TypeRegistryTest, RegisteringAgainReplacesTheEntryInPlace) {
+    TypeRegistry::RegisterComponent<Gauge>("TestGauge").Field("level", &Gauge::level);
+    // A component made before the second registration still points at a live entry.
+    const TypeInfo* held = TypeRegistry::Find("TestGauge");
+    TypeRegistry::RegisterComponent<Gauge>("TestGauge").Field("level", &Gauge::level).Field("marks", &Gauge::marks);
+    const TypeInfo* again = TypeRegistry::Find("TestGauge");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, held);
+    EXPECT_EQ(again->fields.size(), 2u);
+
+    // The registration functions guard nothing: run again, they leave each type as it was.
+    for (const char* name : {"Camera", "Animator", "Button"}) {
+        const TypeInfo* type = TypeRegistry::Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        const std::size_t fields = type->fields.size(), methods = type->methods.size();
+        engine::RegisterWidgetTypes();
+        EXPECT_EQ(TypeRegistry::Find(name), type) << name;
+        EXPECT_EQ(type->fields.size(), fields) << name;
+        EXPECT_EQ(type->methods.size(), methods) << name;
+    }
+}
+
+TEST_F(TypeRegistryTest, AliasNamesAKnownTypeAndRefusesAnUnknownOne) {
+    TypeRegistry::RegisterComponent<Gauge>("TestGauge");
+    TypeRegistry::Alias("Old.TestGauge", "TestGauge");
+    EXPECT_EQ(TypeRegistry::Find("Old.TestGauge"), TypeRegistry::Find("TestGauge"));
+
+    try {
+        TypeRegistry::Alias("Old.Nothing", "NoSuchType");
+        FAIL() << "an alias to an unknown name was accepted";
+    } catch (const engine::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "type is not registered: NoSuchType (aliased as Old.Nothing)");
+    }
+    EXPECT_EQ(TypeRegistry::Find("Old.Nothing"), nullptr);
+}
+
+}  // namespace

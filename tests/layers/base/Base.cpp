@@ -1,0 +1,3 @@
+#include "base/Base.hpp"
+
+#include "base/top/Top.hpp"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "base/Base.hpp"
+#include "middle/Middle.hpp"

@@ -1,0 +1,6 @@
+#include "middle/Middle.hpp"
+
+int Answer() { return 42; }
+
+#include "upper/Upper.hpp"
+  #  include "base/top/Top.hpp"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "base/top/Top.hpp"
+#include "middle/Middle.hpp"
