@@ -17,7 +17,8 @@ std::optional<std::filesystem::path> ContentPath::Within(const std::filesystem::
 }
 
 bool ContentPath::IsFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 std::optional<std::string> ContentPath::ReadRegularFile(const std::filesystem::path& file) {

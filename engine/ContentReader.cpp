@@ -178,8 +178,8 @@ private:
         std::string place;
     };
 
-    static constexpr std::string_view kObjectKeys[] = {
-        "name", "id", "active", "tag", "transform", "rect", "components", "children"};
+    static constexpr std::string_view kObjectKeys[] = {"name",      "id",   "active",     "tag",
+                                                       "transform", "rect", "components", "children"};
     static constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
     static constexpr std::string_view kTransformKeys[] = {"position", "rotation", "scale"};
     static constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",

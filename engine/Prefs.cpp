@@ -376,8 +376,7 @@ void Prefs::Open(const std::filesystem::path& folder) {
     fs::create_directories(folder, error);
     if (error) {
         store().unsaved = "the preferences folder cannot be created: " + error.message();
-        Log::Error(file.string() + ": cannot create the folder: " + error.message() +
-                   "; changes will not be saved");
+        Log::Error(file.string() + ": cannot create the folder: " + error.message() + "; changes will not be saved");
         return;
     }
     std::string reason;

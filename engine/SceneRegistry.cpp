@@ -42,8 +42,9 @@ SceneRegistry::SceneRegistry(const std::string& contentRoot) : content_(contentR
         // A scene is a file of the scenes folder: its name names no other folder.
         const bool named = names[i].is_string() && ContentPath::IsFileName(names[i].get<std::string>());
         if (named) sceneList_.push_back(names[i].get<std::string>());
-        else Log::Error("scenes.json: /scenes/" + std::to_string(i) + ": expected a scene name, got " +
-                        JsonText::Excerpt(names[i]));
+        else
+            Log::Error("scenes.json: /scenes/" + std::to_string(i) + ": expected a scene name, got " +
+                       JsonText::Excerpt(names[i]));
     }
 }
 

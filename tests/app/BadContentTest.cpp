@@ -59,7 +59,9 @@ const std::vector<Case>& Cases() {
          },
          "Error: resources/ProjectSettings.asset.json:15:", 0},
         {"a number out of range in a template",
-         [](const fs::path& c) { Replace(c / "resources/FadeScreen.template.json", "\"root\"", "\"x\": 1e400, \"root\""); },
+         [](const fs::path& c) {
+             Replace(c / "resources/FadeScreen.template.json", "\"root\"", "\"x\": 1e400, \"root\"");
+         },
          "Error: resources/FadeScreen.template.json:2:", 0},
         {"a wrong-typed application fact",
          [](const fs::path& c) { Replace(c / "app.json", "\"com.zuvgames.cardriving\"", "5"); },
@@ -76,7 +78,9 @@ const std::vector<Case>& Cases() {
          },
          "nested deeper than 128 levels", 0},
         {"a scene nested too deeply",
-         [](const fs::path& c) { Replace(c / "scenes/MainMenu.json", "\"objects\"", "\"x\": " + Deep(60000) + ", \"objects\""); },
+         [](const fs::path& c) {
+             Replace(c / "scenes/MainMenu.json", "\"objects\"", "\"x\": " + Deep(60000) + ", \"objects\"");
+         },
          "Error: scenes/MainMenu.json:2:", 0},
         {"a scene that is cut short",
          [](const fs::path& c) { Write(c / "scenes/MainMenu.json", "{\"objects\": [{\"name\": \"level"); },
@@ -127,9 +131,9 @@ TEST_P(BadContent, IsReportedWithItsPlaceAndTheGamePlaysOn) {
     GetParam().spoil(content);
     Write(root / "check.session", "run until scene MainMenu timeout 3s\n");
 
-    zuv::test::ChildProcess game(zuv::test::GameProgram(), {"--content", content.string(), "--script",
-                                                            (root / "check.session").string(), "--data-dir",
-                                                            (root / "data").string()});
+    zuv::test::ChildProcess game(zuv::test::GameProgram(),
+                                 {"--content", content.string(), "--script", (root / "check.session").string(),
+                                  "--data-dir", (root / "data").string()});
     const int status = game.Wait();
     fs::remove_all(root);
     EXPECT_EQ(status, GetParam().status) << game.output().substr(0, 4000);
@@ -141,12 +145,11 @@ TEST_P(BadContent, IsReportedWithItsPlaceAndTheGamePlaysOn) {
     EXPECT_LT(game.output().size(), 64u * 1024) << "a bad value is quoted in full";
 }
 
-INSTANTIATE_TEST_SUITE_P(Spoiled, BadContent, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Spoiled, BadContent, ::testing::ValuesIn(Cases()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace

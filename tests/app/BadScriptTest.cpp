@@ -30,7 +30,7 @@ struct Case {
     const char* name;
     std::string script;
     int status;
-    std::string output;  // a line of the output holds this
+    std::string output;       // a line of the output holds this
     bool blockStore = false;  // the store's file cannot be opened
 };
 
@@ -43,8 +43,8 @@ TEST_P(BadScript, EndsWithItsStatusAndAShortReport) {
     fs::create_directories(root);
     if (GetParam().blockStore) fs::create_directories(root / "data" / "prefs.sqlite");
     std::ofstream(root / "bad.session") << GetParam().script;
-    zuv::test::ChildProcess game(zuv::test::GameProgram(), {"--script", (root / "bad.session").string(), "--data-dir",
-                                                            (root / "data").string()});
+    zuv::test::ChildProcess game(zuv::test::GameProgram(),
+                                 {"--script", (root / "bad.session").string(), "--data-dir", (root / "data").string()});
     const int status = game.Wait();
     fs::remove_all(root);
     EXPECT_EQ(status, GetParam().status) << game.output().substr(0, 4000);
@@ -54,14 +54,14 @@ TEST_P(BadScript, EndsWithItsStatusAndAShortReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, BadScript,
-    ::testing::Values(
-        Case{"SettingNestedTooDeeply", "settings available_languages=" + Deep(60000) + "\n", 2,
-             "error 1: available_languages: not a value of this field: \"[[[["},
-        Case{"ArgumentNestedTooDeeply",
-             "run until scene MainMenu\ncall Canvas/PlayButton Image.set_fillAmount " + Deep(60000) + "\n", 2,
-             "error 2: bad argument for Image.set_fillAmount: expected a number, got \"[[[["},
-        Case{"ProgressTheStoreCannotKeep", "prefs set RACE_COINS_PATH int 500\nrun 1 frame\n", 1,
-             "FAIL: the preferences were not saved", true}),
+    ::testing::Values(Case{"SettingNestedTooDeeply", "settings available_languages=" + Deep(60000) + "\n", 2,
+                           "error 1: available_languages: not a value of this field: \"[[[["},
+                      Case{
+                          "ArgumentNestedTooDeeply",
+                          "run until scene MainMenu\ncall Canvas/PlayButton Image.set_fillAmount " + Deep(60000) + "\n",
+                          2, "error 2: bad argument for Image.set_fillAmount: expected a number, got \"[[[["},
+                      Case{"ProgressTheStoreCannotKeep", "prefs set RACE_COINS_PATH int 500\nrun 1 frame\n", 1,
+                           "FAIL: the preferences were not saved", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSlots = 8;        // keys every save writes together
+constexpr int kSlots = 8;  // keys every save writes together
 constexpr int kSavesPerRun = 40;
-constexpr int kWorkers = 4;      // stores killed over in parallel
+constexpr int kWorkers = 4;  // stores killed over in parallel
 constexpr int kKillsPerWorker = 50;
 
 // The value save `i` of run `run` writes into every slot.

@@ -20,7 +20,8 @@ TEST(ContentPath, NamesStayInsideTheirFolder) {
         EXPECT_EQ(engine::ContentPath::Within("root", name), fs::path("root") / name) << name;
     for (const std::string& name : {""s, "/etc/passwd"s, ".."s, "../OUTSIDE"s, "a/../../b"s, "a/.."s, "a\0b"s})
         EXPECT_EQ(engine::ContentPath::Within("root", name), std::nullopt) << name;
-    for (const std::string& name : {"InitScene"s, "Level 1"s, "..a"s}) EXPECT_TRUE(engine::ContentPath::IsFileName(name));
+    for (const std::string& name : {"InitScene"s, "Level 1"s, "..a"s})
+        EXPECT_TRUE(engine::ContentPath::IsFileName(name));
     for (const std::string& name : {""s, "."s, ".."s, "a/b"s, "../../OUTSIDE"s, "a\0b"s})
         EXPECT_FALSE(engine::ContentPath::IsFileName(name)) << name;
 }

@@ -35,7 +35,8 @@ TEST(JsonText, RefusesWithThePlaceAndTheReason) {
         {"{\"a\": " + Deep(60000) + "}", "1:134: nested deeper than 128 levels"},
         {R"({"scenes": ["level)", "1:19: syntax error while parsing value - invalid string: missing closing quote"},
         {"[\"\xff\xfe\"]", "1:3: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
-        {R"({"a": )", "1:7: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        {R"({"a": )",
+         "1:7: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
         {"", "1:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"}};
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.text.substr(0, 40));

@@ -48,8 +48,8 @@ TEST_F(PrefsTest, FileThatCannotBeUsedIsLeftInPlaceAndChangesAreKnownUnsaved) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& file)> block;  // after a good store was written
-        bool readable;                                     // its values can still be read
-        bool needsUnprivileged = false;                    // root reads and writes any file
+        bool readable;                                    // its values can still be read
+        bool needsUnprivileged = false;                   // root reads and writes any file
     };
     const std::vector<Case> cases{
         {"the store is a folder",
@@ -66,8 +66,7 @@ TEST_F(PrefsTest, FileThatCannotBeUsedIsLeftInPlaceAndChangesAreKnownUnsaved) {
              fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
          },
          false, true},
-        {"read-only file",
-         [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }, true, true}};
+        {"read-only file", [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsUnprivileged && geteuid() == 0) continue;
@@ -124,7 +123,8 @@ TEST_F(PrefsTest, EachDamagedFileIsKeptUnderItsOwnName) {
     ASSERT_EQ(copies.size(), spoils.size());
     std::vector<std::string> kept;
     for (const fs::path& copy : copies) {
-        EXPECT_THAT(copy.filename().string(), ::testing::MatchesRegex(R"(prefs\.sqlite\.[0-9]{8}T[0-9]{6}Z(-[0-9]+)?\.corrupt)"));
+        EXPECT_THAT(copy.filename().string(),
+                    ::testing::MatchesRegex(R"(prefs\.sqlite\.[0-9]{8}T[0-9]{6}Z(-[0-9]+)?\.corrupt)"));
         kept.push_back(ReadBytes(copy));
     }
     EXPECT_THAT(kept, ::testing::UnorderedElementsAreArray(spoils));
@@ -156,7 +156,8 @@ TEST_F(PrefsInFrames, FailedSaveIsReportedOnceAndRetriedEveryFrameUntilItLands) 
              return [reader] { reader->Exec("COMMIT"); };
          },
          true},
-        {"the disk is full", [](const fs::path& file) -> std::function<void()> {
+        {"the disk is full",
+         [](const fs::path& file) -> std::function<void()> {
              auto full = std::make_shared<FileSizeLimit>(fs::file_size(file));
              return [full] { full->Lift(); };
          },

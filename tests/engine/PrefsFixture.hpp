@@ -24,7 +24,9 @@ inline std::string ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-inline void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+inline void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 /// The damaged files moved aside in `folder` ("prefs.sqlite.<time>.corrupt"), by name.
 inline std::vector<fs::path> CorruptCopiesIn(const fs::path& folder) {
