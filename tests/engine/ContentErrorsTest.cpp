@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "/root/children/1/components/0: unknown key \"enbled\""},
                       Case{R"({"name": "x", "components": [{"type": "Transform"}]})",
                            "/root/children/1/components/0/type: an object has one transform"},
+                      Case{R"({"name": "x", "rect": {}, "components": [{"type": "UiRect"}]})",
+                           "/root/children/1/components/0/type: an object has one transform"},
                       Case{R"({"name": "x", "transform": {"position": [1e300, 0, 0]}})",
                            "/root/children/1/transform: a number too large for the field"},
                       Case{R"({"name": "x", "rect": {"pivot": [0, -1e300]}})",
