@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/FieldCodec.hpp"
+#include "engine/JsonText.hpp"
+
 namespace app {
 namespace {
 
@@ -11,10 +14,13 @@ std::string Shortest(N value) {
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+// Script arguments are outside input like content: the same limits apply.
 std::optional<nlohmann::json> ParseJson(std::string_view text) {
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    try {
+        return engine::JsonText::Parse(text);
+    } catch (const engine::ContentError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.hpp"
+#include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
@@ -21,20 +22,35 @@ namespace app {
 namespace fs = std::filesystem;
 namespace {
 
+// One fact of "app.json": the built-in one stays when the file's has the wrong kind.
+template <typename T>
+void ReadFact(const nlohmann::json& json, const char* key, T& fact) {
+    const auto found = json.find(key);
+    if (found == json.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (found->is_boolean()) return void(fact = found->get<bool>());
+    } else {
+        if (found->is_string()) return void(fact = found->get<std::string>());
+    }
+    engine::Log::Error(std::string("app.json: /") + key + ": expected " +
+                       (std::is_same_v<T, bool> ? "true or false" : "a text") + "; using the built-in value");
+}
+
 // The application's identity ships with the content ("app.json").
 engine::ApplicationInfo ReadApplicationInfo(const fs::path& content) {
     engine::ApplicationInfo info;
-    std::ifstream in(content / "app.json");
-    if (!in) return info;
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
+    std::error_code missing;
+    if (!fs::exists(content / "app.json", missing)) return info;
+    const auto json = engine::ContentReader::ParseFile(content / "app.json", "app.json");
+    if (!json) return info;
+    if (!json->is_object()) {
         engine::Log::Error("app.json: not a JSON object; using the built-in application facts");
         return info;
     }
-    info.identifier = json.value("identifier", info.identifier);
-    info.productName = json.value("productName", info.productName);
-    info.version = json.value("version", info.version);
-    info.isDebugBuild = json.value("developmentBuild", info.isDebugBuild);
+    ReadFact(*json, "identifier", info.identifier);
+    ReadFact(*json, "productName", info.productName);
+    ReadFact(*json, "version", info.version);
+    ReadFact(*json, "developmentBuild", info.isDebugBuild);
     return info;
 }
 
@@ -107,14 +123,17 @@ void GameApp::Run() {
         world.Frame();
 }
 
-void GameApp::Stop() {
-    if (!running_) return;
+bool GameApp::Stop() {
+    if (!running_) return true;
     running_ = false;
     engine::World::Get().SendApplicationQuit();
     engine::World::Shutdown();
     engine::Prefs::Save();  // a clean stop keeps what the last frame and the quit hooks wrote
+    const std::string unsaved = engine::Prefs::UnsavedReason();
+    if (!unsaved.empty()) engine::Log::Error("Preferences not saved at exit: " + unsaved);
     engine::Prefs::Close();
     engine::Log::RemoveListener({this, &GameApp::Print});
+    return unsaved.empty();
 }
 
 }  // namespace app

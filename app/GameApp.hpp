@@ -37,8 +37,9 @@ public:
     void Boot();
     /// Runs frames for the configured time, or until the game quits.
     void Run();
-    /// Tells the game it quits and releases everything.
-    void Stop();
+    /// Tells the game it quits, saves and releases everything; false (with an error) when
+    /// changes could not be saved.
+    bool Stop();
 
     /// The shipped content folder: beside the program, then the source tree it was built from.
     static std::optional<std::filesystem::path> FindContent(const std::filesystem::path& program);

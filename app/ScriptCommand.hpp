@@ -34,6 +34,7 @@ struct PrefsSet {
 struct PrefsDelete {
     std::string key;
 };
+struct PrefsSave {};
 struct Start {};
 struct Run {
     Duration duration;
@@ -157,9 +158,9 @@ struct Dump {
     std::optional<ObjectPath> path;
 };
 
-using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call, SetField,
-                            Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog,
-                            ExpectNoLog, ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText,
+using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call,
+                            SetField, Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading,
+                            ExpectLog, ExpectNoLog, ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText,
                             ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump>;
 
 }  // namespace app::cmd

@@ -130,9 +130,11 @@ cmd::Action ParseSettings(ScriptLine& line) {
 }
 
 cmd::Action ParsePrefs(ScriptLine& line) {
-    const std::string operation = line.Take("set or delete");
+    const std::string operation = line.Take("set, delete or save");
     if (operation == "delete") return cmd::PrefsDelete{line.Take("a key")};
-    if (operation != "set") line.Fail("expected prefs set or prefs delete, got " + ScriptLine::Quoted(operation));
+    if (operation == "save") return cmd::PrefsSave{};
+    if (operation != "set")
+        line.Fail("expected prefs set, prefs delete or prefs save, got " + ScriptLine::Quoted(operation));
     cmd::PrefsSet set{line.Take("a key"), {}};
     const std::string type = line.Take("a type (int, float or text)");
     const std::string value = line.Take("a value");

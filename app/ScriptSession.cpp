@@ -13,6 +13,7 @@
 #include "engine/Application.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SceneManager.hpp"
@@ -96,7 +97,11 @@ int ScriptSession::Play(std::string_view script) {
     }
     current_ = nullptr;
     watches_.clear();
-    game_.Stop();
+    // Progress a player would lose fails the session, whatever its checks said.
+    if (!game_.Stop()) {
+        ++failed_;
+        out_ << "FAIL: the preferences were not saved" << std::endl;
+    }
     out_ << passed_ << " passed, " << failed_ << " failed" << std::endl;
     if (status == kScriptError) return status;
     return failed_ > 0 ? kFailed : kPassed;
@@ -220,7 +225,7 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Settings& command) {
         if (!field) throw ScriptError(current_->line, "the settings record has no field " + Quoted(name));
         const auto value = FieldText::Parse(text, field->write(&record));
         try {
-            if (!value) throw engine::ContentError("not a value of this field: " + Quoted(text));
+            if (!value) throw engine::ContentError("not a value of this field: " + engine::JsonText::Quoted(text));
             field->read(&record, *value, nullptr);
         } catch (const std::exception& error) {
             throw ScriptError(current_->line, name + ": " + error.what());
@@ -244,6 +249,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsSet& command) {
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsDelete& command) {
     engine::Prefs::DeleteKey(command.key);
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsSave&) {
+    engine::Prefs::Save();
     return std::nullopt;
 }
 

@@ -92,6 +92,7 @@ private:
     Outcome Do(const cmd::Settings& command);
     Outcome Do(const cmd::PrefsSet& command);
     Outcome Do(const cmd::PrefsDelete& command);
+    Outcome Do(const cmd::PrefsSave& command);
     Outcome Do(const cmd::Start& command);
     Outcome Do(const cmd::Run& command);
     Outcome Do(const cmd::RunUntil& command);

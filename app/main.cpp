@@ -36,6 +36,5 @@ int main(int argc, char** argv) {
     app::GameApp game(options);
     if (!game.Start()) return 2;
     game.Run();
-    game.Stop();
-    return 0;
+    return game.Stop() ? 0 : 1;
 }

@@ -8,7 +8,7 @@ nlohmann::json FieldCodec<AnimationClip>::Write(const AnimationClip& clip) {
 
 void FieldCodec<AnimationClip>::Read(AnimationClip& clip, const nlohmann::json& json, ReadContext* context) {
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string())
-        throw ContentError("expected a clip {\"name\", \"length\"}, got " + json.dump());
+        throw ContentError("expected a clip {\"name\", \"length\"}, got " + JsonText::Excerpt(json));
     clip.name = json["name"].get<std::string>();
     clip.length = 0;
     if (json.contains("length")) FieldCodec<float>::Read(clip.length, json["length"], context);

@@ -1,9 +1,12 @@
 #include "engine/ContentReader.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <map>
-#include <sstream>
+#include <span>
+#include <string_view>
 
+#include "engine/ContentPath.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SceneRegistry.hpp"
@@ -17,19 +20,6 @@ namespace {
 
 using nlohmann::json;
 
-std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
 // Builds the objects of one file in two passes: objects and components first, then the
 // authored fields, so that references between objects of the file resolve.
 class Builder final : public ReadContext {
@@ -41,6 +31,7 @@ public:
     SceneObject* Object(const json& o, const std::string& place, Transform* parent, int sceneHandle, int depth = 0) {
         if (!o.is_object()) return Fail(place, "expected an object description"), nullptr;
         if (depth > kMaxDepth) return Fail(place, "objects are nested too deeply"), nullptr;
+        CheckKeys(o, kObjectKeys, place);
         const bool ui = o.contains("rect");
         std::string name = "GameObject";
         Guard(place + "/name", [&] {
@@ -51,7 +42,7 @@ public:
         Guard(place, [&] {
             if (o.contains("tag")) object->set_tag(o.at("tag").get<std::string>());
             if (o.contains("active")) object->SetActive(o.at("active").get<bool>());
-            if (o.contains("id")) ids_[o.at("id").get<std::string>()] = object;
+            if (o.contains("id")) AddId(o.at("id"), object, place);
         });
         if (o.contains("transform")) Placement(object->transform(), o["transform"], place + "/transform");
         if (ui) Rect(*object->rect(), o["rect"], place + "/rect");
@@ -79,8 +70,8 @@ public:
     engine::Object* ResolveObject(const json& reference) override {
         if (!reference.is_string()) throw ContentError("a reference is the id of an object or component");
         auto it = ids_.find(reference.get<std::string>());
-        if (it == ids_.end()) throw ContentError("no object or component with id \"" + reference.get<std::string>() + "\"");
-        return it->second.get();
+        if (it == ids_.end()) throw ContentError("no object or component with id " + JsonText::Excerpt(reference));
+        return it->second.object.get();
     }
 
 private:
@@ -91,6 +82,7 @@ private:
     }
 
     void Placement(Transform& t, const json& j, const std::string& place) {
+        CheckKeys(j, kTransformKeys, place);
         Guard(place, [&] {
             glm::vec3 v;
             if (j.contains("position")) FieldCodec<glm::vec3>::Read(v, j["position"], this), t.set_localPosition(v);
@@ -100,6 +92,7 @@ private:
     }
 
     void Rect(UiRect& r, const json& j, const std::string& place) {
+        CheckKeys(j, kRectKeys, place);
         Guard(place, [&] {
             auto read = [&](const char* key, glm::vec2& into) {
                 if (j.contains(key)) FieldCodec<glm::vec2>::Read(into, j[key], this);
@@ -121,10 +114,15 @@ private:
                 Fail(at, "a component needs a \"type\"");
                 continue;
             }
+            CheckKeys(c, kComponentKeys, at);
             const std::string type = c["type"].get<std::string>();
             const TypeInfo* info = TypeRegistry::Find(type);
             if (!info || !info->create) {
-                Fail(at + "/type", "unknown component type \"" + type + "\"");
+                Fail(at + "/type", "unknown component type " + JsonText::Quoted(type));
+                continue;
+            }
+            if (info->IsA(TypeRegistry::Of<Transform>())) {
+                Fail(at + "/type", "an object has one transform, placed by its \"transform\" or \"rect\"");
                 continue;
             }
             Component* component = nullptr;
@@ -132,13 +130,27 @@ private:
             if (!component) continue;
             Guard(at, [&] {
                 if (c.contains("enabled")) component->set_enabled(c.at("enabled").get<bool>());
-                if (c.contains("id")) ids_[c.at("id").get<std::string>()] = component;
+                if (c.contains("id")) AddId(c.at("id"), component, at);
             });
             if (c.contains("fields")) {
                 if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at + "/fields"});
                 else Fail(at + "/fields", "expected an object of field values");
             }
         }
+    }
+
+    // A misspelt key would silently drop what it holds (children, components).
+    void CheckKeys(const json& j, std::span<const std::string_view> known, const std::string& place) {
+        if (!j.is_object()) return;
+        for (const auto& [key, value] : j.items())
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                Fail(place, "unknown key " + JsonText::Quoted(key));
+    }
+
+    // The first holder of an id keeps it: a reference must not depend on which came last.
+    void AddId(const json& id, engine::Object* holder, const std::string& place) {
+        const auto [it, added] = ids_.try_emplace(id.get<std::string>(), Named{holder, place});
+        if (!added) Fail(place + "/id", "the id " + JsonText::Excerpt(id) + " is already used by " + it->second.place);
     }
 
     template <typename F>
@@ -161,28 +173,38 @@ private:
     };
 
     std::string file_;
-    std::map<std::string, Ref<engine::Object>> ids_;
+    struct Named {
+        Ref<engine::Object> object;
+        std::string place;
+    };
+
+    static constexpr std::string_view kObjectKeys[] = {"name",      "id",   "active",     "tag",
+                                                       "transform", "rect", "components", "children"};
+    static constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
+    static constexpr std::string_view kTransformKeys[] = {"position", "rotation", "scale"};
+    static constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
+                                                     "sizeDelta"};
+
+    std::map<std::string, Named, std::less<>> ids_;
     std::vector<PendingFields> fields_;
 };
 
 }  // namespace
 
 std::optional<json> ContentReader::ParseFile(const std::filesystem::path& file, const std::string& displayName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error(displayName + ": cannot open " + file.string());
+    const std::optional<std::string> text = ContentPath::ReadRegularFile(file);
+    if (!text) {
+        Log::Error(displayName + ": cannot open " + JsonText::Quoted(file.string()) + " as a regular file");
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    return Parse(*text, displayName);
+}
+
+std::optional<json> ContentReader::Parse(std::string_view text, const std::string& displayName) {
     try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        const auto [line, column] = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-        std::string message = e.what();
-        if (auto cut = message.find("; last read"); cut != std::string::npos) message = message.substr(cut + 2);
-        Log::Error(displayName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message);
+        return JsonText::Parse(text, [&](const std::string& warning) { Log::Warning(displayName + ":" + warning); });
+    } catch (const ContentError& e) {
+        Log::Error(displayName + ":" + e.what());
         return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@ public:
     /// The parsed file, or none after an error line ("file:line:column: message").
     static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file,
                                                    const std::string& displayName);
+    /// `text` parsed as ParseFile parses a file's (JsonText's limits), or none after an error line.
+    static std::optional<nlohmann::json> Parse(std::string_view text, const std::string& displayName);
     /// Builds the "objects" of a scene document as roots of the scene `sceneHandle`.
     static void BuildScene(const nlohmann::json& document, const std::string& file, int sceneHandle);
     /// Builds one object description (a template's "root") under `parent`, or as a root of

@@ -9,6 +9,7 @@ namespace engine {
 void RegisterEngineTypes() {
     TypeRegistry::RegisterComponent<Transform>("Transform");
     TypeRegistry::RegisterComponent<UiRect>("UiRect")
+        .Base<Transform>()
         .Field("anchorMin", &UiRect::anchorMin)
         .Field("anchorMax", &UiRect::anchorMax)
         .Field("pivot", &UiRect::pivot)

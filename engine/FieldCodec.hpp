@@ -21,6 +21,7 @@
 
 #include "engine/EnumTable.hpp"
 #include "engine/Exception.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Object.hpp"
 
 namespace engine {
@@ -65,13 +66,13 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
                 throw OutOfRange(json);
             value = static_cast<I>(d);
         } else {
-            throw ContentError("expected a whole number, got " + json.dump());
+            throw ContentError("expected a whole number, got " + JsonText::Excerpt(json));
         }
     }
 
 private:
     static ContentError OutOfRange(const nlohmann::json& json) {
-        return ContentError("not a whole number within the field's range: " + json.dump());
+        return ContentError("not a whole number within the field's range: " + JsonText::Excerpt(json));
     }
 };
 
@@ -84,10 +85,10 @@ struct FieldCodec<float> {
         return std::stod(std::string(text, end));
     }
     static void Read(float& value, const nlohmann::json& json, ReadContext*) {
-        if (!json.is_number()) throw ContentError("expected a number, got " + json.dump());
+        if (!json.is_number()) throw ContentError("expected a number, got " + JsonText::Excerpt(json));
         const double d = json.get<double>();
         if (!(std::abs(d) <= std::numeric_limits<float>::max()))
-            throw ContentError("a number too large for the field: " + json.dump());
+            throw ContentError("a number too large for the field: " + JsonText::Excerpt(json));
         value = static_cast<float>(d);
     }
 };
@@ -95,11 +96,13 @@ struct FieldCodec<float> {
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
     static nlohmann::json Write(E value) { return EnumToString(value); }
-    /// Accepts the value's name or its number.
+    /// Accepts the value's name or its number: a declared one, or for a set of bits any union
+    /// of declared bits.
     static void Read(E& value, const nlohmann::json& json, ReadContext*) {
         if (json.is_number_integer()) {
             std::underlying_type_t<E> number;
             FieldCodec<std::underlying_type_t<E>>::Read(number, json, nullptr);
+            if (!Declares(number)) throw ContentError("not a value of the enumeration: " + JsonText::Excerpt(json));
             value = static_cast<E>(number);
             return;
         }
@@ -108,7 +111,18 @@ struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
                 value = *parsed;
                 return;
             }
-        throw ContentError("not a value of the enumeration: " + json.dump());
+        throw ContentError("not a value of the enumeration: " + JsonText::Excerpt(json));
+    }
+
+private:
+    static bool Declares(std::underlying_type_t<E> number) {
+        if (EnumIsDeclared(static_cast<E>(number))) return true;
+        if constexpr (requires(E a) { a | a; }) {
+            std::underlying_type_t<E> bits = 0;
+            for (const auto& entry : EnumEntries<E>()) bits |= static_cast<std::underlying_type_t<E>>(entry.value);
+            return (number & ~bits) == 0;
+        }
+        return false;
     }
 };
 
@@ -121,8 +135,8 @@ struct VectorCodec {
     }
     static void Read(V& v, const nlohmann::json& json, ReadContext*) {
         if (!json.is_array() || json.size() != N)
-            throw ContentError("expected " + std::to_string(N) + " numbers, got " + json.dump());
-        for (int i = 0; i < N; ++i) v[i] = json[i].get<float>();
+            throw ContentError("expected " + std::to_string(N) + " numbers, got " + JsonText::Excerpt(json));
+        for (int i = 0; i < N; ++i) FieldCodec<float>::Read(v[i], json[i], nullptr);
     }
 };
 template <>
@@ -153,7 +167,7 @@ struct FieldCodec<std::vector<T>> {
         return array;
     }
     static void Read(std::vector<T>& values, const nlohmann::json& json, ReadContext* context) {
-        if (!json.is_array()) throw ContentError("expected a list, got " + json.dump());
+        if (!json.is_array()) throw ContentError("expected a list, got " + JsonText::Excerpt(json));
         std::vector<T> read(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) FieldCodec<T>::Read(read[i], json[i], context);
         values = std::move(read);

@@ -38,9 +38,9 @@ void FieldCodec<std::shared_ptr<T>>::Read(std::shared_ptr<T>& resource, const nl
         resource = nullptr;
         return;
     }
-    if (!json.is_string()) throw ContentError("a resource is named by its path, got " + json.dump());
+    if (!json.is_string()) throw ContentError("a resource is named by its path, got " + JsonText::Excerpt(json));
     resource = Resources::Load<T>(json.get<std::string>());
-    if (!resource) throw ContentError("no resource at \"" + json.get<std::string>() + "\"");
+    if (!resource) throw ContentError("no resource at " + JsonText::Excerpt(json));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.hpp"
 #include "engine/TypeRegistry.hpp"
 
 namespace engine {
@@ -23,12 +24,10 @@ public:
         return text + "}";
     }
 
-    /// Reads `text` over `value`; throws ContentError on malformed text or a bad field.
+    /// Reads `text` over `value`; throws ContentError on malformed text (JsonText) or a bad field.
     template <typename T>
     static void FromJsonOverwrite(const std::string& text, T& value) {
-        const auto json = nlohmann::json::parse(text, nullptr, false);
-        if (json.is_discarded()) throw ContentError("not JSON: " + text.substr(0, 64));
-        TypeRegistry::Of<T>().ReadFields(&value, json, nullptr);
+        TypeRegistry::Of<T>().ReadFields(&value, JsonText::Parse(text), nullptr);
     }
 
     template <typename T>

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -44,6 +45,9 @@ struct Store {
     bool deletedAll = false;            // DeleteAll since the last save
     Database db;
     fs::path file;
+    bool readOnly = false;  // the file could be read but not written: saves keep changes in memory
+    std::string unsaved;    // why the changes are not in the file yet; empty when nothing waits
+    int failedSaves = 0;    // failed attempts since the last save that reached the file
 };
 
 Store& store() {
@@ -144,11 +148,29 @@ void CheckIntegrity(sqlite3* db) {
     throw SqliteError("integrity check failed: " + report, SQLITE_CORRUPT);
 }
 
-Database OpenDatabase(const fs::path& file) {
+/// Throws when the file holds a table "prefs" of some other program.
+void CheckSchema(sqlite3* db) {
+    const Statement columns = Prepare(db, "SELECT name FROM pragma_table_info('prefs')");
+    std::string names;
+    while (Step(columns.get())) names += ColumnText(columns.get(), 0) + " ";
+    if (!names.empty() && names != "key kind value ")
+        throw SqliteError("the table prefs is not a preferences table", SQLITE_NOTADB);
+}
+
+Database OpenDatabase(const fs::path& file, bool readOnly) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
     Database db(raw);  // SQLite hands back a handle to close even when opening fails
     Check(db.get(), rc);
+    // Another process holding the lock for a moment (a backup, a second copy of the game) is
+    // waited for rather than failed on.
+    sqlite3_busy_timeout(db.get(), Prefs::kBusyTimeoutMs);
+    CheckIntegrity(db.get());
+    CheckSchema(db.get());
+    if (readOnly) return db;
+    // SQLite quietly opens a file it may not write read-only; saves would fail one by one.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) throw SqliteError("the file is read-only", SQLITE_READONLY);
     // Rollback journal with synchronous=FULL: COMMIT returns only once the journal and the
     // file are synced, so a saved value survives a crash or power loss, and a save cut short
     // leaves a hot journal that the next open rolls back to the previous state. WAL with
@@ -156,34 +178,56 @@ Database OpenDatabase(const fs::path& file) {
     // buy nothing for a file written a few times per session.
     Exec(db.get(), "PRAGMA journal_mode = DELETE");
     Exec(db.get(), "PRAGMA synchronous = FULL");
-    CheckIntegrity(db.get());
     Exec(db.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
     return db;
 }
 
-/// Opens and loads `file` into a fresh store; on failure logs an error naming the file and
-/// answers SQLite's result code.
-int TryLoad(const fs::path& file) {
+/// Opens and loads `file` into a fresh store; on failure answers SQLite's result code and
+/// sets `reason`.
+int TryLoad(const fs::path& file, bool readOnly, std::string& reason) {
     Store loaded;
     loaded.file = file;
+    loaded.readOnly = readOnly;
     try {
-        loaded.db = OpenDatabase(file);
+        loaded.db = OpenDatabase(file, readOnly);
         LoadValues(loaded);
     } catch (const SqliteError& e) {
-        Log::Error(file.string() + ": cannot read the preferences: " + e.what());
+        reason = e.what();
         return e.code();
     }
     store() = std::move(loaded);
     return SQLITE_OK;
 }
 
-/// Renames `file`, with any journal it left, to "<file>.corrupt".
+/// Damage, as opposed to a file the process may not use now (access, lock, full disk).
+bool IsCorrupt(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB; }
+
+/// "<file>.<UTC time>.corrupt", with a count added when that name is taken.
+fs::path CorruptName(const fs::path& file, int attempt) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string name = file.filename().string() + "." + stamp;
+    if (attempt > 0) name += "-" + std::to_string(attempt);
+    return file.parent_path() / (name + ".corrupt");
+}
+
+/// Renames `file`, with any journal it left, to a time-stamped ".corrupt" name that no earlier
+/// copy holds: a player's data is never deleted by the game.
 bool MoveAside(const fs::path& file) {
-    const fs::path target = fs::path(file) += ".corrupt";
     std::error_code error;
-    fs::rename(file, target, error);
+    fs::path target;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        target = CorruptName(file, attempt);
+        // A hard link fails rather than replace an existing name; the rename does not.
+        fs::create_hard_link(file, target, error);
+        if (error != std::errc::file_exists) break;
+    }
+    if (!error) fs::remove(file, error);
     if (error) {
-        Log::Error(file.string() + ": cannot move the unreadable file aside: " + error.message());
+        Log::Error(file.string() + ": cannot move the damaged file aside: " + error.message());
         return false;
     }
     // A journal left behind would be played back into the new file; it belongs to the old
@@ -194,6 +238,20 @@ bool MoveAside(const fs::path& file) {
     }
     Log::Error(file.string() + ": moved aside to " + target.string() + "; starting with empty preferences");
     return true;
+}
+
+/// A file the process may not write now: run on what can be read, and keep the file as it is.
+void OpenReadOnly(const fs::path& file, const std::string& reason) {
+    std::string readReason;
+    if (TryLoad(file, true, readReason) == SQLITE_OK) {
+        store().unsaved = "the preferences are read-only: " + reason;
+        Log::Error(file.string() + ": cannot write the preferences (" + reason +
+                   "); running read-only: changes will not be saved");
+        return;
+    }
+    store().unsaved = "the preferences could not be opened: " + reason;
+    Log::Error(file.string() + ": cannot read the preferences (" + reason +
+               "); the file is left as it is and changes will not be saved");
 }
 
 void WriteChanges(const Store& s) {
@@ -277,18 +335,36 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     Store& s = store();
     if (!s.db) return;
+    if (s.readOnly) return;  // reported at Open; UnsavedReason still tells
     try {
         Exec(s.db.get(), "BEGIN IMMEDIATE");
         WriteChanges(s);
         Exec(s.db.get(), "COMMIT");
     } catch (const SqliteError& e) {
-        Log::Error(s.file.string() + ": saving the preferences failed: " + e.what());
         RollBack(s);
+        // The first failure of a run of them is logged; the changes wait for the next frame.
+        if (s.failedSaves++ == 0)
+            Log::Error(s.file.string() + ": saving the preferences failed: " + e.what() + "; retrying every frame");
+        s.unsaved = std::string("saving the preferences failed: ") + e.what();
         return;
     }
+    if (s.failedSaves > 0)
+        Log::Warning(s.file.string() + ": the preferences were saved after " + std::to_string(s.failedSaves) +
+                     " failed attempts");
+    s.failedSaves = 0;
+    s.unsaved.clear();
     s.changedKeys.clear();
     s.deletedAll = false;
     ++saveCount();
+}
+
+void Prefs::RetryFailedSave() {
+    if (store().failedSaves > 0) Save();
+}
+
+std::string Prefs::UnsavedReason() {
+    const Store& s = store();
+    return s.changedKeys.empty() && !s.deletedAll ? std::string() : s.unsaved;
 }
 
 int Prefs::SaveCount() { return saveCount(); }
@@ -299,12 +375,19 @@ void Prefs::Open(const std::filesystem::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        Log::Error(file.string() + ": cannot create the folder: " + error.message());
+        store().unsaved = "the preferences folder cannot be created: " + error.message();
+        Log::Error(file.string() + ": cannot create the folder: " + error.message() + "; changes will not be saved");
         return;
     }
-    const int rc = TryLoad(file);
-    // A file locked by another process is in use, not damaged: leave it alone.
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED && MoveAside(file)) TryLoad(file);
+    std::string reason;
+    int rc = TryLoad(file, false, reason);
+    if (IsCorrupt(rc)) {
+        Log::Error(file.string() + ": the preferences are damaged: " + reason);
+        if (!MoveAside(file)) return OpenReadOnly(file, reason);
+        rc = TryLoad(file, false, reason);
+    }
+    // Anything else (no access, a lock held past the busy timeout, a full disk) is no damage.
+    if (rc != SQLITE_OK) OpenReadOnly(file, reason);
 }
 
 void Prefs::Close() { store() = Store{}; }

@@ -33,15 +33,26 @@ public:
     /// Removes every key (from the file at the next Save).
     static void DeleteAll();
 
-    /// Commits the changes since the last save; on failure logs an error and keeps them for
-    /// the next Save. Does nothing while no file is open.
+    /// Commits the changes since the last save. A failed commit is rolled back, its changes
+    /// are kept and RetryFailedSave tries again; the first failure of a run is logged. Does
+    /// nothing while no file is open or the file is read-only.
     static void Save();
+    /// Saves again when the last save failed (the frame loop calls it once per frame).
+    static void RetryFailedSave();
+    /// Why changes made since the last save are not in the file (a failed save, a file that
+    /// could not be opened for writing); empty when nothing waits or the store never had a file.
+    static std::string UnsavedReason();
     /// How many Save calls committed to a file since start-up.
     static int SaveCount();
 
+    /// How long an open or a save waits for another process's lock on the file.
+    static constexpr int kBusyTimeoutMs = 250;
+
     /// Opens "prefs.sqlite" in `folder` (creating both when missing) and loads it, dropping
-    /// the current contents and unsaved changes. A corrupt file is moved aside to
-    /// "prefs.sqlite.corrupt" with an error and the store starts empty.
+    /// the current contents and unsaved changes. A damaged file (not a database, failed
+    /// integrity check) is moved aside to "prefs.sqlite.<UTC time>.corrupt" with an error and
+    /// the store starts empty. A file that cannot be written (permissions, full disk) is left
+    /// as it is and read, when it can be, read-only. Each of these is logged as an error.
     static void Open(const std::filesystem::path& folder);
     /// Closes the file without saving; the store is empty and in memory only again.
     static void Close();

@@ -1,12 +1,11 @@
 #include "engine/Resources.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/ClassState.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
@@ -27,20 +26,7 @@ Cache& State() {
 }
 
 // Resource paths never leave the resources folder.
-bool SafePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') return false;
-    std::stringstream segments(path);
-    for (std::string segment; std::getline(segments, segment, '/');)
-        if (segment == "..") return false;
-    return true;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+bool SafePath(const std::string& path) { return ContentPath::Within(State().root, path).has_value(); }
 
 std::string NameOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -96,14 +82,15 @@ std::shared_ptr<ObjectTemplate> Read<ObjectTemplate>(const std::string& path) {
 template <>
 std::shared_ptr<TextAsset> Read<TextAsset>(const std::string& path) {
     auto file = FindFile(path, {});
-    return file ? std::make_shared<TextAsset>(NameOf(path), ReadBytes(*file)) : nullptr;
+    auto bytes = file ? ContentPath::ReadRegularFile(*file) : std::nullopt;
+    return bytes ? std::make_shared<TextAsset>(NameOf(path), std::move(*bytes)) : nullptr;
 }
 
 template <>
 std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
     auto file = FindFile(path, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
-    const std::string bytes = ReadBytes(*file);
+    const std::string bytes = ContentPath::ReadRegularFile(*file).value_or("");
     auto texture = std::make_shared<Texture>(2, 2);
     if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
         Log::Error("resources/" + path + ": not a PNG or JPEG picture");

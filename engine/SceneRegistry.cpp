@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -37,8 +39,12 @@ SceneRegistry::SceneRegistry(const std::string& contentRoot) : content_(contentR
         return;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].is_string()) sceneList_.push_back(names[i].get<std::string>());
-        else Log::Error("scenes.json: /scenes/" + std::to_string(i) + ": expected a scene name");
+        // A scene is a file of the scenes folder: its name names no other folder.
+        const bool named = names[i].is_string() && ContentPath::IsFileName(names[i].get<std::string>());
+        if (named) sceneList_.push_back(names[i].get<std::string>());
+        else
+            Log::Error("scenes.json: /scenes/" + std::to_string(i) + ": expected a scene name, got " +
+                       JsonText::Excerpt(names[i]));
     }
 }
 

@@ -234,6 +234,24 @@ public:
         return *this;
     }
 
+    /// A field whose authored value must lie within [lowest, highest] (a duration, a timeout):
+    /// a value outside is refused and the field keeps its value.
+    template <typename M>
+    TypeBuilder& Field(std::string name, M T::*member, M lowest, M highest) {
+        Field(name, member);
+        for (auto& field : info_.fields)
+            if (field.name == name)
+                field.read = [member, lowest, highest](void* o, const nlohmann::json& j, ReadContext* c) {
+                    M value{};
+                    FieldCodec<M>::Read(value, j, c);
+                    if (!(lowest <= value && value <= highest))
+                        throw ContentError(JsonText::Excerpt(j) + " is outside " + FieldCodec<M>::Write(lowest).dump() +
+                                           ".." + FieldCodec<M>::Write(highest).dump());
+                    static_cast<T*>(o)->*member = value;
+                };
+        return *this;
+    }
+
     /// An authored value read and written through a getter and a setter (a setter that
     /// clamps, or that must not notify while content is read).
     template <typename V, typename S>
@@ -285,6 +303,10 @@ private:
                 return;
             }
         entries.push_back(std::move(entry));
+    }
+    template <typename M>
+    static auto Writer(M T::*member) {
+        return [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); };
     }
     template <typename B>
     static const void* Up(const void* o) {

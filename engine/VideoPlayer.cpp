@@ -1,26 +1,30 @@
 #include "engine/VideoPlayer.hpp"
 
-#include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.hpp"
 #include "engine/ClassState.hpp"
+#include "engine/ContentPath.hpp"
+#include "engine/ContentReader.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 
 namespace engine {
 namespace {
 
-// The clip's length in seconds, or none (with an error) when the file is missing or no clip.
+// The clip's length in seconds, or none (with an error) when the path leaves the streaming
+// folder, names no regular file, or the file is no clip.
 std::optional<float> ReadClipLength(const std::string& path) {
-    std::ifstream file(std::filesystem::path(Application::streamingAssetsPath()) / path);
+    const auto file = ContentPath::Within(Application::streamingAssetsPath(), path);
     if (!file) {
+        Log::Error("Video " + JsonText::Quoted(path) + " is not a path inside the streaming folder");
+        return std::nullopt;
+    }
+    const auto text = ContentPath::ReadRegularFile(*file);
+    if (!text) {
         Log::Error("Video not found: " + path);
         return std::nullopt;
     }
-    const nlohmann::json clip = nlohmann::json::parse(file, nullptr, false);
+    const auto clip = ContentReader::Parse(*text, "streaming/" + path).value_or(nullptr);
     const auto length = clip.find("length");  // end() for anything but an object
     // A clip longer than an hour is a broken file, not a splash video.
     constexpr double kLongestClip = 3600;

@@ -8,6 +8,7 @@
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "engine/Screen.hpp"
@@ -91,6 +92,7 @@ void World::Frame() {
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
     ProcessDestroyQueue();
     scenes_->Process();
+    Prefs::RetryFailedSave();
     SweepLists();
 }
 

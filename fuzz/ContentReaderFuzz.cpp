@@ -1,16 +1,14 @@
-// Feeds arbitrary bytes to the content reader as a scene file and as a template: it must
-// report problems, never crash, and leave the engine able to go on.
+// Feeds arbitrary bytes to the content reader the way the game reads a scene file and a
+// template, exceptions and all: it must report problems, never crash, and leave the engine
+// able to go on.
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneManager.hpp"
-#include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "game/GameSetup.hpp"
 
@@ -18,26 +16,24 @@ namespace {
 
 void Ignore(const engine::LogEntry&) {}
 
-void StartOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::AddListener(&Ignore);
-    Game::RegisterGame();
-    engine::World::Create({});
-    engine::SceneManager::CreateScene("Fuzz");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    StartOnce();
-    const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (document.is_discarded()) return 0;
-    const engine::Scene scene = engine::SceneManager::GetActiveScene();
-    engine::ContentReader::BuildScene(document, "fuzz.json", scene.handle());
-    engine::ContentReader::BuildObject(document, "fuzz.json", "/", nullptr);
-    for (engine::SceneObject* root : scene.GetRootGameObjects()) engine::SceneObject::Destroy(root);
+    static const bool registered = [] {
+        engine::Log::AddListener(&Ignore);
+        Game::RegisterGame();
+        return true;
+    }();
+    (void)registered;
+    const auto document =
+        engine::ContentReader::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+    if (!document) return 0;
+    // A world per input: nothing one input built (persistent agents included) outlives it.
+    engine::World::Create({});
+    const engine::Scene scene = engine::SceneManager::CreateScene("Fuzz");
+    engine::ContentReader::BuildScene(*document, "fuzz.json", scene.handle());
+    engine::ContentReader::BuildObject(*document, "fuzz.json", "/", nullptr);
     engine::World::Get().Frame();
+    engine::World::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: build.sh DIR [cmake options...]
+# ZUV_JOBS caps the parallel jobs (default: one per processor).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -7,7 +8,7 @@ dir="$1"; shift
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 echo "Building in $dir ..."
-if ! cmake --build "$dir" --parallel "$(nproc)" > "$dir/build.log" 2>&1; then
+if ! cmake --build "$dir" --parallel "${ZUV_JOBS:-$(nproc)}" > "$dir/build.log" 2>&1; then
   cat "$dir/build.log"
   exit 1
 fi

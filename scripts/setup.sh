@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds with (only those missing).
+# Installs the Debian packages the project builds with (only those missing), and any
+# further packages named as arguments.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libsqlite3-dev libssl-dev uuid-dev libglm-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

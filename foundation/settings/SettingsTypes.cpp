@@ -10,6 +10,10 @@ namespace {
 
 using engine::TypeRegistry;
 
+// Longer than any screen change or download a player would wait for: beyond it a value is a typo.
+constexpr float kLongestTransition = 30;
+constexpr int kLongestRequest = 3600;
+
 void RegisterNestedRecords() {
     TypeRegistry::RegisterRecord<PathInfo>("PathInfo")
         .Field("prefix", &PathInfo::prefix)
@@ -17,7 +21,7 @@ void RegisterNestedRecords() {
     TypeRegistry::RegisterRecord<AudioGroupSettings>("AudioGroupSettings")
         .Field("isMusicLike", &AudioGroupSettings::isMusicLike)
         .Field("isSoloGroup", &AudioGroupSettings::isSoloGroup)
-        .Field("volume_multiplier", &AudioGroupSettings::volume_multiplier);
+        .Field("volume_multiplier", &AudioGroupSettings::volume_multiplier, 0.0f, 1.0f);
 }
 
 void RegisterSettingsData() {
@@ -32,7 +36,7 @@ void RegisterSettingsData() {
         .Field("audio_standard_lang", &D::audio_standard_lang)
         .Field("audio_groups", &D::audio_groups)
         .Field("scene_loader_debug", &D::scene_loader_debug)
-        .Field("transition_duration", &D::transition_duration)
+        .Field("transition_duration", &D::transition_duration, 0.0f, kLongestTransition)
         .Field("first_scene_name", &D::first_scene_name)
         .Field("video_player_scene_name", &D::video_player_scene_name)
         .Field("splash_video_path", &D::splash_video_path)
@@ -44,7 +48,7 @@ void RegisterSettingsData() {
         .Field("asset_bundle_storage_enabled", &D::asset_bundle_storage_enabled)
         .Field("global_bundle_storage_path", &D::global_bundle_storage_path)
         .Field("custom_global_assets_version", &D::custom_global_assets_version)
-        .Field("asset_bundle_request_timeout", &D::asset_bundle_request_timeout)
+        .Field("asset_bundle_request_timeout", &D::asset_bundle_request_timeout, 0, kLongestRequest)
         .Field("asssetbundle_pathes", &D::asssetbundle_pathes)
         .Field("interstitial_ad_startup_delay", &D::interstitial_ad_startup_delay)
         .Field("experimental_logic", &D::experimental_logic)

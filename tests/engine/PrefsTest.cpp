@@ -1,89 +1,18 @@
-#include "engine/Prefs.hpp"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <bit>
 #include <climits>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/Log.hpp"
+#include "tests/engine/PrefsFixture.hpp"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
 using ::testing::HasSubstr;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-/// A second connection to the file, as another process would hold it.
-class RawConnection {
-public:
-    explicit RawConnection(const fs::path& file) { sqlite3_open(file.string().c_str(), &db_); }
-    ~RawConnection() { sqlite3_close(db_); }
-
-    void Exec(const char* sql) {
-        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    }
-    int RowCount() {
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &count, nullptr);
-        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-        sqlite3_finalize(count);
-        return rows;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class PrefsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("zuv-prefs-test-" + std::to_string(std::random_device{}()));
-        Log::AddListener(listener_);
-        Prefs::Open(folder_);
-    }
-    void TearDown() override {
-        Prefs::Close();
-        Log::RemoveListener(listener_);
-        fs::remove_all(folder_);
-    }
-
-    /// Drops everything unsaved, as a crash would, and loads the file again.
-    void Reopen() {
-        Prefs::Close();
-        Prefs::Open(folder_);
-    }
-    fs::path File() const { return folder_ / "prefs.sqlite"; }
-    int RowsInFile() const { return RawConnection(File()).RowCount(); }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& entry : log_)
-            if (entry.type == LogType::Error) errors.push_back(entry.message);
-        return errors;
-    }
-
-    fs::path folder_;
-    std::vector<LogEntry> log_;
-    Log::Listener listener_{[this](const LogEntry& entry) { log_.push_back(entry); }};
-};
 
 TEST_F(PrefsTest, ValuesOfEachTypeAreKeptExactlyAcrossSaveAndReopen) {
     const std::vector<int> ints{0, -1, 42, INT_MAX, INT_MIN};
@@ -266,7 +195,6 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
              fs::remove(file);
              RawConnection(file).Exec("CREATE TABLE prefs(name TEXT)");
          }}};
-    const fs::path corrupt = folder_ / "prefs.sqlite.corrupt";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs::SetString("a", std::string(5000, 'x'));
@@ -278,7 +206,9 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
 
         Prefs::Open(folder_);
         EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr(File().string())));
-        EXPECT_EQ(ReadBytes(corrupt), spoiled);
+        const std::vector<fs::path> corrupt = CorruptCopies();
+        ASSERT_EQ(corrupt.size(), 1u);
+        EXPECT_EQ(ReadBytes(corrupt[0]), spoiled);
         EXPECT_FALSE(Prefs::HasKey("a"));
         EXPECT_EQ(Prefs::FilePath(), File());
 
@@ -289,7 +219,7 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Prefs::GetInt("fresh"), 1);
         EXPECT_THAT(Errors(), ::testing::IsEmpty());
         Prefs::DeleteAll();
-        fs::remove(corrupt);
+        fs::remove(corrupt[0]);
     }
 }
 
@@ -303,7 +233,7 @@ TEST_F(PrefsTest, FileLockedByAnotherProcessIsLeftAlone) {
         Prefs::Open(folder_);
         EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr(File().string())));
         EXPECT_TRUE(Prefs::FilePath().empty());
-        EXPECT_FALSE(fs::exists(folder_ / "prefs.sqlite.corrupt"));
+        EXPECT_THAT(CorruptCopies(), ::testing::IsEmpty());
     }
     Prefs::Open(folder_);
     EXPECT_EQ(Prefs::GetInt("a"), 1);

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs them all at once, each for SECONDS (default
+# 60) on its seed corpus: fuzz.sh [SECONDS]. A crash, leak or hang fails it and leaves the
+# input in build/fuzz/artifacts/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+dir="$root/build/fuzz"
+"$root/scripts/setup.sh" clang libclang-rt-14-dev
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DZUV_FUZZ=ON -DZUV_TESTS=OFF -DZUV_BENCH=OFF
+
+# Seeds per target: its own corpus and the shipped files of the same kind.
+declare -A seeds=(
+  [ContentReaderFuzz]="$root/fuzz/corpus/ContentReaderFuzz $root/content/scenes $root/tests/content/scenes"
+  [SettingsRecordFuzz]="$root/fuzz/corpus/SettingsRecordFuzz"
+  [SessionScriptFuzz]="$root/content/sessions $root/tests/content/sessions"
+)
+mkdir -p "$dir/artifacts" "$dir/logs"
+pids=()
+for target in "${!seeds[@]}"; do
+  work="$(mktemp -d)"  # new inputs go here; the seed folders stay as they are
+  dict=()
+  [ -f "$root/fuzz/$target.dict" ] && dict=("-dict=$root/fuzz/$target.dict")
+  # Long inputs reach deep nesting; a slow input counts as a hang.
+  # shellcheck disable=SC2086
+  "$dir/fuzz/$target" -max_total_time="$seconds" -max_len=262144 -timeout=20 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="$dir/artifacts/$target-" "${dict[@]}" "$work" ${seeds[$target]} \
+    > "$dir/logs/$target.log" 2>&1 &
+  pids+=("$!:$target")
+done
+failed=0
+for entry in "${pids[@]}"; do
+  pid="${entry%%:*}" target="${entry#*:}"
+  if wait "$pid"; then
+    echo "$target: $(grep -m1 'stat::number_of_executed_units' "$dir/logs/$target.log" | awk '{print $2}') runs," \
+      "$(grep -m1 'stat::average_exec_per_sec' "$dir/logs/$target.log" | awk '{print $2}') exec/s, no crash"
+  else
+    failed=1
+    echo "$target FAILED:"
+    tail -n 60 "$dir/logs/$target.log"
+  fi
+done
+exit "$failed"
