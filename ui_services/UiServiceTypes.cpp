@@ -42,6 +42,7 @@ void RegisterPanelTypes() {
     TypeRegistry::RegisterComponent<QuitMenu>("QuitMenu")
         .Field("localizationKey", &QuitMenu::localizationKey)
         .Field("defaultMessage", &QuitMenu::defaultMessage)
+        .Field("panel", &QuitMenu::panel)
         .Method("ShowQuitDialogue", static_cast<void (QuitMenu::*)()>(&QuitMenu::ShowQuitDialogue))
         .Method("HideDialogue", &QuitMenu::HideDialogue);
     TypeRegistry::RegisterComponent<QualitySettingsMenu>("QualitySettingsMenu")
