@@ -12,4 +12,8 @@ void ButtonClickHandler::Awake() {
     if (button) button->onClick.AddListener({this, &ButtonClickHandler::OnButtonClick});
 }
 
+void ButtonClickHandler::OnDestroy() {
+    if (button) button->onClick.RemoveListener({this, &ButtonClickHandler::OnButtonClick});
+}
+
 }  // namespace ZUV

@@ -23,6 +23,8 @@ public:
 
     /// Derived types that override it call this first.
     void Awake() override;
+    /// Stops listening to a button that may outlive this component.
+    void OnDestroy() override;
     /// The reaction to a click of the button.
     virtual void OnButtonClick() = 0;
 

@@ -32,7 +32,8 @@ void PausePanel::OnDisable() {
     if (PauseManager::IsPaused()) PauseManager::SetPause(false);
     // The resume above no longer reaches this panel: let the screen sleep again here.
     if (isVisible()) ApplySleepTimeout(false);
-    if (show_on_esc) KeyListener::remove_OnKeyPressed({this, &PausePanel::KeyListener_OnKeyPressed});
+    // Whatever show_on_esc has become since, no key may reach a panel that is off.
+    KeyListener::remove_OnKeyPressed({this, &PausePanel::KeyListener_OnKeyPressed});
 }
 
 void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }

@@ -12,6 +12,10 @@ void ToggleButton::Awake() {
     if (toggle) toggle->onValueChanged.AddListener({this, &ToggleButton::OnValueChanged});
 }
 
+void ToggleButton::OnDestroy() {
+    if (toggle) toggle->onValueChanged.RemoveListener({this, &ToggleButton::OnValueChanged});
+}
+
 void ToggleButton::SetToggle(bool param) {
     if (toggle) toggle->set_isOn(param);
 }

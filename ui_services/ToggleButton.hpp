@@ -24,6 +24,8 @@ public:
 
     /// Derived types that override it call this first.
     void Awake() override;
+    /// Stops listening to a toggle that may outlive this component.
+    void OnDestroy() override;
     /// The reaction to a change of the toggle's state.
     virtual void OnValueChanged(bool val) = 0;
     /// Sets the toggle's state, raising its change event when it changes.

@@ -26,13 +26,14 @@ public:
     std::vector<bool> values;
 };
 
-struct Cover : ZUV::IOrderedView {
-    void OnVisibilityChanged(bool) override {}
-};
-
 }  // namespace zuvtest
 
 namespace {
+
+// A view that covers the others.
+struct Cover : ZUV::IOrderedView {
+    void OnVisibilityChanged(bool) override {}
+};
 
 using ::testing::ElementsAre;
 using engine::RuntimePlatform;
@@ -118,7 +119,7 @@ TEST_F(PanelButtonsTest, AnExternalLinkIsAnOrderedViewRunningItsCalls) {
     EXPECT_EQ(OrderedViewsManager::topNode()->order, -100) << "a static link sits at the bottom";
     EXPECT_TRUE(animator->GetBool("shown"));
 
-    zuvtest::Cover cover;
+    Cover cover;
     OrderedViewsManager::AddView(&cover, 0);
     EXPECT_FALSE(animator->GetBool("shown"));
     OrderedViewsManager::RemoveView(&cover);

@@ -147,6 +147,13 @@ TEST_F(PausePanelTest, PauseButtonsSetAndToggleThePause) {
     EXPECT_TRUE(PauseManager::IsPaused());
     Tap("PauseToggle");
     EXPECT_FALSE(PauseManager::IsPaused());
+
+    // A button that outlives its handler no longer reaches it.
+    auto* button = engine::SceneObject::Find("PauseButton");
+    engine::SceneObject::Destroy(button->GetComponent<ZUV::PauseButton>());
+    Step();
+    Tap("PauseButton");
+    EXPECT_FALSE(PauseManager::IsPaused());
 }
 
 TEST_F(PausePanelTest, AButtonAnimatesOnUnscaledTimeAndCentresItsPivotInPlace) {
