@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/EnumTable.hpp"
 #include "engine/FieldCodec.hpp"
 
 namespace engine {
@@ -24,12 +25,17 @@ struct FieldCodec<AnimationClip> {
     static void Read(AnimationClip& clip, const nlohmann::json& json, ReadContext* context);
 };
 
+/// Which clock an animator's animations follow.
+ENGINE_ENUM(AnimatorUpdateMode, int, Normal, AnimatePhysics, UnscaledTime)
+
 /// Plays a controller's animations. Nothing is drawn headless: the animator records the
 /// parameters and the state asked for, so that callers and tests can read them back.
 class Animator final : public Component {
 public:
     /// The controller's clips, authored as "clips".
     std::vector<AnimationClip> clips;
+    /// UnscaledTime keeps the animations running while the game's time is stopped.
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     /// The controller's clips in authored order.
     const std::vector<AnimationClip>& animationClips() const { return clips; }

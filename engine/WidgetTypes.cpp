@@ -128,6 +128,7 @@ void RegisterWidgetTypes() {
         .Field("backgroundColor", &Camera::backgroundColor);
     TypeRegistry::RegisterComponent<Animator>("Animator")
         .Field("clips", &Animator::clips)
+        .Field("updateMode", &Animator::updateMode)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("SetBool", &Animator::SetBool)

@@ -7,15 +7,78 @@
 #include "engine/Toggle.hpp"
 #include "engine/Transform.hpp"
 #include "engine/TypeRegistry.hpp"
+#include "ui_services/ButtonClickHandler.hpp"
 #include "ui_services/CanvasBlocker.hpp"
 #include "ui_services/DialoguePanel.hpp"
+#include "ui_services/ExternalLinkComponent.hpp"
+#include "ui_services/OpenPolicyURL.hpp"
+#include "ui_services/OpenURL.hpp"
 #include "ui_services/OrderedSceneObject.hpp"
+#include "ui_services/PauseButton.hpp"
+#include "ui_services/PausePanel.hpp"
+#include "ui_services/PauseToggleButton.hpp"
 #include "ui_services/PointerClickHandler.hpp"
+#include "ui_services/QualitySettingsMenu.hpp"
+#include "ui_services/QuitMenu.hpp"
 #include "ui_services/ServiceFade.hpp"
 #include "ui_services/ServiceMessage.hpp"
+#include "ui_services/SettingsPanel.hpp"
+#include "ui_services/ToggleButton.hpp"
+#include "ui_services/UpdateAppButton.hpp"
 #include "ui_services/WarningPanel.hpp"
 
 namespace ZUV {
+namespace {
+
+// The panels, buttons and links scenes drop in.
+void RegisterPanelTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterComponent<PausePanel>("PausePanel")
+        .Base<DialoguePanel>()
+        .Field("show_on_esc", &PausePanel::show_on_esc)
+        .Field("ignore_application_pause", &PausePanel::ignore_application_pause)
+        .Method("IgnoreApplicationPause", &PausePanel::IgnoreApplicationPause);
+    TypeRegistry::RegisterComponent<SettingsPanel>("SettingsPanel").Base<DialoguePanel>();
+    TypeRegistry::RegisterComponent<QuitMenu>("QuitMenu")
+        .Field("localizationKey", &QuitMenu::localizationKey)
+        .Field("defaultMessage", &QuitMenu::defaultMessage)
+        .Field("panel", &QuitMenu::panel)
+        .Method("ShowQuitDialogue", static_cast<void (QuitMenu::*)()>(&QuitMenu::ShowQuitDialogue))
+        .Method("HideDialogue", &QuitMenu::HideDialogue);
+    TypeRegistry::RegisterComponent<QualitySettingsMenu>("QualitySettingsMenu")
+        .Field("levelName", &QualitySettingsMenu::levelName)
+        .Field("fillProgress", &QualitySettingsMenu::fillProgress)
+        .Field("increaseLevel", &QualitySettingsMenu::increaseLevel)
+        .Field("decreaseLevel", &QualitySettingsMenu::decreaseLevel)
+        .Field("targetLevel", &QualitySettingsMenu::targetLevel)
+        .Method("SetLevel", &QualitySettingsMenu::SetLevel)
+        .Method("IncreaseLevel", &QualitySettingsMenu::IncreaseLevel)
+        .Method("DecreseLevel", &QualitySettingsMenu::DecreseLevel);
+    TypeRegistry::RegisterComponent<ButtonClickHandler>("ButtonClickHandler")
+        .Field("center_pivot", &ButtonClickHandler::center_pivot);
+    TypeRegistry::RegisterComponent<ToggleButton>("ToggleButton")
+        .Field("center_pivot", &ToggleButton::center_pivot)
+        .Method("SetToggle", &ToggleButton::SetToggle);
+    TypeRegistry::RegisterComponent<PauseButton>("PauseButton")
+        .Base<ButtonClickHandler>()
+        .Field("pause", &PauseButton::pause);
+    TypeRegistry::RegisterComponent<PauseToggleButton>("PauseToggleButton").Base<ButtonClickHandler>();
+    TypeRegistry::RegisterComponent<OpenURL>("OpenURL")
+        .Base<PointerClickBase>()
+        .Field("URL", &OpenURL::URL)
+        .Field("overrideForIOS", &OpenURL::overrideForIOS);
+    TypeRegistry::RegisterComponent<OpenPolicyURL>("OpenPolicyURL")
+        .Base<PointerClickBase>()
+        .Field("openTermsOfUse", &OpenPolicyURL::openTermsOfUse);
+    TypeRegistry::RegisterComponent<ExternalLinkComponent>("ExternalLinkComponent")
+        .Field("is_static", &ExternalLinkComponent::is_static)
+        .Field("OnExternalLinkHide", &ExternalLinkComponent::OnExternalLinkHide)
+        .Field("OnExternalLinkShow", &ExternalLinkComponent::OnExternalLinkShow)
+        .Method("Show", &ExternalLinkComponent::Show);
+    TypeRegistry::RegisterComponent<UpdateAppButton>("UpdateAppButton");
+}
+
+}  // namespace
 
 void RegisterUiServiceTypes() {
     using engine::TypeRegistry;
@@ -64,12 +127,16 @@ void RegisterUiServiceTypes() {
         .Method("OnBlockerClick", &DialoguePanel::OnBlockerClick)
         .Method("ActivateView", &DialoguePanel::ActivateView)
         .Method("DeactivateView", &DialoguePanel::DeactivateView);
+    RegisterPanelTypes();
     // Names older stored scenes use for the same components.
     TypeRegistry::Alias("Linker.WarningPanel", "WarningPanel");
     TypeRegistry::Alias("Linker.ServiceMessage", "ServiceMessage");
     TypeRegistry::Alias("Linker.DialoguePanel", "DialoguePanel");
     TypeRegistry::Alias("Linker.CanvasBlocker", "CanvasBlocker");
     TypeRegistry::Alias("Linker.PointerClickHandler", "PointerClickHandler");
+    TypeRegistry::Alias("Linker.PausePanel", "PausePanel");
+    TypeRegistry::Alias("Linker.QuitMenu", "QuitMenu");
+    TypeRegistry::Alias("Linker.SettingsPanel", "SettingsPanel");
 }
 
 }  // namespace ZUV

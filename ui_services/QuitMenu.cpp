@@ -1,0 +1,44 @@
+#include "ui_services/QuitMenu.hpp"
+
+#include "engine/Application.hpp"
+#include "foundation/lifecycle/KeyListener.hpp"
+#include "ui_services/WarningPanel.hpp"
+
+namespace ZUV {
+namespace {
+
+engine::Delegate<void(engine::KeyCode)> KeyHandler(QuitMenu* menu) {
+    return {menu, static_cast<void (QuitMenu::*)(engine::KeyCode)>(&QuitMenu::ShowQuitDialogue)};
+}
+
+}  // namespace
+
+void QuitMenu::OnEnable() { KeyListener::AddKey(engine::KeyCode::Escape, KeyHandler(this)); }
+
+void QuitMenu::OnDisable() { KeyListener::remove_OnKeyPressed(KeyHandler(this)); }
+
+void QuitMenu::ShowQuitDialogue(engine::KeyCode key) {
+    if (key == engine::KeyCode::Escape) ShowQuitDialogue();
+}
+
+void QuitMenu::ShowQuitDialogue() {
+    if (panel) {
+        panel->HideMessage();
+        return;
+    }
+    panel = &WarningPanel::Show(Message(), false, true)
+                 .OnAccept(&engine::Application::Quit, false)
+                 .OnCancel(nullptr, true)
+                 .OnFadeClick(nullptr, true);
+}
+
+void QuitMenu::HideDialogue() {
+    if (!panel) return;
+    panel->HideMessage();
+    panel = nullptr;
+}
+
+// The text tables are not read here yet: the question is the default text.
+std::string QuitMenu::Message() const { return defaultMessage; }
+
+}  // namespace ZUV

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/Object.hpp"
+
+namespace ZUV {
+
+class WarningPanel;
+
+/// The back key asks whether to quit: a warning panel whose accept quits the application and
+/// whose cancel, or a tap outside the box, closes it; the back key again closes it too.
+class QuitMenu : public engine::Component {
+public:
+    /// The text key of the question.
+    std::string localizationKey = "quit_dialogue";
+    /// The question when the key has no text.
+    std::string defaultMessage = "Do you want to quit ?";
+    /// The open dialogue, or none. A hidden one destroys itself half a second later; until
+    /// then the back key does nothing.
+    engine::Ref<WarningPanel> panel;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The escape key: ShowQuitDialogue().
+    void ShowQuitDialogue(engine::KeyCode key);
+    /// Hides an open dialogue; else opens one.
+    void ShowQuitDialogue();
+    /// Hides an open dialogue and forgets it.
+    void HideDialogue();
+
+private:
+    /// The question shown.
+    std::string Message() const;
+};
+
+}  // namespace ZUV
