@@ -93,7 +93,16 @@ void BaseBannerLifecycle::RestoreImpression() {
 
 void BaseBannerLifecycle::ShowInternal() {
     shouldVisible = true;
-    if (IsAllowedToShow()) OrderedViewsManager::AddView(this, GetVisibleOrder());
+    if (IsAllowedToShow()) {
+        OrderedViewsManager::AddView(this, GetVisibleOrder());
+        return;
+    }
+    // No longer allowed (the small kind switched off, a scene banner): a banner this
+    // lifecycle shows must not stay on screen.
+    if (!visibleNow || AdsManager::bannerLifecycle().get() != this) return;
+    visibleNow = false;
+    OrderedViewsManager::RemoveView(this);
+    AdsManager::SetBannerActiveInternal(false);
 }
 
 void BaseBannerLifecycle::HideInternal() {

@@ -59,9 +59,14 @@ protected:
         ASSERT_GE(FramesUntil([] { return !AdsManager::IsDisplayedRewardedVideo(); }), 0);
         Step();
     }
+    /// Changes scene and runs until the screen is uncovered again.
     void SwitchTo(const std::string& scene) {
         SceneLoaderBase::SwitchToScene(scene);
+        UntilUncovered();
+    }
+    void UntilUncovered() {
         ASSERT_GE(FramesUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }), 0);
+        Advance(1);
     }
 
     std::vector<std::string> journal;
