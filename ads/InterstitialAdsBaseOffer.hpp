@@ -2,28 +2,21 @@
 
 #include <string>
 
-#include "scene_flow/ISceneOffer.hpp"
+#include "ads/AdvertSceneOffer.hpp"
 
 namespace ZUV::ADS {
 
 /// Shows an interstitial of the primary ad manager between scenes, except after the scenes
 /// its subclass lists (and never when leaving "InitScene").
-class InterstitialAdsBaseOffer : public SceneManagement::ISceneOffer {
+class InterstitialAdsBaseOffer : public AdvertSceneOffer {
 public:
-    using OfferReply = SceneManagement::OfferReply;
+    using AdvertSceneOffer::CanBeShown;
 
     int priority() const override { return -300; }
-    bool type() const override { return true; }
-    std::string OfferScene() const override { return {}; }
     bool IsEmpty() override { return false; }
-    bool IsValid() override { return true; }
-
     OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) override;
     /// Not in "InitScene", not after a listed scene, and an interstitial is ready.
-    virtual bool CanBeShown(const std::string& current_scene);
-    bool CanBeShown(const std::string& current_scene, const std::string&) override { return CanBeShown(current_scene); }
-    /// Told after an interstitial was handed to the backend.
-    virtual void OnShow(const std::string&) {}
+    bool CanBeShown(const std::string& current_scene) override;
 };
 
 }  // namespace ZUV::ADS
