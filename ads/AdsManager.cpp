@@ -240,7 +240,6 @@ void AdsManager::set_bannerLifecycle(std::shared_ptr<BaseBannerLifecycle> lifecy
 BannerSize AdsManager::bannerSize() { return state().bannerSize; }
 void AdsManager::set_bannerSize(BannerSize size) { state().bannerSize = size; }
 
-
 // Creation.
 
 void AdsManager::AwakeManager() {
@@ -297,8 +296,7 @@ void AdsManager::CreateManager() {
     SubscribePrimary(*made);
     if (AdMediation::settings().taggedAudience == platform::ads::Audience::Children)
         AdsInterop::set_isChildrenAudience(true);
-    else
-        made->SetAppReturnAdsEnabled(true);
+    else made->SetAppReturnAdsEnabled(true);
     if (s.bannerLifecycle) s.bannerLifecycle->RestoreImpression();
     if ((enabled & AdTypeFlags::Interstitial) == AdTypeFlags::Interstitial && builder.managersCount() >= 2)
         CreatePromo(builder);

@@ -7,8 +7,8 @@ namespace ZUV::ADS {
 
 void RegisterAdsTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::RegisterComponent<BannerListener>("BannerListener").Method("UpdateBannerPanel",
-                                                                            &BannerListener::UpdateBannerPanel);
+    TypeRegistry::RegisterComponent<BannerListener>("BannerListener")
+        .Method("UpdateBannerPanel", &BannerListener::UpdateBannerPanel);
     TypeRegistry::RegisterComponent<BannerPannelCollider>("BannerPannelCollider")
         .Base<BannerListener>()
         .Field("margin", &BannerPannelCollider::margin);

@@ -17,8 +17,7 @@ glm::vec2 BannerListener::GetAnchor(BannerPosition position) {
 void BannerListener::UpdateBannerPanel() {
     if (AdsManager::GetBannerVisible())
         BannerUpdated(AdsManager::GetBannerSizeInPX(), GetAnchor(AdsManager::GetAdPos()));
-    else
-        BannerUpdated({0, 0}, {0.5f, 0});
+    else BannerUpdated({0, 0}, {0.5f, 0});
 }
 
 void BannerListener::OnEnable() {

@@ -2,8 +2,8 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Collider.hpp"
-#include "engine/Screen.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "foundation/utils/GetScreen.hpp"
 
@@ -21,7 +21,8 @@ void BannerPannelCollider::BannerUpdated(glm::vec2 size, glm::vec2 anchor) {
     if (const engine::Camera* camera = camera_.get()) {
         const glm::vec3 origin = camera->ScreenToWorldPoint({0, 0, 0});
         world = glm::vec2(camera->ScreenToWorldPoint({size.x, size.y, 0}) - origin);
-        const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+        const glm::vec2 screen(static_cast<float>(engine::Screen::width()),
+                               static_cast<float>(engine::Screen::height()));
         worldAnchor = glm::vec2(camera->ScreenToWorldPoint({anchor.x * screen.x, anchor.y * screen.y, 0}));
     }
     const float w = world.x, h = world.y;

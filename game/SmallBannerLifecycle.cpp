@@ -6,7 +6,8 @@
 namespace Game {
 
 SmallBannerLifecycle::SmallBannerLifecycle() {
-    for (Scenes scene : {Scenes::RateMeScene, Scenes::MenuScene}) not_allowed_scenes.insert(engine::EnumToString(scene));
+    for (Scenes scene : {Scenes::RateMeScene, Scenes::MenuScene})
+        not_allowed_scenes.insert(engine::EnumToString(scene));
 }
 
 bool SmallBannerLifecycle::IsVisibleOnScene(const std::string& scene) {

@@ -79,9 +79,8 @@ AdMediation::State& AdMediation::state() {
     return engine::ClassState::Of<State>([] {
         State fresh;
         for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) fresh.preset.kinds[kind];
-        const auto asset = engine::Resources::root().empty()
-                               ? nullptr
-                               : engine::Resources::Load<engine::DataAsset>(kResource);
+        const auto asset =
+            engine::Resources::root().empty() ? nullptr : engine::Resources::Load<engine::DataAsset>(kResource);
         if (!asset) return fresh;
         const nlohmann::json& values = asset->values();
         if (!values.is_object()) {
@@ -139,7 +138,7 @@ std::shared_ptr<MediationManager> AdMediation::Manager(const std::string& id) {
 std::vector<std::shared_ptr<MediationManager>> AdMediation::Managers() { return state().managers; }
 
 std::shared_ptr<MediationManager> AdMediation::Adopt(const std::string& id, int formats,
-                                                    std::map<std::string, std::string> extras) {
+                                                     std::map<std::string, std::string> extras) {
     EnsureEventObject();
     auto made = std::make_shared<MediationManager>(id, formats);
     made->extras_ = std::move(extras);

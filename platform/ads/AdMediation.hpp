@@ -15,12 +15,12 @@ class ManagerBuilder;
 
 /// How the stand-in serves one advert kind.
 struct KindBehaviour {
-    bool fills = true;            ///< loads succeed
-    double loadSeconds = 2;       ///< real seconds a load (or a retry) takes
-    double showSeconds = 3;       ///< real seconds a full-screen advert stays on screen
+    bool fills = true;       ///< loads succeed
+    double loadSeconds = 2;  ///< real seconds a load (or a retry) takes
+    double showSeconds = 3;  ///< real seconds a full-screen advert stays on screen
     std::string network = "StandInNetwork";
-    std::string creative;         ///< the creative identifier impressions report; may be empty
-    std::deque<AdOutcome> next;   ///< outcomes of the next shows; Completed (rewarded) or Closed after them
+    std::string creative;        ///< the creative identifier impressions report; may be empty
+    std::deque<AdOutcome> next;  ///< outcomes of the next shows; Completed (rewarded) or Closed after them
 };
 
 /// The ad-mediation SDK stand-in: its global settings, the manager builder and the managers it
@@ -42,12 +42,12 @@ public:
     };
     /// The preset the builder starts from, and the stand-in's own behaviour.
     struct Preset {
-        int defaultAllowedFormats = 7;                ///< banner | interstitial | rewarded
+        int defaultAllowedFormats = 7;  ///< banner | interstitial | rewarded
         std::vector<std::string> managerIds{"stand-in"};
         BannerSize initialBannerSize = BannerSize::AdaptiveBanner;
-        double initSeconds = 1;                       ///< real seconds an initialisation takes
-        bool supported = true;                        ///< false: initialisation throws NotSupportedError
-        std::map<AdKind, KindBehaviour> kinds;        ///< Banner, Interstitial, Rewarded
+        double initSeconds = 1;                 ///< real seconds an initialisation takes
+        bool supported = true;                  ///< false: initialisation throws NotSupportedError
+        std::map<AdKind, KindBehaviour> kinds;  ///< Banner, Interstitial, Rewarded
     };
 
     /// The name of the built-in resource that holds the defaults.

@@ -11,8 +11,8 @@ namespace platform::ads {
 ENGINE_ENUM(AdKind, std::int32_t, Banner = 0, Interstitial = 1, Rewarded = 2, AppOpen = 3)
 
 /// Where a banner is anchored on the screen.
-ENGINE_ENUM(BannerPosition, std::int32_t, TopCenter = 0, TopLeft = 1, TopRight = 2, BottomCenter = 3,
-            BottomLeft = 4, BottomRight = 5, MiddleCenter = 6, MiddleLeft = 7, MiddleRight = 8, Undefined = 9)
+ENGINE_ENUM(BannerPosition, std::int32_t, TopCenter = 0, TopLeft = 1, TopRight = 2, BottomCenter = 3, BottomLeft = 4,
+            BottomRight = 5, MiddleCenter = 6, MiddleLeft = 7, MiddleRight = 8, Undefined = 9)
 
 /// A banner format; 0 means none chosen.
 ENGINE_ENUM(BannerSize, std::int32_t, None = 0, Banner = 1, AdaptiveBanner = 2, SmartBanner = 3, Leaderboard = 4,

@@ -101,13 +101,10 @@ void MediationManager::AddListeners(const std::vector<InitializationListener>& l
         return;
     }
     // Already initialised: told on the next frame, as the SDK tells every completion.
-    for (const auto& listener : listeners)
-        Later(Now(), [listener] { listener(""); });
+    for (const auto& listener : listeners) Later(Now(), [listener] { listener(""); });
 }
 
-void MediationManager::Later(double at, std::function<void()> action) {
-    pending_.push_back({at, std::move(action)});
-}
+void MediationManager::Later(double at, std::function<void()> action) { pending_.push_back({at, std::move(action)}); }
 
 void MediationManager::Pump(double now) {
     // Held: a handler may drop the last other reference to this manager.

@@ -119,8 +119,8 @@ TEST_F(AdsManagerTest, ImpressionsKeepTheirNetworkAndCreativePerKind) {
         AdKind kind;
         const char *network, *creative, *stored;
     };
-    for (const Case& c : {Case{AdKind::Interstitial, "Alpha", "", "Alpha"},
-                          Case{AdKind::Rewarded, "Beta", "c-7", "Beta(c-7)"}}) {
+    for (const Case& c :
+         {Case{AdKind::Interstitial, "Alpha", "", "Alpha"}, Case{AdKind::Rewarded, "Beta", "c-7", "Beta(c-7)"}}) {
         AdMediation::SetFill(c.kind, c.network, c.creative);
         Ready(c.kind);
         ASSERT_TRUE(AdsManager::ShowInternal(c.kind, AdsManager::current()));

@@ -24,7 +24,8 @@ protected:
     /// A manager of the test content's preset, its events journaled.
     std::shared_ptr<MediationManager> Make() {
         auto manager = AdMediation::NewBuilder().Initialize();
-        manager->OnInterstitialAdImpression += [this](const AdMetaData& m) { journal.push_back("impression " + m.network); };
+        manager->OnInterstitialAdImpression +=
+            [this](const AdMetaData& m) { journal.push_back("impression " + m.network); };
         manager->OnInterstitialAdFailedToShow += [this](const std::string& e) { journal.push_back("failed " + e); };
         manager->OnInterstitialAdClosed += [this] { journal.push_back("closed"); };
         manager->OnRewardedAdCompleted += [this] { journal.push_back("completed"); };

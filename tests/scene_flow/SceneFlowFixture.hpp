@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/SceneManager.hpp"
-#include "game/InterstitialAdsOffer.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "game/InterstitialAdsOffer.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/TransitionHandler.hpp"
 #include "tests/support/GameFixture.hpp"
