@@ -359,12 +359,17 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Ads& command) {
     }
     const auto kind = *engine::EnumParse<platform::ads::AdKind>(command.kind);
     switch (command.setting) {
-        case cmd::Ads::Setting::Ready: AdMediation::SetReady(kind, command.value == "true"); break;
+        case cmd::Ads::Setting::Ready:
+            AdMediation::SetReady(kind, command.value == "true");
+            break;
         case cmd::Ads::Setting::Next:
             AdMediation::SetNextOutcome(kind, *engine::EnumParse<platform::ads::AdOutcome>(command.value));
             break;
-        case cmd::Ads::Setting::Fill: AdMediation::SetFill(kind, command.value, command.creative); break;
-        case cmd::Ads::Setting::Debug: break;
+        case cmd::Ads::Setting::Fill:
+            AdMediation::SetFill(kind, command.value, command.creative);
+            break;
+        case cmd::Ads::Setting::Debug:
+            break;
     }
     return std::nullopt;
 }

@@ -79,8 +79,7 @@ public:
     engine::Object* ResolveObject(const json& reference) override {
         if (!reference.is_string()) throw ContentError("a reference is the id of an object or component");
         auto it = ids_.find(reference.get<std::string>());
-        if (it == ids_.end())
-            throw ContentError("no object or component with id \"" + reference.get<std::string>() + "\"");
+        if (it == ids_.end()) throw ContentError("no object or component with id \"" + reference.get<std::string>() + "\"");
         return it->second.get();
     }
 

@@ -16,7 +16,8 @@ class Transform;
 class ContentReader {
 public:
     /// The parsed file, or none after an error line ("file:line:column: message").
-    static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file, const std::string& displayName);
+    static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file,
+                                                   const std::string& displayName);
     /// Builds the "objects" of a scene document as roots of the scene `sceneHandle`.
     static void BuildScene(const nlohmann::json& document, const std::string& file, int sceneHandle);
     /// Builds one object description (a template's "root") under `parent`, or as a root of

@@ -23,8 +23,7 @@ struct FieldCodec<RectOffset> {
                 {"bottom", FieldCodec<float>::Write(o.bottom)}};
     }
     static void Read(RectOffset& o, const nlohmann::json& json, ReadContext* context) {
-        if (!json.is_object())
-            throw ContentError("expected {\"left\", \"right\", \"top\", \"bottom\"}, got " + json.dump());
+        if (!json.is_object()) throw ContentError("expected {\"left\", \"right\", \"top\", \"bottom\"}, got " + json.dump());
         RectOffset read;
         for (auto [key, edge] : {std::pair{"left", &read.left}, {"right", &read.right}, {"top", &read.top},
                                  {"bottom", &read.bottom}})

@@ -97,23 +97,26 @@ public:
         const TypeInfo& base = TypeRegistry::Of<B>();
         info_.base = &base;
         for (const auto& f : base.fields)
-            info_.fields.push_back({f.name, [w = f.write](const void* o) { return w(Up<B>(o)); },
+            info_.fields.push_back({f.name,
+                                    [w = f.write](const void* o) { return w(Up<B>(o)); },
                                     [r = f.read](void* o, const nlohmann::json& j, ReadContext* c) {
                                         r(const_cast<void*>(Up<B>(o)), j, c);
                                     }});
         for (const auto& m : base.methods)
-            info_.methods.push_back(
-                {m.name, m.arity, [i = m.invoke](void* o, const auto& args) { i(const_cast<void*>(Up<B>(o)), args); }});
+            info_.methods.push_back({m.name, m.arity, [i = m.invoke](void* o, const auto& args) {
+                                         i(const_cast<void*>(Up<B>(o)), args);
+                                     }});
         return *this;
     }
 
     template <typename M>
     TypeBuilder& Field(std::string name, M T::*member) {
-        Put(info_.fields, {std::move(name),
-                           [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); },
-                           [member](void* o, const nlohmann::json& j, ReadContext* c) {
-                               FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, c);
-                           }});
+        Put(info_.fields,
+            {std::move(name),
+             [member](const void* o) { return FieldCodec<M>::Write(static_cast<const T*>(o)->*member); },
+             [member](void* o, const nlohmann::json& j, ReadContext* c) {
+                 FieldCodec<M>::Read(static_cast<T*>(o)->*member, j, c);
+             }});
         return *this;
     }
 
@@ -135,7 +138,8 @@ public:
 
     template <typename R, typename... A>
     TypeBuilder& Method(std::string name, R (T::*method)(A...)) {
-        Put(info_.methods, {std::move(name), sizeof...(A), [method](void* o, const std::vector<nlohmann::json>& args) {
+        Put(info_.methods, {std::move(name), sizeof...(A),
+                            [method](void* o, const std::vector<nlohmann::json>& args) {
                                 Call(static_cast<T*>(o), method, args, std::index_sequence_for<A...>{});
                             }});
         return *this;

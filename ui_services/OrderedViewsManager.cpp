@@ -147,9 +147,9 @@ void OrderedViewsManager::Insert(State& s, IOrderedView& view, int order, bool t
     }
     const ViewNode& top = s.nodes.front();
     const auto topView = top.value.lock();  // live: lost entries were dropped before
-    engine::Log::Info(
-        "Ordered Views: You added new View with low order and call hide.\nYour order: " + std::to_string(effective) +
-        " < top order: " + std::to_string(top.order) + " of " + engine::ShortTypeName(typeid(*topView)));
+    engine::Log::Info("Ordered Views: You added new View with low order and call hide.\nYour order: " +
+                      std::to_string(effective) + " < top order: " + std::to_string(top.order) + " of " +
+                      engine::ShortTypeName(typeid(*topView)));
     const std::weak_ptr<IOrderedView> added = node->value;
     if (!TryVisibilityChange(added, false)) {
         const auto failed = Find(s, added);
