@@ -135,8 +135,6 @@ std::shared_ptr<MediationManager> AdMediation::Manager(const std::string& id) {
     return nullptr;
 }
 
-std::vector<std::shared_ptr<MediationManager>> AdMediation::Managers() { return state().managers; }
-
 std::shared_ptr<MediationManager> AdMediation::Adopt(const std::string& id, int formats,
                                                      std::map<std::string, std::string> extras) {
     EnsureEventObject();

@@ -69,8 +69,6 @@ public:
     static ManagerBuilder NewBuilder();
     /// The manager of `id`, or none before it was initialised.
     static std::shared_ptr<MediationManager> Manager(const std::string& id);
-    /// Every manager made so far, in the order they were made.
-    static std::vector<std::shared_ptr<MediationManager>> Managers();
 
     // Driving the stand-in.
 
