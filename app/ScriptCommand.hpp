@@ -90,11 +90,13 @@ struct SceneChange {
     std::string scene;
     float duration = -1;  ///< below 0: the settings' transition duration
 };
+/// Programs the ad-mediation stand-in.
 struct Ads {
-    enum class Setting { Ready, Next };
+    enum class Setting { Ready, Next, Fill, Debug };
     Setting setting = Setting::Ready;
-    std::string kind;   ///< Banner, Interstitial or Rewarded
-    std::string value;  ///< true/false, or completed/closed/failed
+    std::string kind;      ///< Banner, Interstitial or Rewarded (none for Debug)
+    std::string value;     ///< true/false, completed/closed/failed, or the network's name
+    std::string creative;  ///< Fill: the creative identifier, may be empty
 };
 struct AppEvent {
     enum class Kind { Pause, Focus, Quit };

@@ -282,16 +282,27 @@ cmd::Action ParseSimulate(ScriptLine& line) {
 }
 
 cmd::Action ParseAds(ScriptLine& line) {
+    using Setting = cmd::Ads::Setting;
     cmd::Ads ads;
-    ads.setting = Choose<cmd::Ads::Setting>(line, "ads", line.Take("ready or next"),
-                                            {{"ready", cmd::Ads::Setting::Ready}, {"next", cmd::Ads::Setting::Next}});
+    ads.setting = Choose<Setting>(
+        line, "ads", line.Take("ready, next, fill or debug"),
+        {{"ready", Setting::Ready}, {"next", Setting::Next}, {"fill", Setting::Fill}, {"debug", Setting::Debug}});
+    if (ads.setting == Setting::Debug) {
+        ads.value = line.TakeBool("debug mode") ? "true" : "false";
+        return ads;
+    }
     ads.kind = Choose<std::string>(line, "an advert kind", line.Take("an advert kind"),
                                    {{"Banner", "Banner"}, {"Interstitial", "Interstitial"}, {"Rewarded", "Rewarded"}});
+    if (ads.setting == Setting::Fill) {
+        ads.value = line.Take("a network name");
+        if (!line.empty()) ads.creative = line.Take("a creative identifier");
+        return ads;
+    }
     const std::string value = line.Take("a value");
-    ads.value = ads.setting == cmd::Ads::Setting::Ready
+    ads.value = ads.setting == Setting::Ready
                     ? Choose<std::string>(line, "readiness", value, {{"true", "true"}, {"false", "false"}})
                     : Choose<std::string>(line, "an outcome", value,
-                                          {{"completed", "completed"}, {"closed", "closed"}, {"failed", "failed"}});
+                                          {{"completed", "Completed"}, {"closed", "Closed"}, {"failed", "Failed"}});
     return ads;
 }
 

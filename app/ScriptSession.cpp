@@ -21,6 +21,7 @@
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
+#include "platform/ads/AdMediation.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 namespace app {
@@ -427,8 +428,29 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::SceneChange& command) {
     return std::nullopt;
 }
 
-ScriptSession::Outcome ScriptSession::Do(const cmd::Ads&) {
-    throw ScriptError(current_->line, "not available yet: the ad-mediation stand-in");
+// The phone's ad network as a tester sets it up: what fills, how the next advert ends, who
+// serves it. The debug mode is read when the ads manager starts.
+ScriptSession::Outcome ScriptSession::Do(const cmd::Ads& command) {
+    using platform::ads::AdMediation;
+    if (command.setting == cmd::Ads::Setting::Debug) {
+        AdMediation::settings().isDebugMode = command.value == "true";
+        return std::nullopt;
+    }
+    const auto kind = *engine::EnumParse<platform::ads::AdKind>(command.kind);
+    switch (command.setting) {
+        case cmd::Ads::Setting::Ready:
+            AdMediation::SetReady(kind, command.value == "true");
+            break;
+        case cmd::Ads::Setting::Next:
+            AdMediation::SetNextOutcome(kind, *engine::EnumParse<platform::ads::AdOutcome>(command.value));
+            break;
+        case cmd::Ads::Setting::Fill:
+            AdMediation::SetFill(kind, command.value, command.creative);
+            break;
+        case cmd::Ads::Setting::Debug:
+            break;
+    }
+    return std::nullopt;
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::AppEvent& command) {

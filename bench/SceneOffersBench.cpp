@@ -1,11 +1,14 @@
 // One offer check of a scene change over 16 registered offers, none of which shows anything
-// (the common case: every offer is asked or passed over). Goal: microseconds.
+// (the common case: every offer is asked or passed over), and one over the game's own offers
+// with the ad network up and nothing loaded. Goal: microseconds.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "ads/AdsManager.hpp"
 #include "engine/World.hpp"
+#include "game/GameSceneOffers.hpp"
 #include "scene_flow/ISceneOffer.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
@@ -41,6 +44,17 @@ void BM_CheckAllOffers(benchmark::State& state) {
     engine::World::Shutdown();
 }
 BENCHMARK(BM_CheckAllOffers)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckAllOffersOfTheGame(benchmark::State& state) {
+    engine::World::Create({});
+    Game::RegisterGameSceneOffers();
+    ZUV::ADS::AdsManager::CreateManager();
+    SceneLoaderBase::InitializeSceneOffers();
+    for (auto _ : state) benchmark::DoNotOptimize(SceneLoaderBase::CheckAllOffers("MainMenu", "level1"));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(SceneLoaderBase::OffersList().size()));
+    engine::World::Shutdown();
+}
+BENCHMARK(BM_CheckAllOffersOfTheGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

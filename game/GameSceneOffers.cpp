@@ -1,12 +1,17 @@
 #include "game/GameSceneOffers.hpp"
 
+#include "game/InterstitialAdsOffer.hpp"
+#include "game/PremiumInterAdOffer.hpp"
 #include "game/SleeplessSceneOffer.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
 
 namespace Game {
 
-// The interstitial offers (InterstitialAdsOffer, then PremiumInterAdOffer) come first once
-// the ads manager exists.
-void RegisterGameSceneOffers() { ZUV::SceneManagement::InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }
+void RegisterGameSceneOffers() {
+    using ZUV::SceneManagement::InitializeSceneOfferAttribute;
+    InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
+    InitializeSceneOfferAttribute::Mark<PremiumInterAdOffer>();
+    InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
+}
 
 }  // namespace Game

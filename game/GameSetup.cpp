@@ -1,5 +1,7 @@
 #include "game/GameSetup.hpp"
 
+#include "ads/AdsManager.hpp"
+#include "ads/AdsTypes.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/Startup.hpp"
@@ -11,6 +13,8 @@
 #include "foundation/utils/UtilsTypes.hpp"
 #include "game/GameSceneOffers.hpp"
 #include "game/GameTypes.hpp"
+#include "game/SmallBannerLifecycle.hpp"
+#include "platform/ads/AdMediationTypes.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
@@ -22,12 +26,14 @@ void RegisterGame() {
     engine::RegisterEngineTypes();
     engine::RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
+    platform::ads::RegisterAdMediationTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();
     ZUV::RegisterLifecycleTypes();
     ZUV::RegisterUiServiceTypes();
     ZUV::SceneManagement::RegisterSceneFlowTypes();
+    ZUV::ADS::RegisterAdsTypes();
     RegisterGameTypes();
     RegisterGameSceneOffers();
 
@@ -42,6 +48,10 @@ void RegisterGame() {
                               &SceneLoaderBase::StaticAwake);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, PauseManager::kStartupHook,
                               &PauseManager::StaticAwake);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::ADS::AdsManager::kStartupHook,
+                              &ZUV::ADS::AdsManager::AwakeManager);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, SmallBannerLifecycle::kStartupHook,
+                              &SmallBannerLifecycle::StaticAwake);
 }
 
 }  // namespace Game

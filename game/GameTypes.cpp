@@ -1,10 +1,43 @@
 #include "game/GameTypes.hpp"
 
 #include "engine/TypeRegistry.hpp"
+#include "game/BannerDelayActivator.hpp"
 #include "game/GoToSceneButton.hpp"
+#include "game/RewardedAdButton.hpp"
+#include "game/SmallBannerByShopSwitcher.hpp"
+#include "game/SmallBannerHolder.hpp"
 #include "game/SwitchBackToScene.hpp"
+#include "game/UIDebugOffer.hpp"
 
 namespace Game {
+
+namespace {
+
+void RegisterBannerTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterComponent<SceneBannerHolder>("SceneBannerHolder")
+        .Field("BannerSize", &SceneBannerHolder::BannerSize)
+        .Field("BannerPosition", &SceneBannerHolder::BannerPosition)
+        .Field("SceneBanner", &SceneBannerHolder::SceneBanner);
+    TypeRegistry::RegisterComponent<SmallBannerHolder>("SmallBannerHolder")
+        .Field("_debugLog", &SmallBannerHolder::_debugLog)
+        .Field("_disableOnStart", &SmallBannerHolder::_disableOnStart)
+        .Field("banners", &SmallBannerHolder::banners)
+        .Method("ShowBanner", &SmallBannerHolder::ShowBanner)
+        .Method("TryShowLast", &SmallBannerHolder::TryShowLast)
+        .Method("HideAllAndDontNullLast", &SmallBannerHolder::HideAllAndDontNullLast)
+        .Method("HideAllAndNullLast", &SmallBannerHolder::HideAllAndNullLast);
+    TypeRegistry::RegisterComponent<SmallBannerByShopSwitcher>("SmallBannerByShopSwitcher")
+        .Method("ShopManager_OnShow", &SmallBannerByShopSwitcher::ShopManager_OnShow)
+        .Method("ShopManager_OnHide", &SmallBannerByShopSwitcher::ShopManager_OnHide);
+    TypeRegistry::RegisterComponent<BannerDelayActivator>("BannerDelayActivator")
+        .Field("holder", &BannerDelayActivator::holder)
+        .Field("banner", &BannerDelayActivator::banner)
+        .Method("DelayBannerActivation", &BannerDelayActivator::DelayBannerActivation);
+    TypeRegistry::RegisterComponent<ConceptLikeMirel::UIDebugOffer>("UIDebugOffer");
+}
+
+}  // namespace
 
 void RegisterGameTypes() {
     using engine::TypeRegistry;
@@ -16,6 +49,9 @@ void RegisterGameTypes() {
         .Field("sceneName", &SwitchBackToScene::sceneName)
         .Field("target_scene", &SwitchBackToScene::target_scene)
         .Method("Action", &SwitchBackToScene::Action);
+    RegisterBannerTypes();
+    TypeRegistry::RegisterComponent<RewardedAdButton>("RewardedAdButton")
+        .Method("ShowRewarded", &RewardedAdButton::ShowRewarded);
 }
 
 }  // namespace Game

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/AdsManager.hpp"
 #include "engine/ClassState.hpp"
 #include "foundation/utils/Utils.hpp"
-#include "scene_flow/SceneFlowSeams.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 namespace Game {
 
-using ZUV::SceneManagement::SceneFlowSeams;
+using ZUV::ADS::AdKind;
+using ZUV::ADS::AdsManager;
 using ZUV::SceneManagement::SceneLoaderBase;
 
 std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration) {
@@ -78,13 +79,15 @@ void SceneLoader::SceneLoadedReady(engine::Scene, engine::Scene next) {
 std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SimulateTransition(
     const engine::Action& on_screen_obscured, bool show_ads, float override_duration) {
     const engine::Action advert =
-        show_ads && SceneFlowSeams::IsInterstitialReady() ? SceneFlowSeams::seams().showInterstitial : engine::Action();
+        show_ads && AdsManager::IsAdReady(AdKind::Interstitial) ? &AdsManager::ShowInterstitial : engine::Action();
     return SceneLoaderBase::SimulateTransition(on_screen_obscured, advert, override_duration);
 }
 
-void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, int pos) {
-    SceneFlowSeams::SetBannerPosition(pos);
-    if (visible) SceneFlowSeams::SetSmallBannerVisible(*visible);
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, platform::ads::BannerPosition pos) {
+    AdsManager::SetBannerPosition(pos);
+    if (!visible) return;
+    if (*visible) AdsManager::ShowSmallBanner();
+    else AdsManager::HideSmallBanner();
 }
 
 }  // namespace Game

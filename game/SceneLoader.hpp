@@ -10,6 +10,7 @@
 #include "engine/SceneManager.hpp"
 #include "foundation/settings/TransitionMethod.hpp"
 #include "game/Scenes.hpp"
+#include "platform/ads/AdTypes.hpp"
 
 namespace ZUV::SceneManagement {
 class TransitionHandler;
@@ -23,8 +24,6 @@ class SceneLoader {
 public:
     using TransitionHandler = ZUV::SceneManagement::TransitionHandler;
     using OnSceneLoadedDelegate = engine::Delegate<void(Scenes from, Scenes to)>;
-    /// `BannerPosition.Undefined`: no position chosen.
-    static constexpr int kUndefinedBannerPosition = 9;
 
     /// Standard change to the scene named after `target_scene` (its number when undeclared).
     static std::shared_ptr<TransitionHandler> SwitchToScene(Scenes target_scene, float fade_duration = -1);
@@ -44,9 +43,10 @@ public:
     /// A covered pause that shows an interstitial advert when `show_ads` and one is ready.
     static std::shared_ptr<TransitionHandler> SimulateTransition(const engine::Action& on_screen_obscured,
                                                                  bool show_ads = true, float override_duration = -1);
-    /// Places the small banner (a banner position's number) and, when `visible` is given, shows or hides it.
+    /// Places the small banner and, when `visible` is given, shows or hides it.
     [[deprecated("set the banner through the ads manager")]] static void OverrideBannerSettings(
-        std::optional<bool> visible = std::nullopt, int pos = kUndefinedBannerPosition);
+        std::optional<bool> visible = std::nullopt,
+        platform::ads::BannerPosition pos = platform::ads::BannerPosition::Undefined);
 
 private:
     struct State {

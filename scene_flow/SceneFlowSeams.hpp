@@ -8,9 +8,9 @@
 
 namespace ZUV::SceneManagement {
 
-/// Calls from scene changes into subsystems that join the build later: analytics (screen log,
-/// game mode) and the ads manager (interstitial, small banner). Each seam is none until its
-/// subsystem fills it at start-up; a none seam does nothing and answers false. Main thread only.
+/// Calls from scene changes into analytics, which sits above the scene flow (screen log, game
+/// mode). Each seam is none until its subsystem fills it at start-up; a none seam does nothing.
+/// Main thread only.
 class SceneFlowSeams {
 public:
     struct Seams {
@@ -18,15 +18,6 @@ public:
         engine::Delegate<void(const std::string& screen)> logScreen;
         /// AnalyticsManager.game_mode ← 0.
         engine::Action resetGameMode;
-        /// AdsManager.IsAdReady(Interstitial).
-        engine::Delegate<bool()> isInterstitialReady;
-        /// AdsManager.ShowInterstitial.
-        engine::Action showInterstitial;
-        /// AdsManager.SetBannerPosition(position), by the banner position's number.
-        engine::Delegate<void(int position)> setBannerPosition;
-        /// AdsManager.ShowSmallBanner and HideSmallBanner.
-        engine::Action showSmallBanner;
-        engine::Action hideSmallBanner;
     };
 
     /// The seams, for the subsystems (and tests) that fill them.
@@ -34,11 +25,6 @@ public:
 
     static void LogScreen(const std::string& screen) { Call(seams().logScreen, screen); }
     static void ResetGameMode() { Call(seams().resetGameMode); }
-    static bool IsInterstitialReady() { return seams().isInterstitialReady && seams().isInterstitialReady(); }
-    static void SetBannerPosition(int position) { Call(seams().setBannerPosition, position); }
-    static void SetSmallBannerVisible(bool visible) {
-        Call(visible ? seams().showSmallBanner : seams().hideSmallBanner);
-    }
 
 private:
     template <typename F, typename... A>

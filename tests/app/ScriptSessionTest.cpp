@@ -35,7 +35,6 @@ TEST_F(ScriptSessionTest, ExitStatusSaysWhetherEverythingPassed) {
         {"run 1 frame\nexpect scene Nowhere\nexpect scene Lobby", 1,
          "FAIL 2: expected scene \"Nowhere\", got scene \"Lobby\"\nok 3: expect scene Lobby\n1 passed, 1 failed"},
         {"run 1 frame\nrun sometime", 2, "error 2: expected a duration as 2.5s or 30 frames, got \"sometime\""},
-        {"ads ready Rewarded true", 2, "error 1: not available yet: the ad-mediation stand-in"},
         {"start\ncall Menu Nobody.Home", 2, "error 2: no component type \"Nobody\" is registered"},
         {"start\ncall Menu Probe.Home", 2, "error 2: Probe has no bindable operation \"Home\""},
         {"start\ncall Menu Probe.Add 1", 2, "error 2: Probe.Add takes 2 arguments, got 1"},

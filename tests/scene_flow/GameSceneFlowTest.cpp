@@ -1,19 +1,25 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.hpp"
 #include "ads/interop/AdsInterop.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/SceneObject.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
 #include "game/GoToSceneButton.hpp"
 #include "game/SceneLoader.hpp"
 #include "game/Scenes.hpp"
 #include "game/SwitchBackToScene.hpp"
+#include "platform/ads/AdMediation.hpp"
+#include "platform/ads/MediationManager.hpp"
 #include "scene_flow/SceneFlowSeams.hpp"
 #include "tests/scene_flow/SceneFlowFixture.hpp"
 
 namespace {
 
 using Game::SceneLoader;
+using ZUV::ADS::AdKind;
+using ZUV::ADS::AdsManager;
 using Game::Scenes;
 using ZUV::SceneManagement::SceneFlowSeams;
 
@@ -63,22 +69,23 @@ TEST_F(GameSceneFlowTest, OnSceneLoadedReportsEveryActiveSceneChangeToEachSubscr
 }
 
 TEST_F(GameSceneFlowTest, TheFacadesSimulationShowsAnInterstitialOnlyWhenAskedAndReady) {
+    ZUV::ZUVSettings::settings().interstitial_ad_startup_delay = false;
+    AdsManager::CreateManager();
+    ASSERT_GT(FramesUntil([] { return AdsManager::current()->initialized(); }), 0);
     int shown = 0;
-    bool ready = false;
-    SceneFlowSeams::seams().isInterstitialReady = [&] { return ready; };
-    SceneFlowSeams::seams().showInterstitial = [&] { ++shown; };
+    AdsManager::OnInterstitialShown() += [&] { ++shown; };
     struct Case {
         bool showAds, ready;
         int shows;
     };
+    // The show comes last: the interval holds interstitials back after it.
     for (const Case& c : {Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 1}}) {
         shown = 0;
-        ready = c.ready;
+        platform::ads::AdMediation::SetReady(AdKind::Interstitial, c.ready);
         SceneLoader::SimulateTransition([] {}, c.showAds);
-        ASSERT_GT(FramesUntil([&] { return shown > 0 || !SceneLoaderBase::IsLoadingLevel(); }), 0);
+        EXPECT_GT(FramesUntilComplete(), 0);
         EXPECT_EQ(shown, c.shows) << c.showAds << c.ready;
-        ZUV::ADS::AdsInterop::set_isFullscreenAdVisible(false);
-        EXPECT_GE(FramesUntilComplete(), 0);
+        EXPECT_FALSE(ZUV::ADS::AdsInterop::isFullscreenAdVisible());
         Step(40);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(LoadableTest, ALoadableNeededForOneSceneJoinsOnlyTheChangesToIt) {
     GoTo("MainMenu");
     auto loadable = MakeLoadable();
     loadable->SetNecessaryFor({"level1"});
-    ASSERT_EQ(SceneLoaderBase::OffersList().size(), 1u);
+    ASSERT_EQ(OwnOffers().size(), 1u);
     SceneLoaderBase::SwitchToScene("level2");
     EXPECT_GT(FramesUntilComplete(), 0);
     EXPECT_EQ(starts, 0);
@@ -114,7 +114,7 @@ TEST_F(LoadableTest, ALoadableNeededForOneSceneJoinsOnlyTheChangesToIt) {
     EXPECT_GT(FramesUntilComplete(), 0);
     EXPECT_EQ(ActiveScene(), "level1");
     SceneLoaderBase::CheckAllOffers("level1", "level2");
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty()) << "a done loadable is dropped from the offers";
+    EXPECT_TRUE(OwnOffers().empty()) << "a done loadable is dropped from the offers";
 }
 
 TEST_F(LoadableTest, NeededDuringAChangeToItsSceneItJoinsThatChangeAtOnce) {
@@ -122,7 +122,7 @@ TEST_F(LoadableTest, NeededDuringAChangeToItsSceneItJoinsThatChangeAtOnce) {
     SceneLoaderBase::SwitchToScene("level1");
     loadable->SetNecessaryFor({"level1"});
     EXPECT_TRUE(SceneLoaderBase::IsResourcesAreWaiting());
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty());
+    EXPECT_TRUE(OwnOffers().empty());
     ASSERT_GT(FramesUntil([&] { return starts == 1; }), 0);
     finished = true;
     EXPECT_GT(FramesUntilComplete(), 0);
@@ -137,7 +137,7 @@ TEST_F(LoadableTest, ADoneLoadableRefusesRegistrationAndIgnoresTheOfferCalls) {
     EXPECT_EQ(CountLog("LoadableObject already loaded, but you try call LoadForNextScene()."), 1);
     EXPECT_EQ(CountLog("LoadableObject already loaded, but you try call LoadOnZeroScene()."), 1);
     EXPECT_FALSE(SceneLoaderBase::IsResourcesAreWaiting());
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty());
+    EXPECT_TRUE(OwnOffers().empty());
 }
 
 TEST_F(LoadableTest, ClearNecessaryAllWithdrawsItFromTheLoadablesAndTheOffers) {
@@ -145,7 +145,7 @@ TEST_F(LoadableTest, ClearNecessaryAllWithdrawsItFromTheLoadablesAndTheOffers) {
     loadable->SetNecessaryFor({"level1"}).LoadForNextScene();
     loadable->ClearNecessaryAll();
     EXPECT_FALSE(loadable->dependent_scenes);
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty());
+    EXPECT_TRUE(OwnOffers().empty());
     EXPECT_FALSE(SceneLoaderBase::IsResourcesAreWaiting());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/SceneManager.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "game/InterstitialAdsOffer.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/TransitionHandler.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -32,6 +33,13 @@ protected:
     /// Runs frames until no change is in progress; answers how many ran, or -1.
     int FramesUntilComplete(int limit = 1200) {
         return FramesUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, limit);
+    }
+    /// The registered offers but the game's interstitial offer, which every change has.
+    static std::vector<std::shared_ptr<ZUV::SceneManagement::ISceneOffer>> OwnOffers() {
+        std::vector<std::shared_ptr<ZUV::SceneManagement::ISceneOffer>> own;
+        for (const auto& offer : SceneLoaderBase::OffersList())
+            if (!std::dynamic_pointer_cast<Game::InterstitialAdsOffer>(offer)) own.push_back(offer);
+        return own;
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     /// How many captured lines are errors or exceptions.

@@ -108,7 +108,7 @@ TEST_F(SceneLoaderBaseTest, OffersAreAskedHighestPriorityFirstAndAllSkippedClear
     EXPECT_THAT(journal, ElementsAre("80", "40", "-300"));
     EXPECT_EQ(SceneLoaderBase::GetSuspendedSceneName(), "");
     EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "MainMenu");
-    EXPECT_EQ(CountLog("Check Scene Offers found: 3"), 1);
+    EXPECT_EQ(CountLog("Check Scene Offers found: 4"), 1) << "with the game's interstitial offer";
     EXPECT_EQ(CountLog("All Offers are checked and skipped"), 1);
 }
 
@@ -130,7 +130,7 @@ TEST_F(SceneLoaderBaseTest, AnInvalidOfferIsRemovedDuringTheCheckAndNotAskedAgai
     SceneLoaderBase::CheckAllOffers("MainMenu", "level1");
     SceneLoaderBase::CheckAllOffers("MainMenu", "level1");
     EXPECT_EQ(offer->asked, 0);
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty());
+    EXPECT_TRUE(OwnOffers().empty());
     EXPECT_EQ(CountLog("Check Scene Offers removed invalid: TestOffer:"), 1);
 }
 
@@ -198,15 +198,15 @@ TEST_F(SceneLoaderBaseTest, OfferBookkeepingIgnoresEmptyAndDuplicateOffersAndKee
     empty->empty = true;
     for (const auto& offer : {high, low, high, empty}) SceneLoaderBase::AddOffer(offer);
     SceneLoaderBase::AddOffer(nullptr);
-    const auto& list = SceneLoaderBase::OffersList();
+    const auto& list = OwnOffers();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], low);
     EXPECT_EQ(list[1], high);
     EXPECT_EQ(SceneLoaderBase::FindOffer<TestOffer>(), low);
     SceneLoaderBase::RemoveOffer(low);
-    EXPECT_EQ(SceneLoaderBase::OffersList().size(), 1u);
+    EXPECT_EQ(OwnOffers().size(), 1u);
     SceneLoaderBase::RemoveOffers<TestOffer>();
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty());
+    EXPECT_TRUE(OwnOffers().empty());
     EXPECT_EQ(SceneLoaderBase::FindOffer<TestOffer>(), nullptr);
 }
 

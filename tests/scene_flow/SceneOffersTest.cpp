@@ -117,7 +117,7 @@ TEST_F(SceneOffersTest, AnOfferWithoutScenesOrWithASceneOutsideTheBuildIsEmpty) 
         EXPECT_TRUE(offer->IsEmpty());
         SceneLoaderBase::AddOffer(offer);
     }
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty());
+    EXPECT_TRUE(OwnOffers().empty());
     EXPECT_FALSE(std::make_shared<RateMeOffer>(true)->IsEmpty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(SceneOffersTest, ASleeplessOfferKeepsTheScreenAwakeInItsScenes) {
 
     offer->scenes.clear();
     SceneLoaderBase::CheckAllOffers("MainMenu", "level1");
-    EXPECT_TRUE(SceneLoaderBase::OffersList().empty()) << "an emptied list makes it invalid";
+    EXPECT_TRUE(OwnOffers().empty()) << "an emptied list makes it invalid";
     EXPECT_EQ(engine::Screen::sleepTimeout(), 60);
 
     auto always = std::make_shared<SleeplessOffer>();
@@ -234,13 +234,13 @@ TEST_F(SceneOffersTest, MarkedOffersAreMadeOnceOnTheFirstOfferOperation) {
     InitializeSceneOfferAttribute::Mark<EmptyMarkedOffer>();
     InitializeSceneOfferAttribute::Mark<MarkedOffer>();
     InitializeSceneOfferAttribute::Mark<MarkedOffer>();
-    const auto& offers = SceneLoaderBase::OffersList();
+    const auto& offers = OwnOffers();
     ASSERT_EQ(offers.size(), 1u) << "the game's sleepless offer has no scenes and is dropped too";
     EXPECT_NE(std::dynamic_pointer_cast<MarkedOffer>(offers[0]), nullptr);
     EXPECT_EQ(CountLog("ZUV SceneLoader ► create offer runtime_error - no offer today"), 1);
-    EXPECT_EQ(CountLog("Initialize Scene Offers count: 1"), 1);
+    EXPECT_EQ(CountLog("Initialize Scene Offers count: 2"), 1) << "with the game's interstitial offer";
     SceneLoaderBase::CheckAllOffers("MainMenu", "level1");
-    EXPECT_EQ(SceneLoaderBase::OffersList().size(), 1u);
+    EXPECT_EQ(OwnOffers().size(), 1u);
     EXPECT_EQ(CountLog("Initialize Scene Offers count"), 1);
 }
 

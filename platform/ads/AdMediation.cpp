@@ -1,0 +1,187 @@
+#include "platform/ads/AdMediation.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ClassState.hpp"
+#include "engine/Component.hpp"
+#include "engine/Log.hpp"
+#include "engine/Object.hpp"
+#include "engine/Resources.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+#include "platform/ads/AdView.hpp"
+#include "platform/ads/ManagerBuilder.hpp"
+#include "platform/ads/MediationManager.hpp"
+
+namespace platform::ads {
+namespace {
+
+// The SDK's own persistent object: it raises the SDK's events on the main thread.
+class AdMediationEvents final : public engine::Component {
+public:
+    void Update() override { AdMediation::Pump(engine::Time::realtimeSinceStartupAsDouble()); }
+};
+
+// Reads one field of the defaults; a field of the wrong kind is named and keeps its default.
+template <typename T>
+void Read(const nlohmann::json& from, const std::string& where, const char* key, T& to) {
+    const auto found = from.find(key);
+    if (found == from.end()) return;
+    try {
+        if constexpr (std::is_enum_v<T>) {
+            const auto parsed = engine::EnumParse<T>(found->template get<std::string>());
+            if (!parsed) throw std::invalid_argument("unknown name " + found->dump());
+            to = *parsed;
+        } else {
+            to = found->template get<T>();
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string(AdMediation::kResource) + ": " + where + key + ": " + e.what());
+    }
+}
+
+void ReadKind(const nlohmann::json& kinds, AdKind kind, KindBehaviour& to) {
+    const std::string name = engine::EnumToString(kind);
+    const auto found = kinds.find(name);
+    if (found == kinds.end()) return;
+    if (!found->is_object()) {
+        engine::Log::Error(std::string(AdMediation::kResource) + ": kinds/" + name + ": not an object");
+        return;
+    }
+    const std::string where = "kinds/" + name + "/";
+    Read(*found, where, "fills", to.fills);
+    Read(*found, where, "loadSeconds", to.loadSeconds);
+    Read(*found, where, "showSeconds", to.showSeconds);
+    Read(*found, where, "network", to.network);
+    Read(*found, where, "creative", to.creative);
+}
+
+}  // namespace
+
+struct AdMediation::State {
+    Settings settings;
+    Preset preset;
+    std::optional<ManagerBuilder> builder;
+    std::vector<std::shared_ptr<MediationManager>> managers;
+    double intervalStart = -std::numeric_limits<double>::infinity();
+    bool showing = false;
+    engine::Ref<engine::SceneObject> events;
+};
+
+AdMediation::State& AdMediation::state() {
+    return engine::ClassState::Of<State>([] {
+        State fresh;
+        for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) fresh.preset.kinds[kind];
+        const auto asset =
+            engine::Resources::root().empty() ? nullptr : engine::Resources::Load<engine::DataAsset>(kResource);
+        if (!asset) return fresh;
+        const nlohmann::json& values = asset->values();
+        if (!values.is_object()) {
+            engine::Log::Error(std::string(kResource) + ": not a JSON object; using the built-in defaults");
+            return fresh;
+        }
+        Read(values, "", "interstitialInterval", fresh.settings.interstitialInterval);
+        Read(values, "", "userConsent", fresh.settings.userConsent);
+        Read(values, "", "taggedAudience", fresh.settings.taggedAudience);
+        Read(values, "", "isDebugMode", fresh.settings.isDebugMode);
+        Read(values, "", "defaultAllowedFormats", fresh.preset.defaultAllowedFormats);
+        Read(values, "", "managerIds", fresh.preset.managerIds);
+        Read(values, "", "initialBannerSize", fresh.preset.initialBannerSize);
+        Read(values, "", "initSeconds", fresh.preset.initSeconds);
+        Read(values, "", "supported", fresh.preset.supported);
+        if (const auto kinds = values.find("kinds"); kinds != values.end() && kinds->is_object())
+            for (auto& [kind, behaviour] : fresh.preset.kinds) ReadKind(*kinds, kind, behaviour);
+        return fresh;
+    });
+}
+
+AdMediation::Settings& AdMediation::settings() { return state().settings; }
+AdMediation::Preset& AdMediation::preset() { return state().preset; }
+
+KindBehaviour& AdMediation::behaviour(AdKind kind) {
+    auto& kinds = preset().kinds;
+    return kinds[kind == AdKind::AppOpen ? AdKind::Interstitial : kind];
+}
+
+void AdMediation::RestartInterstitialInterval() {
+    state().intervalStart = engine::Time::realtimeSinceStartupAsDouble();
+}
+
+bool AdMediation::IsInterstitialIntervalPassed() {
+    return engine::Time::realtimeSinceStartupAsDouble() >= state().intervalStart + settings().interstitialInterval;
+}
+
+ManagerBuilder& AdMediation::BuildManager() {
+    State& s = state();
+    if (!s.builder) s.builder.emplace(NewBuilder());
+    return *s.builder;
+}
+
+ManagerBuilder AdMediation::NewBuilder() {
+    const Preset& p = preset();
+    return ManagerBuilder(p.defaultAllowedFormats, p.managerIds, p.initialBannerSize);
+}
+
+std::shared_ptr<MediationManager> AdMediation::Manager(const std::string& id) {
+    for (const auto& manager : state().managers)
+        if (manager->managerId() == id) return manager;
+    return nullptr;
+}
+
+std::shared_ptr<MediationManager> AdMediation::Adopt(const std::string& id, int formats,
+                                                     std::map<std::string, std::string> extras) {
+    EnsureEventObject();
+    auto made = std::make_shared<MediationManager>(id, formats);
+    made->extras_ = std::move(extras);
+    made->initAt_ = engine::Time::realtimeSinceStartupAsDouble() + preset().initSeconds;
+    state().managers.push_back(made);
+    return made;
+}
+
+void AdMediation::EnsureEventObject() {
+    State& s = state();
+    if (s.events || !engine::World::Exists()) return;
+    engine::SceneObject* object = engine::SceneObject::Create("AdMediationEvents");
+    object->AddComponent<AdMediationEvents>();
+    engine::SceneObject::DontDestroyOnLoad(object);
+    s.events = object;
+}
+
+void AdMediation::SetReady(AdKind kind, bool ready) {
+    behaviour(kind).fills = ready;
+    for (const auto& manager : state().managers) {
+        auto& unit = manager->units_[kind];
+        unit.loaded = ready && unit.enabled;
+        unit.loadAt = -1;
+        if (kind == AdKind::Banner)
+            for (const auto& view : manager->views_) {
+                view->loaded_ = ready;
+                view->loadAt_ = -1;
+            }
+    }
+}
+
+void AdMediation::SetNextOutcome(AdKind kind, AdOutcome outcome) { behaviour(kind).next.push_back(outcome); }
+
+void AdMediation::SetFill(AdKind kind, const std::string& network, const std::string& creative) {
+    KindBehaviour& b = behaviour(kind);
+    b.network = network;
+    b.creative = creative;
+}
+
+bool AdMediation::IsShowing() { return state().showing; }
+void AdMediation::set_showing(bool showing) { state().showing = showing; }
+
+void AdMediation::Pump(double now) {
+    // A copy: an event handler may make another manager meanwhile.
+    for (const auto& manager : std::vector(state().managers)) manager->Pump(now);
+}
+
+}  // namespace platform::ads

@@ -1,0 +1,143 @@
+#include "platform/ads/MediationManager.hpp"
+
+#include <algorithm>
+
+#include "engine/Time.hpp"
+#include "platform/ads/AdMediation.hpp"
+#include "platform/ads/AdView.hpp"
+
+namespace platform::ads {
+namespace {
+
+double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+bool IsFullscreen(AdKind kind) { return kind == AdKind::Interstitial || kind == AdKind::Rewarded; }
+
+}  // namespace
+
+MediationManager::MediationManager(std::string id, int enabledFormats) : id_(std::move(id)) {
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
+        units_[kind].enabled = (enabledFormats & AdFlags::Of(kind)) != 0;
+}
+
+MediationManager::~MediationManager() = default;
+
+bool MediationManager::IsReadyAd(AdKind kind) const {
+    if (!initialized_) return false;
+    if (kind == AdKind::Banner)
+        return std::any_of(views_.begin(), views_.end(), [](const auto& view) { return view->isReady(); });
+    const auto unit = units_.find(kind);
+    if (unit == units_.end() || !unit->second.enabled || !unit->second.loaded) return false;
+    return kind != AdKind::Interstitial || AdMediation::IsInterstitialIntervalPassed();
+}
+
+void MediationManager::ShowAd(AdKind kind) {
+    if (!IsFullscreen(kind)) return;
+    Unit& unit = units_[kind];
+    if (!initialized_ || !unit.enabled || !unit.loaded) return FailToShow(kind, "Ad are not ready");
+    if (kind == AdKind::Interstitial && !AdMediation::IsInterstitialIntervalPassed())
+        return FailToShow(kind, "Interval not yet passed");
+    if (AdMediation::IsShowing()) return FailToShow(kind, "Ad already displayed");
+
+    KindBehaviour& behaviour = AdMediation::behaviour(kind);
+    AdOutcome outcome = kind == AdKind::Rewarded ? AdOutcome::Completed : AdOutcome::Closed;
+    if (!behaviour.next.empty()) {
+        outcome = behaviour.next.front();
+        behaviour.next.pop_front();
+    }
+    unit.loaded = false;
+    AdMediation::set_showing(true);
+    if (outcome == AdOutcome::Failed) {
+        AdMediation::set_showing(false);
+        return FailToShow(kind, "Internal error");
+    }
+    const AdMetaData meta{kind, behaviour.network, behaviour.creative};
+    Later(Now(), [this, kind, meta] {
+        (kind == AdKind::Interstitial ? OnInterstitialAdImpression : OnRewardedAdImpression).Invoke(meta);
+    });
+    Later(Now() + behaviour.showSeconds, [this, kind, outcome] { Finish(kind, outcome); });
+}
+
+void MediationManager::FailToShow(AdKind kind, const std::string& error) {
+    Later(Now(), [this, kind, error] {
+        (kind == AdKind::Interstitial ? OnInterstitialAdFailedToShow : OnRewardedAdFailedToShow).Invoke(error);
+    });
+}
+
+void MediationManager::Finish(AdKind kind, AdOutcome outcome) {
+    AdMediation::set_showing(false);
+    if (kind == AdKind::Interstitial) {
+        AdMediation::RestartInterstitialInterval();
+        OnInterstitialAdClosed.Invoke();
+        return;
+    }
+    if (outcome == AdOutcome::Completed) OnRewardedAdCompleted.Invoke();
+    OnRewardedAdClosed.Invoke();
+}
+
+std::shared_ptr<AdView> MediationManager::GetAdView(BannerSize size) {
+    for (const auto& view : views_)
+        if (view->size() == size) return view;
+    return views_.emplace_back(std::make_shared<AdView>(size));
+}
+
+void MediationManager::SetEnableAd(AdKind kind, bool enabled) {
+    if (!IsFullscreen(kind) && kind != AdKind::Banner) return;
+    Unit& unit = units_[kind];
+    unit.enabled = enabled;
+    if (enabled) return;
+    unit.loaded = false;
+    unit.loadAt = -1;
+}
+
+bool MediationManager::IsEnabledAd(AdKind kind) const {
+    const auto unit = units_.find(kind);
+    return unit != units_.end() && unit->second.enabled;
+}
+
+void MediationManager::AddListeners(const std::vector<InitializationListener>& listeners) {
+    if (!initialized_) {
+        listeners_.insert(listeners_.end(), listeners.begin(), listeners.end());
+        return;
+    }
+    // Already initialised: told on the next frame, as the SDK tells every completion.
+    for (const auto& listener : listeners) Later(Now(), [listener] { listener(""); });
+}
+
+void MediationManager::Later(double at, std::function<void()> action) { pending_.push_back({at, std::move(action)}); }
+
+void MediationManager::Pump(double now) {
+    // Held: a handler may drop the last other reference to this manager.
+    const auto self = shared_from_this();
+    if (!initialized_ && now >= initAt_) {
+        initialized_ = true;
+        for (const auto& listener : std::exchange(listeners_, {})) listener("");
+    }
+    if (!initialized_) return;
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) PumpLoad(kind, units_[kind], now);
+    for (const auto& view : std::vector(views_)) view->Pump(units_[AdKind::Banner].enabled, now);
+    // In the order scheduled; actions may schedule more, which wait for their own time.
+    for (std::size_t i = 0; i < pending_.size();) {
+        if (pending_[i].at > now) {
+            ++i;
+            continue;
+        }
+        const auto action = std::move(pending_[i].action);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        action();
+        i = 0;
+    }
+}
+
+void MediationManager::PumpLoad(AdKind kind, Unit& unit, double now) {
+    if (!unit.enabled || unit.loaded) return;
+    const KindBehaviour& behaviour = AdMediation::behaviour(kind);
+    if (unit.loadAt < 0) {
+        unit.loadAt = now + behaviour.loadSeconds;
+    } else if (now >= unit.loadAt) {
+        unit.loaded = behaviour.fills;
+        unit.loadAt = behaviour.fills ? -1 : now + behaviour.loadSeconds;
+    }
+}
+
+}  // namespace platform::ads
