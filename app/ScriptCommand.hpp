@@ -105,10 +105,14 @@ struct ExpectTimescale {
 struct Dump {
     std::optional<ObjectPath> path;
 };
+/// The window's picture as a PNG file (a windowed session only).
+struct Screenshot {
+    std::string file;
+};
 
 using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call,
                             SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectPrefs,
-                            ExpectActive, ExpectText, ExpectField, ExpectTimescale, Dump>;
+                            ExpectActive, ExpectText, ExpectField, ExpectTimescale, Dump, Screenshot>;
 
 }  // namespace app::cmd
 

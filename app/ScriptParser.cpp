@@ -286,6 +286,8 @@ cmd::Action ParseExpect(ScriptLine& line) {
     return found->second(line);
 }
 
+cmd::Action ParseScreenshot(ScriptLine& line) { return cmd::Screenshot{line.Take("a PNG file name")}; }
+
 const std::map<std::string_view, Parser>& Commands() {
     static const std::map<std::string_view, Parser> table = {
         {"device", ParseDevice},     {"settings", ParseSettings},
@@ -295,7 +297,7 @@ const std::map<std::string_view, Parser>& Commands() {
         {"switch", ParseSwitch},     {"switch-via-empty", ParseSwitchViaEmpty},
         {"simulate", ParseSimulate}, {"ads", ParseAds},
         {"app", ParseApp},           {"expect", ParseExpect},
-        {"dump", ParseDump},
+        {"dump", ParseDump},         {"screenshot", ParseScreenshot},
     };
     return table;
 }
@@ -310,7 +312,8 @@ Timing TimingOf(const cmd::Action& action) {
     if (std::holds_alternative<cmd::Start>(action)) return Timing::Starts;
     if (std::holds_alternative<cmd::Run>(action) || std::holds_alternative<cmd::RunUntil>(action)) return Timing::Runs;
     if (std::holds_alternative<cmd::Click>(action) || std::holds_alternative<cmd::Call>(action) ||
-        std::holds_alternative<cmd::SceneChange>(action) || std::holds_alternative<cmd::AppEvent>(action))
+        std::holds_alternative<cmd::SceneChange>(action) || std::holds_alternative<cmd::AppEvent>(action) ||
+        std::holds_alternative<cmd::Screenshot>(action))
         return Timing::NeedsStart;
     return Timing::Any;
 }

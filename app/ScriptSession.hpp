@@ -95,6 +95,7 @@ private:
     Outcome Do(const cmd::ExpectField& command);
     Outcome Do(const cmd::ExpectTimescale& command);
     Outcome Do(const cmd::Dump& command);
+    Outcome Do(const cmd::Screenshot& command);
 
     GameOptions options_;
     std::ostream& out_;

@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.hpp"
 #include "engine/PhysicsTypes.hpp"
+#include "engine/RenderTypes.hpp"
 #include "engine/Startup.hpp"
 #include "engine/WidgetTypes.hpp"
 #include "foundation/lifecycle/LifecycleTypes.hpp"
@@ -22,6 +23,7 @@ void RegisterGame() {
     engine::RegisterEngineTypes();
     engine::RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();

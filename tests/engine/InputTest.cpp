@@ -29,6 +29,28 @@ TEST_F(InputTest, KeyGoesDownInTheNextFrameOnly) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 }
 
+TEST_F(InputTest, KeyboardKeyStaysHeldUntilReleased) {
+    Input::KeyPressed(KeyCode::UpArrow);
+    Input::KeyPressed(KeyCode::UpArrow);  // a second report of a held key changes nothing
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
+    Step(3);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::UpArrow));
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));
+    Input::KeyReleased(KeyCode::UpArrow);
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));  // until the next frame
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
+
+    Input::KeyPressed(KeyCode::Space);  // tapped between two frames: down and held for one
+    Input::KeyReleased(KeyCode::Space);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
 TEST_F(InputTest, ClickReachesTheFirstActiveHandlerUpTheParents) {
     auto* button = SceneObject::Create("Button");
     auto* outer = button->AddComponent<Clickable>();

@@ -1,0 +1,29 @@
+#include "engine/RenderTypes.hpp"
+
+#include "engine/Fog.hpp"
+#include "engine/Light.hpp"
+#include "engine/MeshFilter.hpp"
+#include "engine/MeshRenderer.hpp"
+#include "engine/TypeRegistry.hpp"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    TypeRegistry::RegisterComponent<MeshFilter>("MeshFilter")
+        .Field("primitive", &MeshFilter::primitive)
+        .Field("size", &MeshFilter::size);
+    TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer")
+        .Field("color", &MeshRenderer::color)
+        .Field("texture", &MeshRenderer::texture)
+        .Field("unlit", &MeshRenderer::unlit);
+    TypeRegistry::RegisterComponent<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("ambient", &Light::ambient);
+    TypeRegistry::RegisterComponent<Fog>("Fog")
+        .Field("color", &Fog::color)
+        .Field("start", &Fog::start)
+        .Field("end", &Fog::end);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <memory>
+#include <string>
+
+#include "engine/Camera.hpp"
+#include "engine/Fog.hpp"
+#include "engine/Light.hpp"
+#include "engine/MeshFilter.hpp"
+#include "engine/MeshRenderer.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
+#include "engine/render/SceneDraws.hpp"
+#include "engine/render/Window.hpp"
+#include "tests/render/Picture.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace {
+
+using engine::PrimitiveType;
+using engine::SceneObject;
+using zuv::test::Picture;
+
+// A green ground, a row of red boxes (the cars) and one blue sphere, under a sun, seen from
+// above and behind by a camera that clears to a light sky.
+class SceneRender : public zuv::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::string why;
+        window = engine::render::Window::Open({}, why);
+        ASSERT_NE(window, nullptr) << why;
+        SceneObject* eye = SceneObject::Create("Main Camera");
+        eye->set_tag("MainCamera");
+        camera = eye->AddComponent<engine::Camera>();
+        camera->backgroundColor = sky;
+        eye->transform().set_position({0, 8, -14});
+        eye->transform().set_localEulerAngles({25, 0, 0});
+        SceneObject* sun = SceneObject::Create("Sun");
+        sun->transform().set_localEulerAngles({90, 0, 0});  // straight down
+        auto* light = sun->AddComponent<engine::Light>();
+        light->color = {1, 1, 1, 1};
+        light->ambient = {0.2f, 0.2f, 0.2f, 1};
+        Shape("Ground", PrimitiveType::Plane, {0, 0, 0}, {200, 1, 200}, green);
+        for (int i = 0; i < 12; ++i) Shape("Car", PrimitiveType::Box, {i * 3.0f - 16.5f, 0.5f, 0}, {2, 1, 2}, red);
+        Shape("Ball", PrimitiveType::Sphere, {0, 1, 6}, {2, 2, 2}, blue);
+        Step();
+    }
+
+    static void Shape(const char* name, PrimitiveType type, glm::vec3 at, glm::vec3 size, engine::Color color) {
+        SceneObject* object = SceneObject::Create(name);
+        object->transform().set_position(at);
+        auto* filter = object->AddComponent<engine::MeshFilter>();
+        filter->primitive = type;
+        filter->size = size;
+        object->AddComponent<engine::MeshRenderer>()->color = color;
+    }
+    Picture Shot() {
+        const auto file = dataDir() / "scene.png";
+        EXPECT_TRUE(window->Screenshot(file));
+        return Picture::Read(file);
+    }
+    // The picture's mean colour around where the camera shows a world point.
+    glm::vec3 Around(const Picture& picture, glm::vec3 world) const {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        const int x = static_cast<int>(p.x), y = engine::Screen::height() - static_cast<int>(p.y);
+        return picture.Mean(x - 3, y - 3, x + 3, y + 3);
+    }
+
+    const engine::Color sky{0.6f, 0.8f, 1, 1}, green{0.1f, 0.7f, 0.1f, 1}, red{0.9f, 0.1f, 0.1f, 1},
+        blue{0.1f, 0.2f, 0.9f, 1};
+    std::unique_ptr<engine::render::Window> window;
+    engine::Camera* camera = nullptr;
+};
+
+// Lit from straight above: tops show colour × (ambient 0.2 + sun 1), clamped.
+TEST_F(SceneRender, CameraShowsTheGroundTheCarsAndTheSkyWhereTheyAre) {
+    const Picture picture = Shot();
+    const auto lit = [](engine::Color c) { return glm::min(glm::vec3(c.r, c.g, c.b) * 1.2f, 1.0f) * 255.0f; };
+    const auto near = [](glm::vec3 got, glm::vec3 want, float tolerance) {
+        return glm::all(glm::lessThanEqual(glm::abs(got - want), glm::vec3(tolerance)));
+    };
+    EXPECT_TRUE(near(Around(picture, {0, 0, -4}), lit(green), 4));  // ground in front of the cars
+    EXPECT_TRUE(near(Around(picture, {1.5f, 1, 0}), lit(red), 4));  // a car's roof
+    EXPECT_TRUE(near(picture.Mean(0, 0, 540, 10), glm::vec3(0.6f, 0.8f, 1) * 255.0f, 2));  // the sky at the top
+    const glm::vec3 ball = Around(picture, {0, 2, 6});  // the sphere's top faces the sun
+    EXPECT_GT(ball.b, 200);
+    EXPECT_LT(ball.r, 60);
+}
+
+TEST_F(SceneRender, ObjectsSharingShapeAndMaterialAreDrawnInOneCall) {
+    engine::render::SceneDraws draws;
+    draws.Collect();
+    EXPECT_EQ(draws.objects, 14);
+    ASSERT_EQ(draws.draws.size(), 3u);
+    EXPECT_EQ(draws.draws[1].mesh.primitive, PrimitiveType::Box);
+    EXPECT_EQ(draws.draws[1].models.size(), 12u);
+    Shot();
+    EXPECT_EQ(window->drawCalls(), 3);
+
+    SceneObject::Find("Car")->GetComponent<engine::MeshRenderer>()->color = blue;  // a car painted blue
+    draws.Collect();
+    EXPECT_EQ(draws.draws.size(), 4u);  // the sphere's colour, but not its shape
+}
+
+TEST_F(SceneRender, FogHidesTheDistanceInItsColour) {
+    auto* fog = camera->gameObject().AddComponent<engine::Fog>();
+    fog->color = {1, 1, 1, 1};
+    fog->start = 20;
+    fog->end = 40;
+    const Picture picture = Shot();
+    EXPECT_GT(Around(picture, {0, 0, 60}).g, 250);  // far ground: all fog
+    EXPECT_LT(Around(picture, {0, 0, -4}).r, 40);   // near ground: none
+}
+
+}  // namespace
