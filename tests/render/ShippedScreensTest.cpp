@@ -14,6 +14,8 @@
 #include "engine/UiRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
+#include "ui_services/ServiceMessage.hpp"
+#include "ui_services/WarningPanel.hpp"
 
 namespace {
 
@@ -105,6 +107,25 @@ TEST_F(ShippedScreens, FadeDarkensTheScreenByItsAlpha) {
     const float alpha = fade->alpha;
     const glm::vec3 dimmed = Shot("fade.png").Mean(5, 5, 60, 60);
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(dimmed[c], corner[c] * (1 - alpha), 3) << "channel " << c;
+}
+
+// The panel dims the screen behind its light box; the service message is a dark strip of
+// white text at the bottom.
+TEST_F(ShippedScreens, WarningPanelAndServiceMessageLookLikeWhatTheyAre) {
+    ReachMenu();
+    const glm::vec3 corner = Shot("menu.png").Mean(5, 5, 60, 60);
+    ZUV::WarningPanel::ShowNoConnection();
+    ZUV::ServiceMessage::Show("Нет соединения");
+    for (int i = 0; i < 30; ++i) game->Frame();
+    const Picture shown = Shot("panel.png");
+
+    const glm::vec3 dimmed = shown.Mean(5, 5, 60, 60);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(dimmed[c], corner[c] * 0.4f, 3) << "channel " << c;
+    const auto [bx0, by0, bx1, by1] = AreaOf("Box", 0);
+    EXPECT_GT(shown.Count(bx0, by0, bx1, by1, glm::vec3(0.95f * 255), 2), (bx1 - bx0) * (by1 - by0) / 2);
+
+    const auto [mx0, my0, mx1, my1] = AreaOf("ServiceMessage", 0);
+    EXPECT_GT(shown.Count(mx0, my0, mx1, my1, glm::vec3(255), 40), 100);  // the Cyrillic letters
 }
 
 }  // namespace
