@@ -113,6 +113,16 @@ void Sliced(const Surface& surface, const UiDrawItem& item, const Sprite& sprite
                 surface.Rectangle({s[i], t[j]}, {s[i + 1], t[j + 1]}, {u[i], v[j]}, {u[i + 1], v[j + 1]}, mesh);
 }
 
+// The whole sprite at its own aspect, as large as fits and centred.
+void Fitted(const Surface& surface, const UiDrawItem& item, const Sprite& sprite, UiMesh& mesh) {
+    const Rect bounds = item.bounds();
+    const float widget = bounds.width / std::max(bounds.height, 1e-3f);
+    const float picture = sprite.rect().width / sprite.rect().height;
+    const glm::vec2 share = widget > picture ? glm::vec2(picture / widget, 1) : glm::vec2(1, widget / picture);
+    const glm::vec2 lo = (glm::vec2(1) - share) / 2.0f;
+    surface.Rectangle(lo, lo + share, surface.uvLow, surface.uvHigh, mesh);
+}
+
 glm::vec4 Tint(const Color& color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
 }  // namespace
@@ -147,6 +157,7 @@ void UiMeshBuilder::AddImage(const UiDrawItem& item, const Image& image, UiMesh&
             break;
         default: break;
     }
+    if (sprite && image.preserveAspect) return Fitted(surface, item, *sprite, mesh);
     surface.Rectangle({0, 0}, {1, 1}, mesh);
 }
 

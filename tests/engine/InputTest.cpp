@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/DrivingKeys.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -49,6 +50,31 @@ TEST_F(InputTest, KeyboardKeyStaysHeldUntilReleased) {
     EXPECT_TRUE(Input::GetKey(KeyCode::Space));
     Step();
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputTest, HeldKeysDriveAsPedalsAndWheel) {
+    struct Case {
+        std::vector<KeyCode> held;
+        float steering, throttle;
+        bool brake;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, false},
+        {{KeyCode::UpArrow}, 0, 1, false},
+        {{KeyCode::W, KeyCode::A}, -1, 1, false},
+        {{KeyCode::S, KeyCode::RightArrow}, 1, -1, false},
+        {{KeyCode::LeftArrow, KeyCode::D}, 0, 0, false},  // both ways at once cancel out
+        {{KeyCode::Space}, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        for (KeyCode key : c.held) Input::KeyPressed(key);
+        Step();
+        const auto keys = engine::DrivingKeys::Read();
+        EXPECT_EQ(keys.steering, c.steering);
+        EXPECT_EQ(keys.throttle, c.throttle);
+        EXPECT_EQ(keys.brake, c.brake);
+        for (KeyCode key : c.held) Input::KeyReleased(key);
+    }
 }
 
 TEST_F(InputTest, ClickReachesTheFirstActiveHandlerUpTheParents) {

@@ -5,6 +5,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiDrawOrder.hpp"
@@ -86,6 +87,29 @@ TEST_F(UiMeshTest, FilledImageCoversItsFillAmountFromItsOrigin) {
     }
     image->set_fillAmount(0);
     EXPECT_TRUE(Build().vertices.empty());
+}
+
+TEST_F(UiMeshTest, SpriteKeepsItsAspectOrItsSlicedBorders) {
+    auto texture = std::make_shared<engine::Texture>(40, 20);
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 40, 20}, {0.5f, 0.5f});
+    auto* image = widget->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    widget->rect()->sizeDelta = {200, 200};
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& v : Build().vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    EXPECT_EQ(lo, glm::vec2(170, 430));  // 200 wide, 100 high, in the middle of the 200×200 widget
+    EXPECT_EQ(hi, glm::vec2(370, 530));
+
+    image->preserveAspect = false;
+    image->type = engine::ImageType::Sliced;
+    sprite->set_border({5, 5, 5, 5});
+    const UiMesh& sliced = Build();
+    ASSERT_EQ(sliced.vertices.size(), 9u * 6);
+    EXPECT_EQ(sliced.vertices[0].position, glm::vec2(170, 380));  // the lower-left corner piece: 5 × 5
+    EXPECT_EQ(sliced.vertices[2].position, glm::vec2(175, 385));
+    EXPECT_FLOAT_EQ(sliced.vertices[2].uv.x, 5.0f / 40);
+    EXPECT_NEAR(Area(sliced), 200 * 200, 1e-2);
 }
 
 TEST_F(UiMeshTest, OpacityAndColourReachTheVerticesInOneBatch) {
