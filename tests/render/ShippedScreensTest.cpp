@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/GameApp.hpp"
+#include "app/ScriptSession.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -126,6 +128,22 @@ TEST_F(ShippedScreens, WarningPanelAndServiceMessageLookLikeWhatTheyAre) {
 
     const auto [mx0, my0, mx1, my1] = AreaOf("ServiceMessage", 0);
     EXPECT_GT(shown.Count(mx0, my0, mx1, my1, glm::vec3(255), 40), 100);  // the Cyrillic letters
+}
+
+// A session in a window plays on the simulated clock and writes what it shows.
+TEST(WindowedSession, ScreenshotCommandWritesTheFrameShown) {
+    app::GameOptions options;
+    options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
+    options.window = true;
+    const fs::path file = fs::temp_directory_path() / ("zuv-session-" + std::to_string(std::random_device{}()) + ".png");
+    std::ostringstream out;
+    const int status = app::ScriptSession(options, out).Play(
+        "run until scene MainMenu timeout 5s\nrun 1s\nscreenshot " + file.string() + "\nexpect scene MainMenu\n");
+    EXPECT_EQ(status, app::ScriptSession::kPassed) << out.str();
+    const Picture shot = Picture::Read(file);
+    EXPECT_EQ(shot.width(), 540);
+    EXPECT_EQ(shot.height(), 960);
+    fs::remove(file);
 }
 
 }  // namespace
