@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/Camera.hpp"
@@ -41,18 +42,21 @@ protected:
         light->color = {1, 1, 1, 1};
         light->ambient = {0.2f, 0.2f, 0.2f, 1};
         Shape("Ground", PrimitiveType::Plane, {0, 0, 0}, {200, 1, 200}, green);
-        for (int i = 0; i < 12; ++i) Shape("Car", PrimitiveType::Box, {i * 3.0f - 16.5f, 0.5f, 0}, {2, 1, 2}, red);
+        for (int i = 0; i < 12; ++i)
+            cars.push_back(Shape("Car", PrimitiveType::Box, {i * 3.0f - 16.5f, 0.5f, 0}, {2, 1, 2}, red));
         Shape("Ball", PrimitiveType::Sphere, {0, 1, 6}, {2, 2, 2}, blue);
         Step();
     }
 
-    static void Shape(const char* name, PrimitiveType type, glm::vec3 at, glm::vec3 size, engine::Color color) {
+    static SceneObject* Shape(const char* name, PrimitiveType type, glm::vec3 at, glm::vec3 size,
+                              engine::Color color) {
         SceneObject* object = SceneObject::Create(name);
         object->transform().set_position(at);
         auto* filter = object->AddComponent<engine::MeshFilter>();
         filter->primitive = type;
         filter->size = size;
         object->AddComponent<engine::MeshRenderer>()->color = color;
+        return object;
     }
     Picture Shot() {
         const auto file = dataDir() / "scene.png";
@@ -70,6 +74,7 @@ protected:
         blue{0.1f, 0.2f, 0.9f, 1};
     std::unique_ptr<engine::render::Window> window;
     engine::Camera* camera = nullptr;
+    std::vector<SceneObject*> cars;  ///< left to right; cars[6] is at x = 1.5
 };
 
 // Lit from straight above: tops show colour × (ambient 0.2 + sun 1), clamped.
@@ -97,9 +102,27 @@ TEST_F(SceneRender, ObjectsSharingShapeAndMaterialAreDrawnInOneCall) {
     Shot();
     EXPECT_EQ(window->drawCalls(), 3);
 
-    SceneObject::Find("Car")->GetComponent<engine::MeshRenderer>()->color = blue;  // a car painted blue
+    cars[0]->GetComponent<engine::MeshRenderer>()->color = blue;  // a car painted blue
     draws.Collect();
     EXPECT_EQ(draws.draws.size(), 4u);  // the sphere's colour, but not its shape
+}
+
+TEST_F(SceneRender, TextureIsMultipliedByTheColourAndUnlitSkipsTheLight) {
+    auto texture = std::make_shared<engine::Texture>(2, 2);
+    const std::vector<engine::Color32> yellow(4, {255, 255, 0, 255});
+    texture->SetPixels32(yellow);
+    auto* car = cars[6]->GetComponent<engine::MeshRenderer>();
+    car->color = {1, 0.5f, 1, 1};
+    car->texture = texture;
+    auto* ball = SceneObject::Find("Ball")->GetComponent<engine::MeshRenderer>();
+    ball->unlit = true;
+    const Picture picture = Shot();
+    const glm::vec3 roof = Around(picture, {1.5f, 1, 0});
+    EXPECT_NEAR(roof.r, 255, 2);
+    EXPECT_NEAR(roof.g, 0.5f * 1.2f * 255, 3);
+    EXPECT_NEAR(roof.b, 0, 2);
+    const glm::vec3 side = Around(picture, {0, 1, 5.2f});  // facing the camera, away from the sun: still full
+    EXPECT_NEAR(side.b, 0.9f * 255, 2);
 }
 
 TEST_F(SceneRender, FogHidesTheDistanceInItsColour) {
