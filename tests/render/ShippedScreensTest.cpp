@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/GameApp.hpp"
@@ -144,6 +146,27 @@ TEST(WindowedSession, ScreenshotCommandWritesTheFrameShown) {
     EXPECT_EQ(shot.width(), 540);
     EXPECT_EQ(shot.height(), 960);
     fs::remove(file);
+}
+
+// Where there is no display the game runs headless and says so.
+TEST(NoDisplay, TheGameRunsHeadlessSayingSo) {
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    app::GameOptions options;
+    options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
+    options.dataDir = fs::temp_directory_path() / ("zuv-nodisplay-" + std::to_string(std::random_device{}()));
+    options.window = true;
+    options.seconds = 0.1;
+    testing::internal::CaptureStderr();
+    {
+        app::GameApp game(options);
+        ASSERT_TRUE(game.Start());
+        EXPECT_FALSE(game.windowed());
+        EXPECT_TRUE(game.Run());
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no window (no display); running headless"));
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    fs::remove_all(options.dataDir);
 }
 
 }  // namespace
