@@ -11,7 +11,8 @@ namespace engine {
 void RegisterRenderTypes() {
     TypeRegistry::RegisterComponent<MeshFilter>("MeshFilter")
         .Field("primitive", &MeshFilter::primitive)
-        .Field("size", &MeshFilter::size);
+        .Field("size", &MeshFilter::size)
+        .Field("mesh", &MeshFilter::mesh);
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer")
         .Field("color", &MeshRenderer::color)
         .Field("texture", &MeshRenderer::texture)

@@ -6,6 +6,9 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "engine/render/GltfMesh.hpp"
 #include "engine/render/GlyphAtlas.hpp"
 #include "engine/render/MeshData.hpp"
 
@@ -136,6 +139,15 @@ void Attribute(unsigned index, int size, std::size_t stride, std::size_t offset,
     glVertexAttribDivisor(index, divisor);
 }
 
+// A model that cannot be read is said once and draws nothing.
+MeshData ReadModel(const std::string& path) {
+    const auto file = Resources::Load<TextAsset>(path);
+    std::string error = file ? "" : "no such resource";
+    MeshData mesh = file ? ReadGltf(file->bytes(), error) : MeshData{};
+    if (mesh.indices.empty()) Log::Error("MeshFilter: cannot read the model \"" + path + "\": " + error);
+    return mesh;
+}
+
 }  // namespace
 
 struct GlRenderer::Mesh {
@@ -193,7 +205,7 @@ int GlRenderer::Draw(const SceneDraws& scene, const UiMesh& ui, GlyphAtlas& atla
 GlRenderer::Mesh& GlRenderer::MeshFor(const MeshKey& key) {
     for (std::size_t i = 0; i < meshKeys_.size(); ++i)
         if (meshKeys_[i] == key) return *meshes_[i];
-    const MeshData data = BuildPrimitive(key.primitive, key.size);
+    const MeshData data = key.model.empty() ? BuildPrimitive(key.primitive, key.size) : ReadModel(key.model);
     auto mesh = std::make_unique<Mesh>();
     glGenVertexArrays(1, &mesh->array);
     glGenBuffers(1, &mesh->vertices);
@@ -256,6 +268,7 @@ int GlRenderer::DrawScene(const SceneDraws& scene) {
         glUniform2f(Uniform(meshProgram_, "uFogRange"), view.fogStart, view.fogEnd);
         for (const InstancedDraw& draw : scene.draws) {
             Mesh& mesh = MeshFor(draw.mesh);
+            if (mesh.count == 0) continue;
             const Color& c = draw.material.color;
             glUniform4f(Uniform(meshProgram_, "uColor"), c.r, c.g, c.b, c.a);
             glUniform1i(Uniform(meshProgram_, "uUnlit"), draw.material.unlit);

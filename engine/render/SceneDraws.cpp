@@ -47,9 +47,11 @@ void SceneDraws::Collect() {
         }
         const auto* renderer = object.GetComponent<MeshRenderer>();
         const auto* filter = object.GetComponent<MeshFilter>();
-        if (renderer && filter && renderer->enabled() && filter->primitive != PrimitiveType::None) {
-            const bool scaled = ScalesToSize(filter->primitive);
-            const MeshKey mesh{filter->primitive, scaled ? glm::vec3(1) : filter->size};
+        const bool model = filter && !filter->mesh.empty();
+        if (renderer && filter && renderer->enabled() && (model || filter->primitive != PrimitiveType::None)) {
+            const bool scaled = model || ScalesToSize(filter->primitive);
+            const MeshKey mesh = model ? MeshKey{PrimitiveType::None, glm::vec3(1), filter->mesh}
+                                       : MeshKey{filter->primitive, scaled ? glm::vec3(1) : filter->size, {}};
             const Material material{renderer->color, renderer->texture, renderer->unlit};
             glm::mat4 model = object.transform().localToWorldMatrix();
             if (scaled) model = glm::scale(model, filter->size);

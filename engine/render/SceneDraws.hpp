@@ -14,10 +14,12 @@
 
 namespace engine::render {
 
-/// A shape as the renderer caches it: a unit primitive, or a capsule of one size.
+/// A shape as the renderer caches it: a model's resource, a unit primitive, or a capsule of
+/// one size.
 struct MeshKey {
     PrimitiveType primitive = PrimitiveType::None;
     glm::vec3 size{1, 1, 1};  ///< only for shapes not scaled to size (capsules)
+    std::string model;        ///< a glTF model's resource path, instead of the primitive
     friend bool operator==(const MeshKey&, const MeshKey&) = default;
 };
 

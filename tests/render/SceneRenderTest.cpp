@@ -125,6 +125,21 @@ TEST_F(SceneRender, TextureIsMultipliedByTheColourAndUnlitSkipsTheLight) {
     EXPECT_NEAR(side.b, 0.9f * 255, 2);
 }
 
+TEST_F(SceneRender, ModelsAreDrawnFromTheirGltfResource) {
+    SceneObject* tile = Shape("Tile", PrimitiveType::None, {3, 0, -3}, {1, 1, 1}, {1, 1, 0, 1});
+    tile->GetComponent<engine::MeshFilter>()->mesh = "Models/Tile";  // x -2..0 of it, 1 up
+    SceneObject* lost = Shape("Lost", PrimitiveType::Box, {-3, 0, -3}, {1, 1, 1}, {1, 1, 0, 1});
+    lost->GetComponent<engine::MeshFilter>()->mesh = "Models/Nothing";
+    Shot();  // a second frame: the model is read and reported once
+    const Picture picture = Shot();
+    const glm::vec3 top = Around(picture, {2, 1, -3});
+    EXPECT_GT(top.r, 250);
+    EXPECT_GT(top.g, 250);
+    EXPECT_LT(top.b, 5);
+    EXPECT_LT(Around(picture, {-3, 0.5f, -3}).r, 60);  // ground, not the yellow box the primitive would be
+    EXPECT_EQ(CountLog("MeshFilter: cannot read the model \"Models/Nothing\": no such resource"), 1);
+}
+
 TEST_F(SceneRender, FogHidesTheDistanceInItsColour) {
     auto* fog = camera->gameObject().AddComponent<engine::Fog>();
     fog->color = {1, 1, 1, 1};
