@@ -2,6 +2,7 @@
 
 #include "engine/Fog.hpp"
 #include "engine/Light.hpp"
+#include "engine/Line.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/MeshRenderer.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -21,6 +22,11 @@ void RegisterRenderTypes() {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("ambient", &Light::ambient);
+    TypeRegistry::RegisterComponent<Line>("Line")
+        .Field("points", &Line::points)
+        .Field("width", &Line::width)
+        .Field("color", &Line::color)
+        .Field("loop", &Line::loop);
     TypeRegistry::RegisterComponent<Fog>("Fog")
         .Field("color", &Fog::color)
         .Field("start", &Fog::start)

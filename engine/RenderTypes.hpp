@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// Registers the components the renderer draws from (MeshFilter, MeshRenderer, Light, Fog)
+/// Registers the components the renderer draws from (MeshFilter, MeshRenderer, Line, Light,
+/// Fog)
 /// with the type registry.
 void RegisterRenderTypes();
 

@@ -172,6 +172,11 @@ GlRenderer::GlRenderer()
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, GL_RGBA, white, false);
     glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &identityBuffer_);
+    const glm::mat4 identity(1);
+    glBindBuffer(GL_ARRAY_BUFFER, identityBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof identity, glm::value_ptr(identity), GL_STATIC_DRAW);
+    lineMesh_ = std::make_unique<Mesh>();
     glGenVertexArrays(1, &uiArray_);
     glGenBuffers(1, &uiBuffer_);
     glBindVertexArray(uiArray_);
@@ -184,11 +189,13 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     meshes_.clear();
+    lineMesh_.reset();
     pictures_.clear();
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &atlasTexture_);
     glDeleteBuffers(1, &uiBuffer_);
     glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &identityBuffer_);
     glDeleteVertexArrays(1, &uiArray_);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(uiProgram_);
@@ -202,29 +209,36 @@ int GlRenderer::Draw(const SceneDraws& scene, const UiMesh& ui, GlyphAtlas& atla
     return DrawScene(scene) + DrawUi(ui, atlas, width, height);
 }
 
-GlRenderer::Mesh& GlRenderer::MeshFor(const MeshKey& key) {
-    for (std::size_t i = 0; i < meshKeys_.size(); ++i)
-        if (meshKeys_[i] == key) return *meshes_[i];
-    const MeshData data = key.model.empty() ? BuildPrimitive(key.primitive, key.size) : ReadModel(key.model);
-    auto mesh = std::make_unique<Mesh>();
-    glGenVertexArrays(1, &mesh->array);
-    glGenBuffers(1, &mesh->vertices);
-    glGenBuffers(1, &mesh->indices);
-    glBindVertexArray(mesh->array);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh->vertices);
+// Fills `mesh` with `data`; its instances' placements come from `instances`.
+void GlRenderer::Upload(Mesh& mesh, const MeshData& data, unsigned instances, unsigned usage) {
+    if (!mesh.array) {
+        glGenVertexArrays(1, &mesh.array);
+        glGenBuffers(1, &mesh.vertices);
+        glGenBuffers(1, &mesh.indices);
+    }
+    glBindVertexArray(mesh.array);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
+                 data.vertices.data(), usage);
     Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     Attribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+                 data.indices.data(), usage);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (unsigned column = 0; column < 4; ++column)
         Attribute(3 + column, 4, sizeof(glm::mat4), column * sizeof(glm::vec4), 1);
     glBindVertexArray(0);
-    mesh->count = static_cast<int>(data.indices.size());
+    mesh.count = static_cast<int>(data.indices.size());
+}
+
+GlRenderer::Mesh& GlRenderer::MeshFor(const MeshKey& key) {
+    for (std::size_t i = 0; i < meshKeys_.size(); ++i)
+        if (meshKeys_[i] == key) return *meshes_[i];
+    auto mesh = std::make_unique<Mesh>();
+    Upload(*mesh, key.model.empty() ? BuildPrimitive(key.primitive, key.size) : ReadModel(key.model), instanceBuffer_,
+           GL_STATIC_DRAW);
     meshKeys_.push_back(key);
     meshes_.push_back(std::move(mesh));
     return *meshes_.back();
@@ -249,41 +263,69 @@ void GlRenderer::UploadAtlas(const GlyphAtlas& atlas) {
     atlasRevision_ = atlas.revision();
 }
 
+void GlRenderer::SetMaterial(const Color& color, bool unlit, const std::shared_ptr<const Texture>& texture) {
+    glUniform4f(Uniform(meshProgram_, "uColor"), color.r, color.g, color.b, color.a);
+    glUniform1i(Uniform(meshProgram_, "uUnlit"), unlit);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    // See-through surfaces blend over what is behind and hide nothing.
+    const bool clear = color.a < 1;
+    (clear ? glEnable : glDisable)(GL_BLEND);
+    glDepthMask(clear ? GL_FALSE : GL_TRUE);
+}
+
+int GlRenderer::DrawObjects(const SceneDraws& scene, bool seeThrough) {
+    int calls = 0;
+    for (const InstancedDraw& draw : scene.draws) {
+        if ((draw.material.color.a < 1) != seeThrough) continue;
+        Mesh& mesh = MeshFor(draw.mesh);
+        if (mesh.count == 0) continue;
+        SetMaterial(draw.material.color, draw.material.unlit, draw.material.texture);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.models.size() * sizeof(glm::mat4)),
+                     draw.models.data(), GL_STREAM_DRAW);
+        glBindVertexArray(mesh.array);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(draw.models.size()));
+        ++calls;
+    }
+    return calls;
+}
+
+int GlRenderer::DrawLines(const SceneDraws& scene) {
+    for (const LineDraw& line : scene.lines) {
+        Upload(*lineMesh_, line.ribbon, identityBuffer_, GL_STREAM_DRAW);
+        SetMaterial(line.color, true, nullptr);
+        glBindVertexArray(lineMesh_->array);
+        glDrawElementsInstanced(GL_TRIANGLES, lineMesh_->count, GL_UNSIGNED_INT, nullptr, 1);
+    }
+    return static_cast<int>(scene.lines.size());
+}
+
+// Opaque objects first, then lines and see-through objects over them.
 int GlRenderer::DrawScene(const SceneDraws& scene) {
-    if (scene.draws.empty()) return 0;
+    if (scene.draws.empty() && scene.lines.empty()) return 0;
     glUseProgram(meshProgram_);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUniform3fv(Uniform(meshProgram_, "uLightDirection"), 1, glm::value_ptr(scene.lighting.direction));
     glUniform3fv(Uniform(meshProgram_, "uLightColor"), 1, glm::value_ptr(scene.lighting.color));
     glUniform3fv(Uniform(meshProgram_, "uAmbient"), 1, glm::value_ptr(scene.lighting.ambient));
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
     for (const View& view : scene.views) {
+        glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glUniformMatrix4fv(Uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
         glUniform3fv(Uniform(meshProgram_, "uEye"), 1, glm::value_ptr(view.eye));
         glUniform1i(Uniform(meshProgram_, "uFog"), view.fog);
         glUniform3f(Uniform(meshProgram_, "uFogColor"), view.fogColor.r, view.fogColor.g, view.fogColor.b);
         glUniform2f(Uniform(meshProgram_, "uFogRange"), view.fogStart, view.fogEnd);
-        for (const InstancedDraw& draw : scene.draws) {
-            Mesh& mesh = MeshFor(draw.mesh);
-            if (mesh.count == 0) continue;
-            const Color& c = draw.material.color;
-            glUniform4f(Uniform(meshProgram_, "uColor"), c.r, c.g, c.b, c.a);
-            glUniform1i(Uniform(meshProgram_, "uUnlit"), draw.material.unlit);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(draw.material.texture));
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.models.size() * sizeof(glm::mat4)),
-                         draw.models.data(), GL_STREAM_DRAW);
-            glBindVertexArray(mesh.array);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(draw.models.size()));
-            ++calls;
-        }
+        calls += DrawObjects(scene, false) + DrawLines(scene) + DrawObjects(scene, true);
     }
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     return calls;
 }
 

@@ -81,6 +81,29 @@ void Sphere(MeshData& mesh, float radius, float bottom, float top) {
 
 }  // namespace
 
+MeshData BuildRibbon(const std::vector<glm::vec3>& points, float width, bool loop) {
+    MeshData mesh;
+    const std::size_t n = points.size();
+    if (n < 2) return mesh;
+    // Each point's side is across the mean direction of its two segments.
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i == n && !loop) break;
+        const std::size_t at = i % n;
+        const glm::vec3 prev = points[at == 0 ? (loop ? n - 1 : 0) : at - 1];
+        const glm::vec3 next = points[at + 1 == n ? (loop ? 0 : at) : at + 1];
+        glm::vec3 along = next - prev;
+        along.y = 0;
+        const float length = glm::length(along);
+        const glm::vec3 side = length > 0 ? glm::vec3(along.z, 0, -along.x) / length * (width / 2) : glm::vec3(0);
+        const float v = static_cast<float>(i) / static_cast<float>(n);
+        Add(mesh, points[at] - side, {0, 1, 0}, {0, v});
+        Add(mesh, points[at] + side, {0, 1, 0}, {1, v});
+    }
+    for (std::uint32_t i = 0; i + 3 < mesh.vertices.size(); i += 2)
+        mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+    return mesh;
+}
+
 bool ScalesToSize(PrimitiveType type) { return type != PrimitiveType::Capsule; }
 
 MeshData BuildPrimitive(PrimitiveType type, glm::vec3 size) {

@@ -27,6 +27,10 @@ struct MeshData {
 /// is built at `size` and not scaled. None gives no triangles.
 MeshData BuildPrimitive(PrimitiveType type, glm::vec3 size = {1, 1, 1});
 
+/// A flat ribbon `width` wide through `points` (world space), across their direction in the
+/// ground plane; with `loop` the last point joins the first. Empty for fewer than two points.
+MeshData BuildRibbon(const std::vector<glm::vec3>& points, float width, bool loop);
+
 /// Whether instances of the primitive are the unit shape scaled by their size.
 bool ScalesToSize(PrimitiveType type);
 

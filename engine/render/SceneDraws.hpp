@@ -11,6 +11,11 @@
 #include "engine/Color.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/Texture.hpp"
+#include "engine/render/MeshData.hpp"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace engine::render {
 
@@ -37,6 +42,12 @@ struct InstancedDraw {
     std::vector<glm::mat4> models;
 };
 
+/// A line's ribbon, already in world space: one draw call.
+struct LineDraw {
+    MeshData ribbon;
+    Color color;
+};
+
 struct View {
     glm::mat4 viewProjection{1};
     glm::vec3 eye{0, 0, 0};
@@ -52,16 +63,21 @@ struct Lighting {
     glm::vec3 ambient{1, 1, 1};    ///< with no light in the scene, colours show as they are
 };
 
-/// The 3D part of a frame: the enabled cameras in order, the light and the grouped objects.
+/// The 3D part of a frame: the enabled cameras in order, the light, the grouped objects and
+/// the lines.
 struct SceneDraws {
     std::vector<View> views;
     Lighting lighting;
     std::vector<InstancedDraw> draws;
+    std::vector<LineDraw> lines;
     int objects = 0;
 
     /// Reads the loaded and persistent scenes (cameras, the first light, objects with a
-    /// MeshFilter and an enabled MeshRenderer) into `this`.
+    /// MeshFilter and an enabled MeshRenderer, enabled lines) into `this`.
     void Collect();
+
+private:
+    void AddObject(const SceneObject& object);
 };
 
 }  // namespace engine::render
