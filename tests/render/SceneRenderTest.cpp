@@ -141,14 +141,14 @@ TEST_F(SceneRender, ModelsAreDrawnFromTheirGltfResource) {
     EXPECT_EQ(CountLog("MeshFilter: cannot read the model \"Models/Nothing\": no such resource"), 1);
 }
 
-// A route line on the ground and a see-through checkpoint disc over it, both unlit.
+// A route line on the ground and a see-through checkpoint disc just above it, both unlit.
 TEST_F(SceneRender, LinesAndSeeThroughMarkersShowOverTheGround) {
     SceneObject* route = SceneObject::Create("Route");
     route->transform().set_position({0, 0.05f, -6});
     auto* line = route->AddComponent<engine::Line>();
     line->points = {{-4, 0, 0}, {0, 0, 0}, {4, 0, 1}};
     line->color = {1, 0, 1, 1};
-    SceneObject* marker = Shape("Checkpoint", PrimitiveType::Cylinder, {-2.5f, 0.05f, -3.5f}, {2, 0.1f, 2},
+    SceneObject* marker = Shape("Checkpoint", PrimitiveType::Cylinder, {-2.5f, 0.15f, -3.5f}, {2, 0.1f, 2},
                                {1, 1, 1, 0.5f});
     marker->GetComponent<engine::MeshRenderer>()->unlit = true;
     const Picture picture = Shot();
@@ -157,8 +157,8 @@ TEST_F(SceneRender, LinesAndSeeThroughMarkersShowOverTheGround) {
     EXPECT_NEAR(onLine.g, 0, 2);
     EXPECT_LT(Around(picture, {-2, 0, -7}).r, 40);  // beside it: the ground
     const glm::vec3 ground = glm::vec3(0.1f, 0.7f, 0.1f) * 1.2f * 255.0f;
-    const glm::vec3 seen = Around(picture, {-2.5f, 0.1f, -3.5f});
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], (255 + ground[c]) / 2, 4) << "channel " << c;
+    const glm::vec3 seen = Around(picture, {-2.5f, 0.2f, -3.5f});  // through its top and its bottom
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], 0.75f * 255 + 0.25f * ground[c], 4) << "channel " << c;
 }
 
 TEST_F(SceneRender, FogHidesTheDistanceInItsColour) {
