@@ -1,5 +1,6 @@
 #include "app/GameApp.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "engine/Resources.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
+#include "engine/render/Window.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "game/GameSetup.hpp"
 #include "platform/DesktopOpener.hpp"
@@ -60,6 +62,17 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() { Stop(); }
 
+void GameApp::OpenWindow() {
+    engine::render::WindowOptions window;
+    window.title = engine::Application::Info().productName;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.landscape = options_.landscape;
+    std::string why;
+    window_ = engine::render::Window::Open(window, why);
+    if (!window_) std::cerr << "zuv-game: no window (" << why << "); running headless\n";
+}
+
 std::optional<fs::path> GameApp::FindContent(const fs::path& program) {
     std::error_code error;
     const fs::path dir = fs::canonical(program, error).parent_path();
@@ -97,7 +110,13 @@ bool GameApp::Prepare() {
     engine::Resources::SetRoot(options_.content / "resources");
     if (options_.seed) ZUV::Utils::SetRandomSeed(*options_.seed);
     Game::RegisterGame();
-    engine::World::Create({options_.content.string(), std::make_unique<engine::SimulatedClock>(1.0 / options_.fps)});
+    if (options_.window) OpenWindow();
+    std::unique_ptr<engine::IClock> clock;
+    if (window_ && options_.wallClock)
+        clock = std::make_unique<engine::WallClock>();
+    else
+        clock = std::make_unique<engine::SimulatedClock>(1.0 / options_.fps);
+    engine::World::Create({options_.content.string(), std::move(clock)});
     engine::Log::Info(info.productName + " " + info.version + " (" + info.identifier + ")");
     running_ = true;
     return true;
@@ -116,11 +135,25 @@ void GameApp::Print(const engine::LogEntry& entry) {
     out << engine::FormatLogEntry(entry) << std::endl;
 }
 
-void GameApp::Run() {
-    auto& world = engine::World::Get();
-    const double end = engine::Time::realtimeSinceStartupAsDouble() + options_.seconds - 1e-9;
+bool GameApp::Run() {
+    const double seconds = options_.seconds.value_or(window_ ? HUGE_VAL : 5.0);
+    const double end = engine::Time::realtimeSinceStartupAsDouble() + seconds - 1e-9;
     while (engine::Time::realtimeSinceStartupAsDouble() < end && !engine::Application::quitRequested())
-        world.Frame();
+        if (!Frame()) break;
+    return options_.screenshot.empty() || Screenshot(options_.screenshot);
+}
+
+bool GameApp::Frame() {
+    const bool open = !window_ || window_->PumpEvents();
+    if (open) engine::World::Get().Frame();
+    if (open && window_) window_->Present();
+    return open;
+}
+
+bool GameApp::Screenshot(const fs::path& file) {
+    if (window_ && window_->Screenshot(file)) return true;
+    std::cerr << "zuv-game: cannot write the screenshot " << file << (window_ ? "" : ": there is no window") << "\n";
+    return false;
 }
 
 bool GameApp::Stop() {
@@ -128,6 +161,7 @@ bool GameApp::Stop() {
     running_ = false;
     engine::World::Get().SendApplicationQuit();
     engine::World::Shutdown();
+    window_.reset();
     engine::Prefs::Save();  // a clean stop keeps what the last frame and the quit hooks wrote
     const std::string unsaved = engine::Prefs::UnsavedReason();
     if (!unsaved.empty()) engine::Log::Error("Preferences not saved at exit: " + unsaved);

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 struct LogEntry;
+namespace render {
+class Window;
 }
+}  // namespace engine
 
 namespace app {
 
@@ -15,13 +19,21 @@ namespace app {
 struct GameOptions {
     std::filesystem::path content;  ///< the content folder; found beside the program when empty
     std::filesystem::path dataDir;  ///< where the preferences live; the user's data folder when empty
-    double seconds = 5;             ///< how long a headless run lasts (simulated real time)
+    /// How long a run lasts in real time (simulated, or the wall clock's); none: until the
+    /// window closes, or 5 seconds headless.
+    std::optional<double> seconds;
     double fps = 60;                ///< frames per second of the simulated clock
     std::optional<std::uint32_t> seed;
     bool trace = false;             ///< printed log lines start with the frame number and game time
+    bool window = false;            ///< draw in a desktop window; headless, saying so, without a display
+    bool wallClock = false;         ///< a windowed run's frames take the wall clock's time (else simulated)
+    int width = 540, height = 960;  ///< the window's size in pixels
+    bool landscape = false;         ///< the screen reports a landscape orientation
+    std::filesystem::path screenshot;  ///< with a window: the last frame of Run is written here as PNG
 };
 
-/// Boots the engine on the content folder and runs the game headless at a fixed step.
+/// Boots the engine on the content folder and runs the game, headless at a fixed step or
+/// drawn in a window.
 class GameApp {
 public:
     explicit GameApp(GameOptions options);
@@ -35,8 +47,16 @@ public:
     bool Prepare();
     /// After Prepare: the start-up hooks and the first scene.
     void Boot();
-    /// Runs frames for the configured time, or until the game quits.
-    void Run();
+    /// Runs frames for the configured time, or until the game quits or the window closes;
+    /// then writes the screenshot asked for. False when the screenshot could not be written.
+    bool Run();
+    /// One frame: the window's events, the engine's frame, then the frame shown. False once
+    /// the window has been closed.
+    bool Frame();
+    /// Writes what the window shows now as PNG; false without a window or when writing fails.
+    bool Screenshot(const std::filesystem::path& file);
+    /// The run draws in a window.
+    bool windowed() const { return window_ != nullptr; }
     /// Tells the game it quits, saves and releases everything; false (with an error) when
     /// changes could not be saved.
     bool Stop();
@@ -47,8 +67,10 @@ public:
 
 private:
     void Print(const engine::LogEntry& entry);
+    void OpenWindow();
 
     GameOptions options_;
+    std::unique_ptr<engine::render::Window> window_;
     bool running_ = false;
 };
 

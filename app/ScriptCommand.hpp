@@ -159,11 +159,15 @@ struct ExpectTimescale {
 struct Dump {
     std::optional<ObjectPath> path;
 };
+/// The window's picture as a PNG file (a windowed session only).
+struct Screenshot {
+    std::string file;
+};
 
 using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call,
                             SetField, Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading,
                             ExpectLog, ExpectNoLog, ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText,
-                            ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump>;
+                            ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump, Screenshot>;
 
 }  // namespace app::cmd
 

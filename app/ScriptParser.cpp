@@ -413,6 +413,8 @@ cmd::Action ParseExpect(ScriptLine& line) {
     return found->second(line);
 }
 
+cmd::Action ParseScreenshot(ScriptLine& line) { return cmd::Screenshot{line.Take("a PNG file name")}; }
+
 /// Where a command may stand relative to the start of the game.
 enum class Timing { Any, BeforeStart, Starts, Runs, NeedsStart };
 
@@ -441,6 +443,7 @@ const std::map<std::string_view, Command>& Commands() {
         {"app", {ParseApp, Timing::NeedsStart}},
         {"expect", {ParseExpect, Timing::Any}},
         {"dump", {ParseDump, Timing::Any}},
+        {"screenshot", {ParseScreenshot, Timing::NeedsStart}},
     };
     return table;
 }

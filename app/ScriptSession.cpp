@@ -149,8 +149,8 @@ bool ScriptSession::RunFrames(std::int64_t frames, const std::function<bool()>& 
     StartGame();
     for (std::int64_t i = 0; i < frames && !quit_; ++i) {
         if (until && until()) return true;
-        engine::World::Get().Frame();
-        if (engine::Application::quitRequested()) Quit();
+        // Closing a session's window ends the application as the system would.
+        if (!game_.Frame() || engine::Application::quitRequested()) Quit();
     }
     return until && until();
 }
@@ -479,6 +479,12 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Dump& command) {
     } else {
         out_ << "  no object at " << command.path->text() << std::endl;
     }
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::Screenshot& command) {
+    if (!game_.windowed()) throw ScriptError(current_->line, "a screenshot needs a window (--window)");
+    if (!game_.Screenshot(command.file)) throw ScriptError(current_->line, "cannot write " + Quoted(command.file));
     return std::nullopt;
 }
 

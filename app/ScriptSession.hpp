@@ -120,6 +120,7 @@ private:
     Outcome Do(const cmd::ExpectRaised& command);
     Outcome Do(const cmd::ExpectTimescale& command);
     Outcome Do(const cmd::Dump& command);
+    Outcome Do(const cmd::Screenshot& command);
 
     GameOptions options_;
     std::ostream& out_;

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -6,15 +7,34 @@
 #include "app/GameApp.hpp"
 #include "app/ScriptSession.hpp"
 
+namespace {
+
+// "540x960" into the options' window size; an error text for anything else.
+std::string ReadSize(const std::string& text, app::GameOptions& options) {
+    int width = 0, height = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 1 || height < 1 ||
+        width > 16384 || height > 16384)
+        return "--size: expected WxH in pixels (such as 540x960), got " + text;
+    options.width = width;
+    options.height = height;
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     app::GameOptions options;
     std::filesystem::path script;
-    CLI::App cli{"zuv-game: the car-driving game, run headless at a fixed frame step"};
+    std::string size;
+    bool headless = false;
+    CLI::App cli{"zuv-game: the car-driving game, in a window or headless at a fixed frame step"};
     cli.add_option("--content", options.content, "Content folder (default: the shipped content)");
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of the preferences store (default: ~/.local/share/zuv-game; a fresh temporary "
                    "one for --script)");
-    cli.add_option("--seconds", options.seconds, "Seconds of simulated time to run (not with --script)")
+    cli.add_option("--seconds", options.seconds,
+                   "Seconds to run (default 5 headless; a window runs until it is closed; not with --script)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--fps", options.fps, "Frames per second of the simulated clock")->check(CLI::Range(1.0, 1000.0));
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
@@ -22,8 +42,20 @@ int main(int argc, char** argv) {
                    "Play a session script (docs/sessions.md); exit status 0 passed, 1 an expectation failed, "
                    "2 a script error");
     cli.add_flag("--trace", options.trace, "Start every log line with the frame number and the game time");
+    auto* window = cli.add_flag("--window", options.window,
+                                "Play in a desktop window (headless, saying so, where there is no display)");
+    cli.add_flag("--headless", headless, "Run without a window (the default)")->excludes(window);
+    cli.add_option("--size", size, "The window's size in pixels, WxH (default 540x960, or 960x540 landscape)");
+    cli.add_flag("--landscape", options.landscape, "The screen is in landscape orientation");
+    cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file");
     CLI11_PARSE(cli, argc, argv);
 
+    if (options.landscape) std::swap(options.width, options.height);
+    if (!size.empty())
+        if (const std::string error = ReadSize(size, options); !error.empty()) {
+            std::cerr << "zuv-game: " << error << "\n";
+            return 2;
+        }
     if (options.content.empty()) {
         auto found = app::GameApp::FindContent(argv[0]);
         if (!found) {
@@ -32,9 +64,12 @@ int main(int argc, char** argv) {
         }
         options.content = *found;
     }
+    // A session keeps the simulated clock, so that it plays the same in a window.
     if (!script.empty()) return app::ScriptSession(options, std::cout).PlayFile(script);
+    options.wallClock = true;
     app::GameApp game(options);
     if (!game.Start()) return 2;
-    game.Run();
-    return game.Stop() ? 0 : 1;
+    const bool written = game.Run();
+    const bool saved = game.Stop();
+    return written && saved ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
@@ -49,6 +50,17 @@ glm::vec2 Camera::HalfExtent(float distance) const {
     const float halfHeight =
         orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
     return {halfHeight * aspect(), halfHeight};
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    const glm::mat4 placed = glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    return glm::inverse(placed);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+    const glm::vec2 half = HalfExtent(0);
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }
 
 // Camera space ignores the object's scale, as views do.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Color.hpp"
@@ -35,6 +36,11 @@ public:
     void set_aspect(float aspect) { aspect_ = aspect; }
     /// Follows the screen's aspect again.
     void ResetAspect() { aspect_.reset(); }
+
+    /// World space to the camera's own (x right, y up, z forward; the object's scale ignored).
+    glm::mat4 worldToCameraMatrix() const;
+    /// The camera's space to clip space (OpenGL depth range), for the current aspect.
+    glm::mat4 projectionMatrix() const;
 
     /// A screen point (pixels, z = distance in front) as a world point.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;

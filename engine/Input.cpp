@@ -12,6 +12,7 @@ namespace {
 
 struct InputState {
     std::vector<KeyCode> queued, down, held;
+    std::vector<KeyCode> keyboard;  ///< keys a keyboard holds down
     std::vector<PointerEventData> clicks, pendingClicks;
     bool clicksEnabled = true;
 };
@@ -47,6 +48,13 @@ bool Input::anyKeyDown() { return !State().down.empty(); }
 
 void Input::PressKey(KeyCode key) { State().queued.push_back(key); }
 
+void Input::KeyPressed(KeyCode key) {
+    PressKey(key);
+    if (!Contains(State().keyboard, key)) State().keyboard.push_back(key);
+}
+
+void Input::KeyReleased(KeyCode key) { std::erase(State().keyboard, key); }
+
 bool Input::Click(SceneObject* target, glm::vec2 position) {
     if (!target || HandlersFor(target).empty()) return false;
     State().pendingClicks.push_back({target, position});
@@ -61,6 +69,8 @@ void Input::BeginFrame() {
     s.down = std::move(s.queued);
     s.queued.clear();
     s.held = s.down;
+    for (KeyCode key : s.keyboard)
+        if (!Contains(s.held, key)) s.held.push_back(key);
     s.clicks = std::move(s.pendingClicks);
     s.pendingClicks.clear();
 }

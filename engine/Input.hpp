@@ -34,6 +34,10 @@ public:
 
     /// The key goes down in the next frame (and is released in the frame after).
     static void PressKey(KeyCode key);
+    /// Device side (a keyboard): the key goes down in the next frame and stays held until
+    /// KeyReleased.
+    static void KeyPressed(KeyCode key);
+    static void KeyReleased(KeyCode key);
     /// A click on `target` in the next frame: the active click handlers of the first object,
     /// from `target` up its parents, that has any take it, in component order. False when
     /// nothing can take a click there.

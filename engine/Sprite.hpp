@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/Rect.hpp"
 #include "engine/Texture.hpp"
@@ -22,6 +23,10 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     Rect rect() const { return rect_; }
     glm::vec2 pivot() const { return pivot_; }
+    /// Texels of the rect's edges (left, bottom, right, top) that a sliced image keeps
+    /// unstretched; zero when none.
+    glm::vec4 border() const { return border_; }
+    void set_border(glm::vec4 border) { border_ = border; }
 
 private:
     Sprite(std::shared_ptr<Texture> texture, Rect rect, glm::vec2 pivot);
@@ -29,6 +34,7 @@ private:
     std::shared_ptr<Texture> texture_;
     Rect rect_;
     glm::vec2 pivot_;
+    glm::vec4 border_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "ads/AdsTypes.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/PhysicsTypes.hpp"
+#include "engine/RenderTypes.hpp"
 #include "engine/Startup.hpp"
 #include "engine/WidgetTypes.hpp"
 #include "foundation/lifecycle/LifecycleTypes.hpp"
@@ -27,6 +28,7 @@ void RegisterGame() {
     engine::RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     platform::ads::RegisterAdMediationTypes();
+    engine::RegisterRenderTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();

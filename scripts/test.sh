@@ -12,9 +12,12 @@ cd "$dir"
 ctest --output-on-failure --parallel "$(nproc)"
 
 # Whole, as an IDE runs a binary: class-level state must not leak from one test into the next.
+# The window's tests draw on a virtual display of their own.
 binaries=(tests/*_tests) pids=()
 for binary in "${binaries[@]}"; do
-  "$binary" --gtest_brief=1 > "$binary.log" 2>&1 &
+  runner=()
+  [ "$binary" = tests/render_tests ] && runner=("$root/scripts/with-display.sh")
+  "${runner[@]}" "$binary" --gtest_brief=1 > "$binary.log" 2>&1 &
   pids+=($!)
 done
 failed=0

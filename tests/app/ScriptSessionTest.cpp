@@ -43,6 +43,9 @@ TEST_F(ScriptSessionTest, ExitStatusSaysWhetherEverythingPassed) {
         {"settings no_such_field=1", 2, "error 1: the settings record has no field \"no_such_field\""},
         {"settings transition_duration=slow", 2, "error 1: transition_duration: not a value of this field"},
         {"settings audio_standard_lang=Klingon", 2, "error 1: audio_standard_lang: not a value of the enumeration"},
+        {"start\nscreenshot menu.png", 2, "error 2: a screenshot needs a window (--window)"},
+        {"screenshot menu.png", 2, "error 1: needs the running game"},
+        {"start\nscreenshot", 2, "error 2: expected a PNG file name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/DrivingKeys.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -27,6 +28,53 @@ TEST_F(InputTest, KeyGoesDownInTheNextFrameOnly) {
     Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputTest, KeyboardKeyStaysHeldUntilReleased) {
+    Input::KeyPressed(KeyCode::UpArrow);
+    Input::KeyPressed(KeyCode::UpArrow);  // a second report of a held key changes nothing
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
+    Step(3);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::UpArrow));
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));
+    Input::KeyReleased(KeyCode::UpArrow);
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));  // until the next frame
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
+
+    Input::KeyPressed(KeyCode::Space);  // tapped between two frames: down and held for one
+    Input::KeyReleased(KeyCode::Space);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputTest, HeldKeysDriveAsPedalsAndWheel) {
+    struct Case {
+        std::vector<KeyCode> held;
+        float steering, throttle;
+        bool brake;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, false},
+        {{KeyCode::UpArrow}, 0, 1, false},
+        {{KeyCode::W, KeyCode::A}, -1, 1, false},
+        {{KeyCode::S, KeyCode::RightArrow}, 1, -1, false},
+        {{KeyCode::LeftArrow, KeyCode::D}, 0, 0, false},  // both ways at once cancel out
+        {{KeyCode::Space}, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        for (KeyCode key : c.held) Input::KeyPressed(key);
+        Step();
+        const auto keys = engine::DrivingKeys::Read();
+        EXPECT_EQ(keys.steering, c.steering);
+        EXPECT_EQ(keys.throttle, c.throttle);
+        EXPECT_EQ(keys.brake, c.brake);
+        for (KeyCode key : c.held) Input::KeyReleased(key);
+    }
 }
 
 TEST_F(InputTest, ClickReachesTheFirstActiveHandlerUpTheParents) {

@@ -1,0 +1,23 @@
+#include "engine/UiRaycaster.hpp"
+
+#include "engine/Graphic.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/UiDrawOrder.hpp"
+
+namespace engine {
+
+SceneObject* UiRaycaster::Raycast(glm::vec2 screenPoint) {
+    const auto items = UiDrawOrder::Collect();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->hittable && it->Contains(screenPoint)) return &it->graphic->gameObject();
+    return nullptr;
+}
+
+SceneObject* UiRaycaster::Click(glm::vec2 screenPoint) {
+    SceneObject* hit = Raycast(screenPoint);
+    if (hit) Input::Click(hit, screenPoint);
+    return hit;
+}
+
+}  // namespace engine

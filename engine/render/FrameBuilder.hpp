@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/GlyphAtlas.hpp"
+#include "engine/render/SceneDraws.hpp"
+#include "engine/render/UiMesh.hpp"
+#include "engine/render/UiMeshBuilder.hpp"
+
+namespace engine::render {
+
+/// The one place the renderer reads the scene: each frame it walks the cameras, the light,
+/// the meshes and the UI into draw lists, on the CPU and without a graphics context.
+class FrameBuilder {
+public:
+    /// The engine's UI face (DejaVu Sans).
+    static std::filesystem::path DefaultFont();
+
+    explicit FrameBuilder(const std::filesystem::path& font = DefaultFont());
+
+    /// Reads the current scene into scene() and ui().
+    void Build();
+
+    const SceneDraws& scene() const { return scene_; }
+    const UiMesh& ui() const { return ui_; }
+    GlyphAtlas& atlas() { return atlas_; }
+
+private:
+    GlyphAtlas atlas_;
+    UiMeshBuilder uiBuilder_{atlas_};
+    SceneDraws scene_;
+    UiMesh ui_;
+};
+
+}  // namespace engine::render

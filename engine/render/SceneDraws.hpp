@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Color.hpp"
+#include "engine/MeshFilter.hpp"
+#include "engine/Texture.hpp"
+#include "engine/render/MeshData.hpp"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::render {
+
+/// A shape as the renderer caches it: a model's resource, a unit primitive, or a capsule of
+/// one size.
+struct MeshKey {
+    PrimitiveType primitive = PrimitiveType::None;
+    glm::vec3 size{1, 1, 1};  ///< only for shapes not scaled to size (capsules)
+    std::string model;        ///< a glTF model's resource path, instead of the primitive
+    friend bool operator==(const MeshKey&, const MeshKey&) = default;
+};
+
+struct Material {
+    Color color{1, 1, 1, 1};
+    std::shared_ptr<const Texture> texture;
+    bool unlit = false;
+    friend bool operator==(const Material&, const Material&) = default;
+};
+
+/// Every object sharing one shape and one material: one instanced draw call.
+struct InstancedDraw {
+    MeshKey mesh;
+    Material material;
+    std::vector<glm::mat4> models;
+};
+
+/// A line's ribbon, already in world space: one draw call.
+struct LineDraw {
+    MeshData ribbon;
+    Color color;
+};
+
+struct View {
+    glm::mat4 viewProjection{1};
+    glm::vec3 eye{0, 0, 0};
+    Color clear{0, 0, 0, 1};
+    bool fog = false;
+    Color fogColor;
+    float fogStart = 0, fogEnd = 1;
+};
+
+struct Lighting {
+    glm::vec3 direction{0, -1, 0};  ///< the way the light travels
+    glm::vec3 color{0, 0, 0};
+    glm::vec3 ambient{1, 1, 1};    ///< with no light in the scene, colours show as they are
+};
+
+/// The 3D part of a frame: the enabled cameras in order, the light, the grouped objects and
+/// the lines.
+struct SceneDraws {
+    std::vector<View> views;
+    Lighting lighting;
+    std::vector<InstancedDraw> draws;
+    std::vector<LineDraw> lines;
+    int objects = 0;
+
+    /// Reads the loaded and persistent scenes (cameras, the first light, objects with a
+    /// MeshFilter and an enabled MeshRenderer, enabled lines) into `this`.
+    void Collect();
+
+private:
+    void AddObject(const SceneObject& object);
+};
+
+}  // namespace engine::render

@@ -1,0 +1,179 @@
+#include "engine/render/Window.hpp"
+
+#include <fstream>
+#include <string>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/Input.hpp"
+#include "engine/Object.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Texture.hpp"
+#include "engine/UiRaycaster.hpp"
+#include "engine/render/FrameBuilder.hpp"
+#include "engine/render/GlRenderer.hpp"
+
+namespace engine::render {
+namespace {
+
+// SDL numbers printable keys by their ASCII code, as KeyCode does.
+KeyCode KeyFor(SDL_Keycode key) {
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<KeyCode>(key);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + key - SDLK_F1);
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_MENU: return KeyCode::Menu;
+        default: return KeyCode::None;
+    }
+}
+
+}  // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<FrameBuilder> builder;
+    std::unique_ptr<GlRenderer> renderer;
+    int width = 0, height = 0;
+    int drawCalls = 0;
+    Ref<SceneObject> pressed;  ///< the widget under the pointer when it went down
+
+    ~Impl() {
+        renderer.reset();  // its GL objects go while the context is current
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(0) == 0) SDL_Quit();  // the last user also closes SDL's own connections (D-Bus)
+    }
+
+    void UpdateScreen() {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        Screen::SetResolution(width, height);
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+            Screen::set_dpi(dpi);
+    }
+
+    // Window points to screen pixels from the lower-left, at the pixel's centre.
+    glm::vec2 ScreenPoint(int x, int y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const glm::vec2 scale(w > 0 ? static_cast<float>(width) / w : 1, h > 0 ? static_cast<float>(height) / h : 1);
+        return {(x + 0.5f) * scale.x, height - (y + 0.5f) * scale.y};
+    }
+
+    void Pointer(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        const glm::vec2 point = ScreenPoint(event.x, event.y);
+        SceneObject* hit = UiRaycaster::Raycast(point);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            pressed = hit;
+        } else if (hit && pressed.get() == hit) {  // a click goes down and up on one widget
+            Input::Click(hit, point);
+            pressed = nullptr;
+        }
+    }
+};
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody would see the game.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "no display";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    try {
+        impl->builder = std::make_unique<FrameBuilder>();
+        impl->renderer = std::make_unique<GlRenderer>();
+    } catch (const std::exception& e) {
+        why = e.what();
+        return nullptr;
+    }
+    if (options.landscape) Screen::set_orientation(ScreenOrientation::LandscapeLeft);
+    impl->UpdateScreen();
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+bool Window::PumpEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat) Input::KeyPressed(KeyFor(event.key.keysym.sym));
+                break;
+            case SDL_KEYUP: Input::KeyReleased(KeyFor(event.key.keysym.sym)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: impl_->Pointer(event.button); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateScreen();
+                break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+void Window::Draw() {
+    impl_->builder->Build();
+    impl_->drawCalls = impl_->renderer->Draw(impl_->builder->scene(), impl_->builder->ui(), impl_->builder->atlas(),
+                                             impl_->width, impl_->height);
+}
+
+void Window::Present() {
+    Draw();
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+bool Window::Screenshot(const std::filesystem::path& file) {
+    Draw();
+    const auto rgba = impl_->renderer->ReadPixels(impl_->width, impl_->height);
+    Texture picture(impl_->width, impl_->height, TextureFormat::RGB24);
+    auto rgb = picture.data();
+    for (std::size_t i = 0, n = rgba.size() / 4; i < n; ++i)
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+    const auto png = picture.EncodeToPNG();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return !png.empty() && out.good();
+}
+
+int Window::drawCalls() const { return impl_->drawCalls; }
+
+}  // namespace engine::render

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine::render {
+
+struct WindowOptions {
+    std::string title = "zuv-game";
+    /// The drawable size in pixels.
+    int width = 540, height = 960;
+    /// The screen reports a landscape orientation (give a landscape size too).
+    bool landscape = false;
+    /// Frames wait for the display's refresh.
+    bool vsync = true;
+};
+
+/// A desktop window standing in for the phone's screen: an SDL2 window with an OpenGL 3.3
+/// core context. Its size and DPI reach engine::Screen, its keyboard engine::Input (Escape is
+/// the back key), its mouse and touches become clicks on the widget the UI hit test finds.
+class Window {
+public:
+    /// The window, or none with the reason in `why` (no display, no OpenGL 3.3).
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& why);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Handles the waiting events; false once the player has closed the window.
+    bool PumpEvents();
+    /// Draws the current scene and shows it.
+    void Present();
+    /// Draws the current scene and writes it to `file` as PNG; false when it cannot be written.
+    bool Screenshot(const std::filesystem::path& file);
+    /// Draw calls of the last frame drawn.
+    int drawCalls() const;
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    void Draw();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::render
