@@ -1,5 +1,6 @@
 #include "game/GameSetup.hpp"
 
+#include "analytics/AnalyticsFirebase.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/Startup.hpp"
@@ -42,6 +43,9 @@ void RegisterGame() {
                               &SceneLoaderBase::StaticAwake);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, PauseManager::kStartupHook,
                               &PauseManager::StaticAwake);
+    // Not behind the static start-up gate.
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::Analytics::AnalyticsFirebase::kStartupHook,
+                              &ZUV::Analytics::AnalyticsFirebase::Subscribe);
 }
 
 }  // namespace Game

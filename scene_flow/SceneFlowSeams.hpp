@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "engine/ClassState.hpp"
@@ -8,16 +7,12 @@
 
 namespace ZUV::SceneManagement {
 
-/// Calls from scene changes into subsystems that join the build later: analytics (screen log,
-/// game mode) and the ads manager (interstitial, small banner). Each seam is none until its
+/// Calls from scene changes into a subsystem that joins the build later: the ads manager
+/// (interstitial, small banner). Each seam is none until its
 /// subsystem fills it at start-up; a none seam does nothing and answers false. Main thread only.
 class SceneFlowSeams {
 public:
     struct Seams {
-        /// AnalyticsManager.Log(LogScreen, screen).
-        engine::Delegate<void(const std::string& screen)> logScreen;
-        /// AnalyticsManager.game_mode ← 0.
-        engine::Action resetGameMode;
         /// AdsManager.IsAdReady(Interstitial).
         engine::Delegate<bool()> isInterstitialReady;
         /// AdsManager.ShowInterstitial.
@@ -32,8 +27,6 @@ public:
     /// The seams, for the subsystems (and tests) that fill them.
     static Seams& seams() { return engine::ClassState::Of<Seams>(); }
 
-    static void LogScreen(const std::string& screen) { Call(seams().logScreen, screen); }
-    static void ResetGameMode() { Call(seams().resetGameMode); }
     static bool IsInterstitialReady() { return seams().isInterstitialReady && seams().isInterstitialReady(); }
     static void SetBannerPosition(int position) { Call(seams().setBannerPosition, position); }
     static void SetSmallBannerVisible(bool visible) {
