@@ -66,6 +66,17 @@ struct Ads {
     std::string kind;   ///< Banner, Interstitial or Rewarded
     std::string value;  ///< true/false, or completed/closed/failed
 };
+/// `name=value` pairs as written.
+using FieldList = std::vector<std::pair<std::string, std::string>>;
+/// The tester's console: an analytics event as the game would log it.
+struct AnalyticsLog {
+    std::string event;
+    FieldList fields;
+};
+/// A value of the remote-configuration service.
+struct RemoteSet {
+    std::string key, value;
+};
 struct AppEvent {
     enum class Kind { Pause, Focus, Quit };
     Kind kind = Kind::Pause;
@@ -82,6 +93,15 @@ struct ExpectLog {
 };
 struct ExpectNoLog {
     std::string text;
+};
+/// An event the analytics services were sent, with these parameters among its own.
+struct ExpectAnalytics {
+    std::string event;
+    FieldList fields;
+};
+struct ExpectNoAnalytics {
+    std::string event;
+    bool after = false;  ///< only after the event the last `expect analytics` matched
 };
 struct ExpectPrefs {
     std::string key;
@@ -107,8 +127,9 @@ struct Dump {
 };
 
 using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call,
-                            SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectPrefs,
-                            ExpectActive, ExpectText, ExpectField, ExpectTimescale, Dump>;
+                            SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene, ExpectLoading, ExpectLog,
+                            ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive, ExpectText,
+                            ExpectField, ExpectTimescale, Dump>;
 
 }  // namespace app::cmd
 

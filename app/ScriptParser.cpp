@@ -225,6 +225,28 @@ cmd::Action ParseAds(ScriptLine& line) {
     return ads;
 }
 
+cmd::FieldList TakeFields(ScriptLine& line) {
+    cmd::FieldList fields;
+    while (!line.empty()) fields.push_back(KeyValue(line, line.Take("field=value")));
+    return fields;
+}
+
+cmd::Action ParseAnalytics(ScriptLine& line) {
+    Choose<bool>(line, "analytics", line.Take("log"), {{"log", true}});
+    cmd::AnalyticsLog log{line.Take("an event name"), TakeFields(line)};
+    for (const auto& [name, value] : log.fields)
+        if (name.find(';') != std::string::npos || value.find(';') != std::string::npos)
+            line.Fail("a field may not contain ';', got " + ScriptLine::Quoted(name + "=" + value));
+    return log;
+}
+
+cmd::Action ParseRemote(ScriptLine& line) {
+    Choose<bool>(line, "remote", line.Take("set"), {{"set", true}});
+    cmd::RemoteSet set{line.Take("a key"), {}};
+    set.value = line.Take("a value");
+    return set;
+}
+
 cmd::Action ParseApp(ScriptLine& line) {
     using Kind = cmd::AppEvent::Kind;
     const auto kind = Choose<Kind>(line, "app", line.Take("pause, focus or quit"),
@@ -244,6 +266,18 @@ const std::map<std::string_view, Parser>& Expectations() {
         {"loading", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectLoading{l.TakeBool("loading")}; }},
         {"log", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectLog{l.Take("a text")}; }},
         {"no-log", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectNoLog{l.Take("a text")}; }},
+        {"analytics",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectAnalytics expect{l.Take("an event name"), {}};
+             expect.fields = TakeFields(l);
+             return expect;
+         }},
+        {"no-analytics",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectNoAnalytics expect{l.Take("an event name"), false};
+             expect.after = l.TakeIf("after");
+             return expect;
+         }},
         {"prefs",
          [](ScriptLine& l) -> cmd::Action {
              cmd::ExpectPrefs prefs{l.Take("a key"), l.Take("a value (or absent)")};
@@ -294,6 +328,7 @@ const std::map<std::string_view, Parser>& Commands() {
         {"click", ParseClick},       {"call", ParseCall},
         {"switch", ParseSwitch},     {"switch-via-empty", ParseSwitchViaEmpty},
         {"simulate", ParseSimulate}, {"ads", ParseAds},
+        {"analytics", ParseAnalytics}, {"remote", ParseRemote},
         {"app", ParseApp},           {"expect", ParseExpect},
         {"dump", ParseDump},
     };
@@ -306,11 +341,13 @@ enum class Timing { Any, BeforeStart, Starts, Runs, NeedsStart };
 Timing TimingOf(const cmd::Action& action) {
     if (const auto* device = std::get_if<cmd::Device>(&action))
         return device->profile.OnlyNetwork() ? Timing::Any : Timing::BeforeStart;
-    if (std::holds_alternative<cmd::Settings>(action)) return Timing::BeforeStart;
+    if (std::holds_alternative<cmd::Settings>(action) || std::holds_alternative<cmd::RemoteSet>(action))
+        return Timing::BeforeStart;
     if (std::holds_alternative<cmd::Start>(action)) return Timing::Starts;
     if (std::holds_alternative<cmd::Run>(action) || std::holds_alternative<cmd::RunUntil>(action)) return Timing::Runs;
     if (std::holds_alternative<cmd::Click>(action) || std::holds_alternative<cmd::Call>(action) ||
-        std::holds_alternative<cmd::SceneChange>(action) || std::holds_alternative<cmd::AppEvent>(action))
+        std::holds_alternative<cmd::SceneChange>(action) || std::holds_alternative<cmd::AppEvent>(action) ||
+        std::holds_alternative<cmd::AnalyticsLog>(action))
         return Timing::NeedsStart;
     return Timing::Any;
 }
@@ -319,7 +356,8 @@ void CheckOrder(const ScriptLine& line, const cmd::Action& action, bool& started
     switch (TimingOf(action)) {
         case Timing::BeforeStart:
             if (started)
-                line.Fail("device and settings come before start (or the first run); only network may change later");
+                line.Fail(
+                    "device, settings and remote set come before start (or the first run); only network may change later");
             break;
         case Timing::Starts:
             if (started) line.Fail("the game has already started (by start or the first run)");

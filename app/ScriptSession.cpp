@@ -1,5 +1,6 @@
 #include "app/ScriptSession.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "analytics/AnalyticsManager.hpp"
 #include "app/FieldText.hpp"
 #include "app/ObjectDump.hpp"
 #include "app/ScriptLine.hpp"
@@ -21,6 +23,8 @@
 #include "engine/TypeRegistry.hpp"
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
+#include "platform/analytics/EventJournal.hpp"
+#include "platform/remote_config/RemoteConfigSdk.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
@@ -69,6 +73,30 @@ std::pair<std::string, bool> StoredPref(const engine::PrefsValue& value, const s
         }
     };
     return std::visit(Describe{expected}, value);
+}
+
+/// The first journal record from `from` on named `event` (any event when empty) whose parameters
+/// include `fields` (numbers compare by value).
+std::optional<std::size_t> FindRecord(const std::string& event, const cmd::FieldList& fields, std::size_t from) {
+    const auto& records = platform::analytics::EventJournal::Records();
+    const auto holds = [&](const platform::analytics::EventJournal::Record& record) {
+        if (record.value("event", "") != event) return false;
+        const auto& params = record["params"];
+        return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
+            if (!params.contains(field.first)) return false;
+            const nlohmann::json actual(params[field.first]);
+            return FieldText::Parse(field.second, actual) == actual;
+        });
+    };
+    for (std::size_t i = from; i < records.size(); ++i)
+        if (holds(records[i])) return i;
+    return std::nullopt;
+}
+
+std::string DescribeEvent(const std::string& event, const cmd::FieldList& fields) {
+    std::string text = Quoted(event);
+    for (const auto& [name, value] : fields) text += " " + name + "=" + Quoted(value);
+    return text;
 }
 
 }  // namespace
@@ -352,6 +380,19 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Ads&) {
     throw ScriptError(current_->line, "not available yet: the ad-mediation stand-in");
 }
 
+// As a tester's console would log it: through the compact field text.
+ScriptSession::Outcome ScriptSession::Do(const cmd::AnalyticsLog& command) {
+    std::string message;
+    for (const auto& [name, value] : command.fields) message += (message.empty() ? "" : ";") + name + ":" + value;
+    ZUV::Analytics::AnalyticsManager::LogEvent(command.event, message);
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::RemoteSet& command) {
+    platform::remote::RemoteConfigSdk::SetServerValue(command.key, command.value);
+    return std::nullopt;
+}
+
 ScriptSession::Outcome ScriptSession::Do(const cmd::AppEvent& command) {
     auto& world = engine::World::Get();
     switch (command.kind) {
@@ -398,6 +439,25 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
     const auto found = FindLog(command.text, 0);
     if (!found) return Verdict{};
     return Verdict{false, "no line containing " + Quoted(command.text), Quoted(log_[*found])};
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAnalytics& command) {
+    if (const auto found = FindRecord(command.event, command.fields, analyticsCursor_)) {
+        analyticsCursor_ = *found + 1;
+        return Verdict{};
+    }
+    const auto& records = platform::analytics::EventJournal::Records();
+    return Verdict{false, "the event " + DescribeEvent(command.event, command.fields) + " after the previous expected one",
+                   FindRecord(command.event, command.fields, 0) ? "one only before it"
+                   : records.empty()                            ? "no event sent"
+                                                                : "last sent " + records.back().dump()};
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoAnalytics& command) {
+    const auto found = FindRecord(command.event, {}, command.after ? analyticsCursor_ : 0);
+    if (!found) return Verdict{};
+    return Verdict{false, "no event " + Quoted(command.event) + (command.after ? " after the previous expected one" : ""),
+                   platform::analytics::EventJournal::Records()[*found].dump()};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {

@@ -84,11 +84,15 @@ private:
     Outcome Do(const cmd::Call& command);
     Outcome Do(const cmd::SceneChange& command);
     Outcome Do(const cmd::Ads& command);
+    Outcome Do(const cmd::AnalyticsLog& command);
+    Outcome Do(const cmd::RemoteSet& command);
     Outcome Do(const cmd::AppEvent& command);
     Outcome Do(const cmd::ExpectScene& command);
     Outcome Do(const cmd::ExpectLoading& command);
     Outcome Do(const cmd::ExpectLog& command);
     Outcome Do(const cmd::ExpectNoLog& command);
+    Outcome Do(const cmd::ExpectAnalytics& command);
+    Outcome Do(const cmd::ExpectNoAnalytics& command);
     Outcome Do(const cmd::ExpectPrefs& command);
     Outcome Do(const cmd::ExpectActive& command);
     Outcome Do(const cmd::ExpectText& command);
@@ -107,6 +111,7 @@ private:
     int passed_ = 0, failed_ = 0;
     std::vector<std::string> log_;  ///< every line logged since the session began
     std::size_t logCursor_ = 0;     ///< where the next `expect log` starts looking
+    std::size_t analyticsCursor_ = 0;  ///< where the next `expect analytics` starts looking
 };
 
 }  // namespace app
