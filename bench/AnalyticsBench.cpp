@@ -6,18 +6,22 @@
 #include <string>
 
 #include "analytics/AnalyticsManager.hpp"
+#include "engine/World.hpp"
 
 namespace {
 
 using ZUV::Analytics::AnalyticsManager;
 
+constexpr const char* kFiveFields = "level:5;time:12.5;name:city;mode:race;score:1200";
+
 void BM_ReadFiveFieldEvent(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(AnalyticsManager::ConvertStringToFieldss("level:5;time:12.5;name:city;mode:race;score:1200"));
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyticsManager::ConvertStringToFieldss(kFiveFields));
 }
 BENCHMARK(BM_ReadFiveFieldEvent);
 
 void BM_ValidateAndFormatFiveFieldEvent(benchmark::State& state) {
-    const auto fields = AnalyticsManager::ConvertStringToFieldss("level:5;time:12.5;name:city;mode:race;score:1200");
+    engine::World::Create({});
+    const auto fields = AnalyticsManager::ConvertStringToFieldss(kFiveFields);
     for (auto _ : state) {
         // Off the phone Log stops after its checks, so this is the check alone.
         AnalyticsManager::Log("LevelComplete", fields);
@@ -26,7 +30,10 @@ void BM_ValidateAndFormatFiveFieldEvent(benchmark::State& state) {
         benchmark::DoNotOptimize(valid);
         benchmark::DoNotOptimize(AnalyticsManager::ConvertFieldsToString(fields));
     }
+    engine::World::Shutdown();
 }
 BENCHMARK(BM_ValidateAndFormatFiveFieldEvent);
 
 }  // namespace
+
+BENCHMARK_MAIN();
