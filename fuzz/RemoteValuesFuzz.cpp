@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/remote_config/RemoteConfigSdk.hpp"
+#include "platform/remote_config/ConfigValue.hpp"
 #include "platform/remote_config/RemoteValues.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,8 +1,6 @@
 #include "platform/remote_config/RemoteConfigSdk.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <exception>
 #include <fstream>
 #include <map>
@@ -124,21 +122,6 @@ void Store(const Values& values, const fs::path& path) {
 }
 
 }  // namespace
-
-bool ConfigValue::BooleanValue() const {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "true" || lower == "1" || lower == "t" || lower == "yes" || lower == "y" || lower == "on";
-}
-
-std::int64_t ConfigValue::LongValue() const {
-    if (text.empty()) return 0;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("remote config: not a whole number: " + text);
-    return value;
-}
 
 void RemoteConfigSdk::ActivateAsync(Continuation done) {
     Queue(0, [stored = DataFile(stored_file_name)] {

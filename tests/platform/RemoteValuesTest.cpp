@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/remote_config/RemoteConfigSdk.hpp"
+#include "platform/remote_config/ConfigValue.hpp"
 #include "platform/remote_config/RemoteValues.hpp"
 
 namespace {
