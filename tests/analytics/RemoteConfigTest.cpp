@@ -8,7 +8,7 @@
 #include "foundation/utils/Utils.hpp"
 #include "platform/remote_config/RemoteConfigSdk.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
-#include "tests/support/FrameworkFixture.hpp"
+#include "tests/analytics/AnalyticsFixture.hpp"
 
 namespace {
 
@@ -18,15 +18,11 @@ using ZUV::Analytics::KeyNotFoundException;
 using ZUV::Analytics::RemoteConfig;
 using ZUV::SceneManagement::SceneLoaderBase;
 
-class RemoteConfigTest : public zuv::test::FrameworkFixture {
+class RemoteConfigTest : public zuv::test::AnalyticsFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
-        engine::ApplicationInfo info = engine::Application::Info();
-        info.platform = engine::RuntimePlatform::Android;
-        engine::Application::Configure(info);
+        AnalyticsFixture::SetUp();
         RemoteConfigSdk::SetFetchLatency(0.5);
-        Boot();
     }
 
     void WriteData(const char* name, const std::string& text) {
