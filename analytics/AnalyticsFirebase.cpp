@@ -39,8 +39,9 @@ struct ToParameterValue {
 };
 
 std::vector<Parameter> ScreenViewParameters(const Fields& fields) {
-    std::vector<Parameter> parameters{{AnalyticsSdk::ParameterScreenClass, std::string(AnalyticsFirebase::screen_class)},
-                                      {AnalyticsSdk::ParameterScreenName, std::string()}};
+    std::vector<Parameter> parameters{
+        {AnalyticsSdk::ParameterScreenClass, std::string(AnalyticsFirebase::screen_class)},
+        {AnalyticsSdk::ParameterScreenName, std::string()}};
     for (const auto& field : fields) {
         if (field.name == AnalyticsManager::default_field_name) parameters[1].value = field.ValueText();
         else parameters.push_back(AnalyticsFirebase::GetParameter(field));
@@ -74,7 +75,8 @@ void AnalyticsFirebase::Log(const std::string& event_name, const Fields& fields)
         if (fields.empty()) {
             AnalyticsSdk::LogEvent(name);
         } else if (name == engine::EnumToString(AnalyticsEvents::LogScreen)) {
-            if (collectScreenView()) AnalyticsSdk::LogEvent(AnalyticsSdk::EventScreenView, ScreenViewParameters(fields));
+            if (collectScreenView())
+                AnalyticsSdk::LogEvent(AnalyticsSdk::EventScreenView, ScreenViewParameters(fields));
         } else {
             std::vector<Parameter> parameters;
             parameters.reserve(fields.size());

@@ -45,9 +45,8 @@ void Raise(const std::vector<Handler>& handlers, std::string_view context, Args&
 /// or a number that does not fit, stays text.
 FieldValue TypedValue(std::string_view text) {
     const auto dots = std::count(text.begin(), text.end(), '.');
-    const bool numeric = dots <= 1 && std::all_of(text.begin(), text.end(), [](char c) {
-                             return c == '.' || (c >= '0' && c <= '9');
-                         });
+    const bool numeric =
+        dots <= 1 && std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
     if (!numeric) return std::string(text);
     const char* end = text.data() + text.size();
     if (dots == 1) {
@@ -74,7 +73,8 @@ void AddPiece(Fields& fields, std::string_view piece) {
     if (start == std::string_view::npos) return;
     const std::size_t nameEnd = piece.find(separator, start);
     const std::string_view first = piece.substr(start, nameEnd - start);
-    const std::size_t valueStart = nameEnd == std::string_view::npos ? nameEnd : piece.find_first_not_of(separator, nameEnd);
+    const std::size_t valueStart =
+        nameEnd == std::string_view::npos ? nameEnd : piece.find_first_not_of(separator, nameEnd);
     if (valueStart == std::string_view::npos) {
         Add(fields, AnalyticsManager::default_field_name, std::string(first));
         return;

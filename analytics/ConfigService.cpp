@@ -36,7 +36,8 @@ RemoteConfigSdk::Continuation ConfigService::OnMainThread(void (ConfigService::*
 
 void ConfigService::Fetch(const TaskResult& activation) {
     if (!activation.succeeded)
-        ZUVDebugExtensions::Warning(ZUVDebug::Analytics, "Remote config: stored values not activated: " + activation.error);
+        ZUVDebugExtensions::Warning(ZUVDebug::Analytics,
+                                    "Remote config: stored values not activated: " + activation.error);
     RemoteConfigSdk::FetchAndActivateAsync(OnMainThread(&ConfigService::Finish));
 }
 

@@ -44,8 +44,8 @@ public:
 private:
     ConfigService() = default;
     /// Queues `step` for the main thread from an SDK completion, unless the service is gone.
-    platform::remote::RemoteConfigSdk::Continuation OnMainThread(void (ConfigService::*step)(
-        const platform::remote::TaskResult&));
+    platform::remote::RemoteConfigSdk::Continuation OnMainThread(
+        void (ConfigService::*step)(const platform::remote::TaskResult&));
     void Fetch(const platform::remote::TaskResult& activation);
     void Finish(const platform::remote::TaskResult& fetch);
 

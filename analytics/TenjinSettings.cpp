@@ -15,8 +15,8 @@ void Read(const nlohmann::json& values, const char* name, T& field) {
     try {
         field = found->template get<T>();
     } catch (const nlohmann::json::exception&) {
-        Utility::ZUVDebugExtensions::Error(Utility::ZUVDebug::Analytics,
-                                           std::string("TenjinSettings: ") + name + " keeps its default: " + found->dump());
+        Utility::ZUVDebugExtensions::Error(Utility::ZUVDebug::Analytics, std::string("TenjinSettings: ") + name +
+                                                                             " keeps its default: " + found->dump());
     }
 }
 

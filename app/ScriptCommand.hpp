@@ -126,10 +126,10 @@ struct Dump {
     std::optional<ObjectPath> path;
 };
 
-using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call,
-                            SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene, ExpectLoading, ExpectLog,
-                            ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive, ExpectText,
-                            ExpectField, ExpectTimescale, Dump>;
+using Action =
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, Start, Run, RunUntil, Key, Click, Call, SceneChange, Ads,
+                 AnalyticsLog, RemoteSet, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics,
+                 ExpectNoAnalytics, ExpectPrefs, ExpectActive, ExpectText, ExpectField, ExpectTimescale, Dump>;
 
 }  // namespace app::cmd
 

@@ -322,14 +322,22 @@ cmd::Action ParseExpect(ScriptLine& line) {
 
 const std::map<std::string_view, Parser>& Commands() {
     static const std::map<std::string_view, Parser> table = {
-        {"device", ParseDevice},     {"settings", ParseSettings},
-        {"prefs", ParsePrefs},       {"start", ParseStart},
-        {"run", ParseRun},           {"key", ParseKey},
-        {"click", ParseClick},       {"call", ParseCall},
-        {"switch", ParseSwitch},     {"switch-via-empty", ParseSwitchViaEmpty},
-        {"simulate", ParseSimulate}, {"ads", ParseAds},
-        {"analytics", ParseAnalytics}, {"remote", ParseRemote},
-        {"app", ParseApp},           {"expect", ParseExpect},
+        {"device", ParseDevice},
+        {"settings", ParseSettings},
+        {"prefs", ParsePrefs},
+        {"start", ParseStart},
+        {"run", ParseRun},
+        {"key", ParseKey},
+        {"click", ParseClick},
+        {"call", ParseCall},
+        {"switch", ParseSwitch},
+        {"switch-via-empty", ParseSwitchViaEmpty},
+        {"simulate", ParseSimulate},
+        {"ads", ParseAds},
+        {"analytics", ParseAnalytics},
+        {"remote", ParseRemote},
+        {"app", ParseApp},
+        {"expect", ParseExpect},
         {"dump", ParseDump},
     };
     return table;
@@ -357,7 +365,8 @@ void CheckOrder(const ScriptLine& line, const cmd::Action& action, bool& started
         case Timing::BeforeStart:
             if (started)
                 line.Fail(
-                    "device, settings and remote set come before start (or the first run); only network may change later");
+                    "device, settings and remote set come before start (or the first run); only network may change "
+                    "later");
             break;
         case Timing::Starts:
             if (started) line.Fail("the game has already started (by start or the first run)");

@@ -23,9 +23,9 @@
 #include "engine/TypeRegistry.hpp"
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
 #include "platform/analytics/EventJournal.hpp"
 #include "platform/remote_config/RemoteConfigSdk.hpp"
-#include "foundation/settings/ZUVSettings.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 namespace app {
@@ -447,7 +447,8 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAnalytics& command) {
         return Verdict{};
     }
     const auto& records = platform::analytics::EventJournal::Records();
-    return Verdict{false, "the event " + DescribeEvent(command.event, command.fields) + " after the previous expected one",
+    return Verdict{false,
+                   "the event " + DescribeEvent(command.event, command.fields) + " after the previous expected one",
                    FindRecord(command.event, command.fields, 0) ? "one only before it"
                    : records.empty()                            ? "no event sent"
                                                                 : "last sent " + records.back().dump()};
@@ -456,7 +457,8 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAnalytics& command) {
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoAnalytics& command) {
     const auto found = FindRecord(command.event, {}, command.after ? analyticsCursor_ : 0);
     if (!found) return Verdict{};
-    return Verdict{false, "no event " + Quoted(command.event) + (command.after ? " after the previous expected one" : ""),
+    return Verdict{false,
+                   "no event " + Quoted(command.event) + (command.after ? " after the previous expected one" : ""),
                    platform::analytics::EventJournal::Records()[*found].dump()};
 }
 

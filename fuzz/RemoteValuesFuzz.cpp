@@ -10,8 +10,7 @@
 #include "platform/remote_config/RemoteValues.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto read = platform::remote::RemoteValues::Read(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto read = platform::remote::RemoteValues::Read(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!read.error.empty() && !read.values.empty()) __builtin_trap();
     for (const auto& [key, text] : read.values) {
         const platform::remote::ConfigValue value{text};

@@ -52,8 +52,8 @@ public:
     void Update() override {
         const double now = engine::Time::realtimeSinceStartupAsDouble();
         auto& pending = state().pending;
-        const auto due = std::stable_partition(pending.begin(), pending.end(),
-                                               [now](const Request& r) { return r.due > now; });
+        const auto due =
+            std::stable_partition(pending.begin(), pending.end(), [now](const Request& r) { return r.due > now; });
         std::vector<Request> ready(std::make_move_iterator(due), std::make_move_iterator(pending.end()));
         pending.erase(due, pending.end());
         for (Request& request : ready) Deliver(request);
@@ -124,10 +124,13 @@ void Store(const Values& values, const fs::path& path) {
 }  // namespace
 
 void RemoteConfigSdk::ActivateAsync(Continuation done) {
-    Queue(0, [stored = DataFile(stored_file_name)] {
-        if (auto values = ReadFile(stored)) Activate(std::move(*values));
-        return TaskResult{};
-    }, std::move(done));
+    Queue(
+        0,
+        [stored = DataFile(stored_file_name)] {
+            if (auto values = ReadFile(stored)) Activate(std::move(*values));
+            return TaskResult{};
+        },
+        std::move(done));
 }
 
 // What the work needs is gathered here, on the main thread; the worker only reads files.

@@ -31,7 +31,8 @@ protected:
     static std::vector<std::string> Sent() {
         std::vector<std::string> sent;
         for (const auto& record : EventJournal::Records())
-            if (record["sdk"] == "analytics") sent.push_back(record["event"].get<std::string>() + " " + record["params"].dump());
+            if (record["sdk"] == "analytics")
+                sent.push_back(record["event"].get<std::string>() + " " + record["params"].dump());
         return sent;
     }
 };
@@ -41,8 +42,9 @@ TEST_F(AnalyticsFirebaseTest, EventsReachTheServiceWithTypedParametersOnce) {
     AnalyticsManager::LogEvent(AnalyticsEvents::LevelComplete, "level:5;time:12.5;name: city ");
     AnalyticsManager::Log("Custom", Fields{{"id", std::int64_t{9876543210}}, {"none", FieldValue()}, {"d", 0.1}});
     AnalyticsManager::Log(AnalyticsEvents::StartApplication, "");
-    EXPECT_EQ(Sent(), (std::vector<std::string>{R"(LevelComplete {"level":5,"time":12.5,"name":"city"})",
-                                                R"(Custom {"id":9876543210,"none":0,"d":0.1})", "StartApplication {}"}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{R"(LevelComplete {"level":5,"time":12.5,"name":"city"})",
+                                        R"(Custom {"id":9876543210,"none":0,"d":0.1})", "StartApplication {}"}));
 }
 
 TEST_F(AnalyticsFirebaseTest, ScreensAreSentAsScreenViewsWithTheirClassAndName) {
@@ -55,7 +57,8 @@ TEST_F(AnalyticsFirebaseTest, ScreensAreSentAsScreenViewsWithTheirClassAndName) 
 
 TEST_F(AnalyticsFirebaseTest, LongNamesAndTextsAreCutForTheService) {
     const std::string name(40, 'n');
-    AnalyticsFirebase::Log(name + "tail", Fields{{"text", "  " + std::string(150, 'x') + "  "}, {"word", std::string("ЖЖЖ")}});
+    AnalyticsFirebase::Log(name + "tail",
+                           Fields{{"text", "  " + std::string(150, 'x') + "  "}, {"word", std::string("ЖЖЖ")}});
     ASSERT_EQ(EventJournal::Records().size(), 1u);
     const auto& record = EventJournal::Records()[0];
     EXPECT_EQ(record["event"], name);

@@ -45,7 +45,11 @@ TEST(AnalyticsFieldsText, TheCompactTextGivesTypedFieldsInOrder) {
 }
 
 TEST(AnalyticsFieldsText, FieldsWriteAsNameColonValueJoinedBySemicolons) {
-    const Fields fields{{"i", 5}, {"f", 12.5f}, {"l", std::int64_t{9876543210}}, {"d", 0.1}, {"s", std::string("a b")},
+    const Fields fields{{"i", 5},
+                        {"f", 12.5f},
+                        {"l", std::int64_t{9876543210}},
+                        {"d", 0.1},
+                        {"s", std::string("a b")},
                         {"none", FieldValue()}};
     EXPECT_EQ(AnalyticsManager::ConvertFieldsToString(fields), "i:5;f:12.5;l:9876543210;d:0.1;s:a b;none:");
     EXPECT_EQ(AnalyticsManager::ConvertFieldsToString({}), "");
@@ -58,7 +62,8 @@ TEST_F(AnalyticsManagerTest, ParameterNamesWithASpaceColonOrDotAreInvalid) {
         ClearLog();
         EXPECT_FALSE(AnalyticsManager::validateParam(name)) << name;
         EXPECT_EQ(CountLog("Param names may only contain alphanumeric characters and underscores '_', and must start "
-                           "with an alphabetic character.\nName: " + std::string(name)),
+                           "with an alphabetic character.\nName: " +
+                           std::string(name)),
                   1);
     }
     for (const char* name : {"level_complete", "1st", "Ünïcode"}) EXPECT_TRUE(AnalyticsManager::validateParam(name));
@@ -86,9 +91,9 @@ TEST_F(AnalyticsManagerTest, EveryFormEndsInOneAcceptedEventWithItsFields) {
     AnalyticsManager::Log(AnalyticsEvents::Notification, "id", std::int64_t{9876543210});
     AnalyticsManager::Log("Notification", "ratio", 0.25);
     AnalyticsManager::LogStartApplication();
-    EXPECT_EQ(events, (std::vector<std::string>{"LevelComplete level:5;time:12.5", "Custom ", "Promo message:spring",
-                                                "Promo ", "Notification id:9876543210", "Notification ratio:0.25",
-                                                "StartApplication "}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"LevelComplete level:5;time:12.5", "Custom ", "Promo message:spring", "Promo ",
+                                        "Notification id:9876543210", "Notification ratio:0.25", "StartApplication "}));
 }
 
 TEST_F(AnalyticsManagerTest, OffMobilePlatformsNoEventIsHandedOn) {
@@ -99,7 +104,8 @@ TEST_F(AnalyticsManagerTest, OffMobilePlatformsNoEventIsHandedOn) {
 
 TEST_F(AnalyticsManagerTest, AFailingSubscriberIsLoggedAndTheOthersStillHearTheEvent) {
     int heard = 0;
-    AnalyticsManager::add_OnLogEvent([](const std::string&, const Fields&) { throw std::runtime_error("broken sink"); });
+    AnalyticsManager::add_OnLogEvent(
+        [](const std::string&, const Fields&) { throw std::runtime_error("broken sink"); });
     const AnalyticsManager::LogEventHandler counter = [&](const std::string&, const Fields&) { ++heard; };
     AnalyticsManager::add_OnLogEvent(counter);
     AnalyticsManager::Log("Custom", "x");

@@ -110,11 +110,12 @@ TEST_P(RemoteConfigFailedFetchTest, IsLoggedAndStillCompletesWithTheStoredValues
     EXPECT_EQ(RemoteConfig::GetInt("limit", 0), 3) << "the last run's values stay active";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RemoteConfigFailedFetchTest,
-    ::testing::Values(FailedFetch{R"({"limit": 7,)", true, "remote_config.json: malformed JSON"},
-                      FailedFetch{"[1, 2]", true, "remote_config.json: expected a JSON object of key to value, got array"},
-                      FailedFetch{R"({"limit": 7})", false, "the network is unreachable"}));
+INSTANTIATE_TEST_SUITE_P(Faults, RemoteConfigFailedFetchTest,
+                         ::testing::Values(FailedFetch{R"({"limit": 7,)", true, "remote_config.json: malformed JSON"},
+                                           FailedFetch{
+                                               "[1, 2]", true,
+                                               "remote_config.json: expected a JSON object of key to value, got array"},
+                                           FailedFetch{R"({"limit": 7})", false, "the network is unreachable"}));
 
 TEST_F(RemoteConfigTest, TheStoredValuesAreActiveBeforeTheFetchEnds) {
     WriteData(RemoteConfigSdk::stored_file_name, R"({"greeting": "stored"})");

@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(TenjinProviderTest, TheAdBackendsStartConnectsOnceWithTheAuthoredSettings) {
-    EXPECT_EQ(CountLog("TenjinSettings: limitUserTracking keeps its default: \"not a flag\""), 0) << "loaded on first use";
+    EXPECT_EQ(CountLog("TenjinSettings: limitUserTracking keeps its default: \"not a flag\""), 0)
+        << "loaded on first use";
     TenjinProvider::SendEvent("early");
     TenjinProvider::OnAdManagerInitCallback(true);
     TenjinProvider::OnAdManagerInitCallback(false);
@@ -39,10 +40,11 @@ TEST_F(TenjinProviderTest, TheAdBackendsStartConnectsOnceWithTheAuthoredSettings
     AttributionSdk& sdk = AttributionSdk::GetInstance("TEST-ANDROID-KEY");
     EXPECT_TRUE(sdk.impressionsSubscribed());
     TenjinProvider::SendEvent("purchase", 9876543210);
-    EXPECT_EQ(Sent(),
-              "connect{\"api_key\":\"TEST-ANDROID-KEY\",\"store_type\":2,\"opt_in\":true,\"opt_out\":[],\"session\":1}\n"
-              "early{}\n"
-              "purchase{\"value\":\"9876543210\"}\n");
+    EXPECT_EQ(
+        Sent(),
+        "connect{\"api_key\":\"TEST-ANDROID-KEY\",\"store_type\":2,\"opt_in\":true,\"opt_out\":[],\"session\":1}\n"
+        "early{}\n"
+        "purchase{\"value\":\"9876543210\"}\n");
 
     ASSERT_NE(engine::SceneObject::Find("TenjinCallbackObject"), nullptr);
     engine::World::Get().SendApplicationPause(true);
@@ -56,9 +58,10 @@ TEST_F(TenjinProviderTest, LimitedTrackingOptsOutOfTheDeviceIdAndSendsNoEvents) 
     TenjinProvider::settings().isIrldEnabled = false;
     TenjinProvider::OnAdManagerInitCallback(false);
     TenjinProvider::SendEvent("purchase");
-    EXPECT_EQ(Sent(),
-              "connect{\"api_key\":\"TEST-ANDROID-KEY\",\"store_type\":2,\"opt_in\":false,\"opt_out\":[\"advertising_id\"],"
-              "\"session\":1}\n");
+    EXPECT_EQ(
+        Sent(),
+        "connect{\"api_key\":\"TEST-ANDROID-KEY\",\"store_type\":2,\"opt_in\":false,\"opt_out\":[\"advertising_id\"],"
+        "\"session\":1}\n");
     EXPECT_FALSE(AttributionSdk::GetInstance("TEST-ANDROID-KEY").impressionsSubscribed());
 }
 

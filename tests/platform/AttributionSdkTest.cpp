@@ -21,9 +21,11 @@ TEST_F(AttributionSdkTest, EventsWaitForTheFirstConnectionAndFollowIt) {
     sdk.Connect();
     sdk.SendEvent("purchase", "3");
     std::string sent;
-    for (const auto& record : EventJournal::Records()) sent += record["event"].get<std::string>() + record["params"].dump() + "\n";
+    for (const auto& record : EventJournal::Records())
+        sent += record["event"].get<std::string>() + record["params"].dump() + "\n";
     EXPECT_EQ(sent,
-              "connect{\"api_key\":\"KEY\",\"store_type\":1,\"opt_in\":false,\"opt_out\":[\"advertising_id\"],\"session\":1}\n"
+              "connect{\"api_key\":\"KEY\",\"store_type\":1,\"opt_in\":false,\"opt_out\":[\"advertising_id\"],"
+              "\"session\":1}\n"
               "early{}\n"
               "purchase{\"value\":\"3\"}\n");
 }

@@ -30,8 +30,8 @@ TEST(RemoteValues, AnythingButAJsonObjectIsRefusedWithItsReason) {
         const char* document;
         const char* error;
     };
-    for (const Case& c : {Case{"", "malformed JSON"}, Case{R"({"a": 1,)", "malformed JSON"},
-                          Case{"[1]", "got array"}, Case{"\"text\"", "got string"}, Case{"{\"a\": \"\xff\"}", "malformed JSON"}}) {
+    for (const Case& c : {Case{"", "malformed JSON"}, Case{R"({"a": 1,)", "malformed JSON"}, Case{"[1]", "got array"},
+                          Case{"\"text\"", "got string"}, Case{"{\"a\": \"\xff\"}", "malformed JSON"}}) {
         const RemoteValues read = RemoteValues::Read(c.document);
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.document << ": " << read.error;
         EXPECT_TRUE(read.values.empty());
@@ -39,7 +39,8 @@ TEST(RemoteValues, AnythingButAJsonObjectIsRefusedWithItsReason) {
 }
 
 TEST(RemoteValues, AValueReadsAsTheKindAskedFor) {
-    for (const char* yes : {"true", "TRUE", "1", "t", "yes", "y", "on"}) EXPECT_TRUE(ConfigValue{yes}.BooleanValue()) << yes;
+    for (const char* yes : {"true", "TRUE", "1", "t", "yes", "y", "on"})
+        EXPECT_TRUE(ConfigValue{yes}.BooleanValue()) << yes;
     for (const char* no : {"", "false", "0", "no", "2"}) EXPECT_FALSE(ConfigValue{no}.BooleanValue()) << no;
     EXPECT_EQ(ConfigValue{"9876543210"}.LongValue(), 9876543210);
     EXPECT_EQ(ConfigValue{"-4"}.LongValue(), -4);
