@@ -98,6 +98,17 @@ struct Ads {
     std::string value;     ///< true/false, completed/closed/failed, or the network's name
     std::string creative;  ///< Fill: the creative identifier, may be empty
 };
+/// `name=value` pairs as written.
+using FieldList = std::vector<std::pair<std::string, std::string>>;
+/// The tester's console: an analytics event as the game would log it.
+struct AnalyticsLog {
+    std::string event;
+    FieldList fields;
+};
+/// A value of the remote-configuration service.
+struct RemoteSet {
+    std::string key, value;
+};
 struct AppEvent {
     enum class Kind { Pause, Focus, Quit };
     Kind kind = Kind::Pause;
@@ -115,6 +126,15 @@ struct ExpectLog {
 struct ExpectNoLog {
     std::string text;
     bool after = false;  ///< only after the line the last `expect log` matched
+};
+/// An event the analytics services were sent, with these parameters among its own.
+struct ExpectAnalytics {
+    std::string event;
+    FieldList fields;
+};
+struct ExpectNoAnalytics {
+    std::string event;
+    bool after = false;  ///< only after the event the last `expect analytics` matched
 };
 struct ExpectPrefs {
     std::string key;
@@ -165,9 +185,10 @@ struct Screenshot {
 };
 
 using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call,
-                            SetField, Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading,
-                            ExpectLog, ExpectNoLog, ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText,
-                            ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump, Screenshot>;
+                            SetField, Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent,
+                            ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics,
+                            ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText, ExpectField,
+                            ExpectSaves, ExpectRaised, ExpectTimescale, Dump, Screenshot>;
 
 }  // namespace app::cmd
 

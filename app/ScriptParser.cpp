@@ -306,6 +306,28 @@ cmd::Action ParseAds(ScriptLine& line) {
     return ads;
 }
 
+cmd::FieldList TakeFields(ScriptLine& line) {
+    cmd::FieldList fields;
+    while (!line.empty()) fields.push_back(KeyValue(line, line.Take("field=value")));
+    return fields;
+}
+
+cmd::Action ParseAnalytics(ScriptLine& line) {
+    Choose<bool>(line, "analytics", line.Take("log"), {{"log", true}});
+    cmd::AnalyticsLog log{line.Take("an event name"), TakeFields(line)};
+    for (const auto& [name, value] : log.fields)
+        if (name.find(';') != std::string::npos || value.find(';') != std::string::npos)
+            line.Fail("a field may not contain ';', got " + ScriptLine::Quoted(name + "=" + value));
+    return log;
+}
+
+cmd::Action ParseRemote(ScriptLine& line) {
+    Choose<bool>(line, "remote", line.Take("set"), {{"set", true}});
+    cmd::RemoteSet set{line.Take("a key"), {}};
+    set.value = line.Take("a value");
+    return set;
+}
+
 cmd::Action ParseApp(ScriptLine& line) {
     using Kind = cmd::AppEvent::Kind;
     const auto kind = Choose<Kind>(line, "app", line.Take("pause, focus or quit"),
@@ -355,6 +377,18 @@ const std::map<std::string_view, Parser>& Expectations() {
              cmd::ExpectNoLog noLog{l.Take("a text")};
              noLog.after = l.TakeIf("after");
              return noLog;
+         }},
+        {"analytics",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectAnalytics expect{l.Take("an event name"), {}};
+             expect.fields = TakeFields(l);
+             return expect;
+         }},
+        {"no-analytics",
+         [](ScriptLine& l) -> cmd::Action {
+             cmd::ExpectNoAnalytics expect{l.Take("an event name"), false};
+             expect.after = l.TakeIf("after");
+             return expect;
          }},
         {"prefs",
          [](ScriptLine& l) -> cmd::Action {
@@ -440,6 +474,8 @@ const std::map<std::string_view, Command>& Commands() {
         {"switch-via-empty", {ParseSwitchViaEmpty, Timing::NeedsStart}},
         {"simulate", {ParseSimulate, Timing::NeedsStart}},
         {"ads", {ParseAds, Timing::Any}},
+        {"analytics", {ParseAnalytics, Timing::NeedsStart}},
+        {"remote", {ParseRemote, Timing::BeforeStart}},
         {"app", {ParseApp, Timing::NeedsStart}},
         {"expect", {ParseExpect, Timing::Any}},
         {"dump", {ParseDump, Timing::Any}},
@@ -465,7 +501,9 @@ void CheckOrder(const ScriptLine& line, Timing timing, bool& started) {
     switch (timing) {
         case Timing::BeforeStart:
             if (started)
-                line.Fail("device and settings come before start (or the first run); only network may change later");
+                line.Fail(
+                    "device, settings and remote set come before start (or the first run); only network may change "
+                    "later");
             break;
         case Timing::Starts:
             if (started) line.Fail("the game has already started (by start or the first run)");

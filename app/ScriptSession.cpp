@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "analytics/AnalyticsManager.hpp"
 #include "app/EventWatch.hpp"
 #include "app/FieldText.hpp"
 #include "app/ObjectDump.hpp"
@@ -22,6 +23,7 @@
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "platform/ads/AdMediation.hpp"
+#include "platform/remote_config/RemoteConfigSdk.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 namespace app {
@@ -450,6 +452,19 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Ads& command) {
         case cmd::Ads::Setting::Debug:
             break;
     }
+    return std::nullopt;
+}
+
+// As a tester's console would log it: through the compact field text.
+ScriptSession::Outcome ScriptSession::Do(const cmd::AnalyticsLog& command) {
+    std::string message;
+    for (const auto& [name, value] : command.fields) message += (message.empty() ? "" : ";") + name + ":" + value;
+    ZUV::Analytics::AnalyticsManager::LogEvent(command.event, message);
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::RemoteSet& command) {
+    platform::remote::RemoteConfigSdk::SetServerValue(command.key, command.value);
     return std::nullopt;
 }
 

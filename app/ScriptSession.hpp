@@ -105,11 +105,15 @@ private:
     Outcome Do(const cmd::WithValues& command);
     Outcome Do(const cmd::SceneChange& command);
     Outcome Do(const cmd::Ads& command);
+    Outcome Do(const cmd::AnalyticsLog& command);
+    Outcome Do(const cmd::RemoteSet& command);
     Outcome Do(const cmd::AppEvent& command);
     Outcome Do(const cmd::ExpectScene& command);
     Outcome Do(const cmd::ExpectLoading& command);
     Outcome Do(const cmd::ExpectLog& command);
     Outcome Do(const cmd::ExpectNoLog& command);
+    Outcome Do(const cmd::ExpectAnalytics& command);
+    Outcome Do(const cmd::ExpectNoAnalytics& command);
     Outcome Do(const cmd::ExpectPrefs& command);
     Outcome Do(const cmd::ExpectActive& command);
     Outcome Do(const cmd::ExpectAbsent& command);
@@ -133,6 +137,7 @@ private:
     int passed_ = 0, failed_ = 0;
     std::vector<std::string> log_;  ///< every line logged since the session began
     std::size_t logCursor_ = 0;     ///< where the next `expect log` starts looking
+    std::size_t analyticsCursor_ = 0;  ///< where the next `expect analytics` starts looking
     int savesChecked_ = 0;          ///< the store's save count at the last `expect saves`
     std::map<std::string, std::string, std::less<>> values_;  ///< given by `let`
     std::map<std::string, std::unique_ptr<EventWatch>> watches_;

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/TypeRegistry.hpp"
+#include "platform/analytics/EventJournal.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 // The session's checks: the `expect` commands.
@@ -36,6 +37,30 @@ std::pair<std::string, bool> StoredPref(const engine::PrefsValue& value, const s
         }
     };
     return std::visit(Describe{expected}, value);
+}
+
+/// The first journal record from `from` on named `event` whose parameters include `fields`
+/// (numbers compare by value).
+std::optional<std::size_t> FindRecord(const std::string& event, const cmd::FieldList& fields, std::size_t from) {
+    const auto& records = platform::analytics::EventJournal::Records();
+    const auto holds = [&](const platform::analytics::EventJournal::Record& record) {
+        if (record.value("event", "") != event) return false;
+        const auto& params = record["params"];
+        return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
+            if (!params.contains(field.first)) return false;
+            const nlohmann::json actual(params[field.first]);
+            return FieldText::Parse(field.second, actual) == actual;
+        });
+    };
+    for (std::size_t i = from; i < records.size(); ++i)
+        if (holds(records[i])) return i;
+    return std::nullopt;
+}
+
+std::string DescribeEvent(const std::string& event, const cmd::FieldList& fields) {
+    std::string text = Quoted(event);
+    for (const auto& [name, value] : fields) text += " " + name + "=" + Quoted(value);
+    return text;
 }
 
 std::optional<double> PrefNumber(const engine::PrefsValue& value) {
@@ -106,6 +131,27 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
     return Verdict{false,
                    "no line containing " + Quoted(command.text) + (command.after ? " after the last expected one" : ""),
                    Quoted(log_[*found])};
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAnalytics& command) {
+    if (const auto found = FindRecord(command.event, command.fields, analyticsCursor_)) {
+        analyticsCursor_ = *found + 1;
+        return Verdict{};
+    }
+    const auto& records = platform::analytics::EventJournal::Records();
+    return Verdict{false,
+                   "the event " + DescribeEvent(command.event, command.fields) + " after the previous expected one",
+                   FindRecord(command.event, command.fields, 0) ? "one only before it"
+                   : records.empty()                            ? "no event sent"
+                                                                : "last sent " + records.back().dump()};
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoAnalytics& command) {
+    const auto found = FindRecord(command.event, {}, command.after ? analyticsCursor_ : 0);
+    if (!found) return Verdict{};
+    return Verdict{false,
+                   "no event " + Quoted(command.event) + (command.after ? " after the previous expected one" : ""),
+                   platform::analytics::EventJournal::Records()[*found].dump()};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {

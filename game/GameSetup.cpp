@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.hpp"
 #include "ads/AdsTypes.hpp"
+#include "analytics/AnalyticsFirebase.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"
@@ -54,6 +55,9 @@ void RegisterGame() {
                               &ZUV::ADS::AdsManager::AwakeManager);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, SmallBannerLifecycle::kStartupHook,
                               &SmallBannerLifecycle::StaticAwake);
+    // Not behind the static start-up gate.
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::Analytics::AnalyticsFirebase::kStartupHook,
+                              &ZUV::Analytics::AnalyticsFirebase::Subscribe);
 }
 
 }  // namespace Game

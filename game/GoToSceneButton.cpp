@@ -1,12 +1,12 @@
 #include "game/GoToSceneButton.hpp"
 
-#include "scene_flow/SceneFlowSeams.hpp"
+#include "analytics/AnalyticsManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 namespace Game {
 
 void GoToSceneButton::Click(const engine::PointerEventData&) {
-    if (resetGameMode) ZUV::SceneManagement::SceneFlowSeams::ResetGameMode();
+    if (resetGameMode) ZUV::Analytics::AnalyticsManager::set_game_mode(0);
     const std::string scene = safeTarget.empty() ? engine::EnumToString(target) : safeTarget;
     ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(scene, -1);
 }

@@ -55,6 +55,7 @@ struct SceneLoaderBase::State {
     /// Priority of the advert offer chosen when the fade type was decided.
     int priority = 0;
     SafeEvent<void()> screenObscured;
+    SafeEvent<void(const std::string&)> simulatedScreen;
     std::vector<ProgressHandler> OnLoadProgressChange;
     std::string suspended_scene;
     std::string previous_scene = none_scene;
@@ -175,6 +176,10 @@ void SceneLoaderBase::ScreenObscured() {
     Log("Call Screen Obscured event");
     state().screenObscured.Invoke();
 }
+
+void SceneLoaderBase::add_OnSimulatedScreen(const ScreenHandler& handler) { state().simulatedScreen += handler; }
+void SceneLoaderBase::remove_OnSimulatedScreen(const ScreenHandler& handler) { state().simulatedScreen -= handler; }
+void SceneLoaderBase::SimulatedScreenShown(const std::string& screen) { state().simulatedScreen.Invoke(screen); }
 
 void SceneLoaderBase::add_OnLoadProgressChange(const ProgressHandler& handler) {
     if (handler) state().OnLoadProgressChange.push_back(handler);

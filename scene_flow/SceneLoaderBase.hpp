@@ -24,6 +24,7 @@ class LoadResources;
 class SceneLoaderBase {
 public:
     using ProgressHandler = engine::Delegate<void(float)>;
+    using ScreenHandler = engine::Delegate<void(const std::string& screen)>;
     using Offers = std::vector<std::shared_ptr<ISceneOffer>>;
 
     /// The initial scene.
@@ -103,6 +104,12 @@ public:
     static void remove_OnLoadProgressChange(const ProgressHandler& handler);
     /// Raises OnLoadProgressChange; a throwing handler ends that report.
     static void ChangeLoadProgress(float percent);
+    /// Raised when a named simulated transition has ended, with its name: the screen the player
+    /// was shown as left. A throwing handler is logged and dropped.
+    static void add_OnSimulatedScreen(const ScreenHandler& handler);
+    static void remove_OnSimulatedScreen(const ScreenHandler& handler);
+    /// Raises OnSimulatedScreen (called by the simulated transition).
+    static void SimulatedScreenShown(const std::string& screen);
 
     // Loadables.
 

@@ -4,7 +4,6 @@
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
-#include "scene_flow/SceneFlowSeams.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SceneLoaderLog.hpp"
 #include "ui_services/CanvasConstructor.hpp"
@@ -70,7 +69,7 @@ engine::Coroutine SimulationTransitionOffersHandler::Load(std::shared_ptr<Simula
         self->target_scene = self->transition_name;
     }
     co_yield AwaitEnd(self, start).Share();
-    SceneFlowSeams::LogScreen(self->transition_name);
+    SceneLoaderBase::SimulatedScreenShown(self->transition_name);
     self->Complete();
     self->CallScreenChanged();
 }

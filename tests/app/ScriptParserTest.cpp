@@ -109,15 +109,23 @@ const Fault kFaults[] = {
     {"expect timescale -1", 1, "expected a time scale"},
     {"expect scene A B", 1, "unexpected \"B\""},
     {"dump A B", 1, "unexpected \"B\""},
+    {"start\nanalytics send X", 2, "expected analytics log, got \"send\""},
+    {"start\nanalytics log X level", 2, "expected key=value, got \"level\""},
+    {"start\nanalytics log X a=1;b=2", 2, "a field may not contain ';'"},
+    {"remote set K", 1, "expected a value"},
+    {"expect analytics", 1, "expected an event name"},
+    {"expect no-analytics X later", 1, "unexpected \"later\""},
     // Order around the start of the game.
-    {"start\ndevice platform=Android", 2, "device and settings come before start"},
-    {"run 1 frame\nsettings transition_duration=1", 2, "device and settings come before start"},
+    {"start\ndevice platform=Android", 2, "device, settings and remote set come before start"},
+    {"run 1 frame\nsettings transition_duration=1", 2, "device, settings and remote set come before start"},
     {"device network=none\nstart\nstart", 3, "already started"},
     {"run 1s\nstart", 2, "already started"},
     {"click A", 1, "needs the running game"},
     {"call A T.M", 1, "needs the running game"},
     {"switch level1", 1, "needs the running game"},
     {"app pause true", 1, "needs the running game"},
+    {"analytics log X", 1, "needs the running game"},
+    {"start\nremote set K 1", 2, "device, settings and remote set come before start"},
 };
 
 TEST(ScriptParser, NamesTheLineAndTheFault) {

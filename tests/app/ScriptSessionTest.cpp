@@ -142,6 +142,31 @@ TEST_F(ScriptSessionTest, ExpectLogIsOrdered) {
     EXPECT_THAT(output, HasSubstr("FAIL 11:"));
 }
 
+// On a phone the tester's events reach the analytics service; its record is what is matched.
+TEST_F(ScriptSessionTest, ExpectAnalyticsIsOrderedAndMatchesTheSentParameters) {
+    EXPECT_EQ(Play("device platform=Android\nstart\n"
+                   "analytics log Custom level=5 name=city\nanalytics log Promo\n"
+                   "expect analytics Custom level=5.0\n"  // 5: ok, numbers by value
+                   "expect analytics Custom name=city\n"  // 6: fails, only before
+                   "expect analytics Promo\n"             // 7: ok
+                   "expect no-analytics Custom after\n"   // 8: ok
+                   "expect no-analytics Custom\n"         // 9: fails, anywhere so far counts
+                   "expect analytics Custom level=6\n"),  // 10: fails, never sent
+              1);
+    EXPECT_THAT(output, HasSubstr("ok 5:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 6: expected the event \"Custom\" name=\"city\" after the previous expected "
+                                  "one, got one only before it"));
+    EXPECT_THAT(output, HasSubstr("ok 7:"));
+    EXPECT_THAT(output, HasSubstr("ok 8:"));
+    EXPECT_THAT(output,
+                HasSubstr("FAIL 9: expected no event \"Custom\", got "
+                          "{\"sdk\":\"analytics\",\"event\":\"Custom\",\"params\":{\"level\":5,\"name\":\"city\"}}"));
+    EXPECT_THAT(output, HasSubstr("FAIL 10: expected the event \"Custom\" level=\"6\" after the previous expected one, "
+                                  "got last sent {\"sdk\":\"analytics\",\"event\":\"Promo\",\"params\":{}}"));
+    EXPECT_EQ(Play("start\nanalytics log Custom level=5\nexpect no-analytics Custom\n"), 0)
+        << "off the phone nothing is sent";
+}
+
 // Same script and seed, same log; --trace puts the frame and the game time before every line.
 TEST_F(ScriptSessionTest, TracedLogIsTheSameOnEveryPlay) {
     options.trace = true;

@@ -3,6 +3,7 @@
 
 #include "ads/AdsManager.hpp"
 #include "ads/interop/AdsInterop.hpp"
+#include "analytics/AnalyticsManager.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/SceneObject.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
@@ -12,7 +13,6 @@
 #include "game/SwitchBackToScene.hpp"
 #include "platform/ads/AdMediation.hpp"
 #include "platform/ads/MediationManager.hpp"
-#include "scene_flow/SceneFlowSeams.hpp"
 #include "tests/scene_flow/SceneFlowFixture.hpp"
 
 namespace {
@@ -21,7 +21,7 @@ using Game::SceneLoader;
 using ZUV::ADS::AdKind;
 using ZUV::ADS::AdsManager;
 using Game::Scenes;
-using ZUV::SceneManagement::SceneFlowSeams;
+using ZUV::Analytics::AnalyticsManager;
 
 class GameSceneFlowTest : public zuv::test::SceneFlowFixture {};
 
@@ -91,14 +91,13 @@ TEST_F(GameSceneFlowTest, TheFacadesSimulationShowsAnInterstitialOnlyWhenAskedAn
 }
 
 TEST_F(GameSceneFlowTest, GoToSceneButtonPrefersItsSceneNameOverItsSceneValue) {
-    int resets = 0;
-    SceneFlowSeams::seams().resetGameMode = [&] { ++resets; };
     struct Case {
         const char* safeTarget;
         bool resetGameMode;
         const char* expected;
     };
     for (const Case& c : {Case{"level2", true, "level2"}, Case{"", false, "level1"}}) {
+        AnalyticsManager::set_game_mode(3);
         auto* button = engine::SceneObject::Create("Button")->AddComponent<Game::GoToSceneButton>();
         button->safeTarget = c.safeTarget;
         button->resetGameMode = c.resetGameMode;
@@ -107,8 +106,8 @@ TEST_F(GameSceneFlowTest, GoToSceneButtonPrefersItsSceneNameOverItsSceneValue) {
         EXPECT_GT(FramesUntil([] { return SceneLoaderBase::IsLoadingLevel(); }), 0);
         EXPECT_GT(FramesUntilComplete(), 0);
         EXPECT_EQ(ActiveScene(), c.expected);
+        EXPECT_EQ(AnalyticsManager::game_mode(), c.resetGameMode ? 0 : 3);
     }
-    EXPECT_EQ(resets, 1);
 }
 
 TEST_F(GameSceneFlowTest, TheBackKeySwitchesToTheConfiguredSceneUnlessAChangeRuns) {
@@ -132,15 +131,14 @@ TEST_F(GameSceneFlowTest, TheBackKeySwitchesToTheConfiguredSceneUnlessAChangeRun
 }
 
 TEST_F(GameSceneFlowTest, SceneContentConfiguresTheSwitchingComponents) {
-    int resets = 0;
-    SceneFlowSeams::seams().resetGameMode = [&] { ++resets; };
     SceneLoader::SwitchToScene(Scenes::MenuScene);
     EXPECT_GT(FramesUntilComplete(), 0);
+    AnalyticsManager::set_game_mode(2);
     ASSERT_TRUE(Click(engine::SceneObject::Find("Play")));
     EXPECT_GT(FramesUntil([] { return SceneLoaderBase::IsLoadingLevel(); }), 0);
     EXPECT_GT(FramesUntilComplete(), 0);
     EXPECT_EQ(ActiveScene(), "level1");
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(AnalyticsManager::game_mode(), 0) << "the Play button resets the game mode";
 
     SceneLoader::SwitchToScene(Scenes::MenuScene);
     EXPECT_GT(FramesUntilComplete(), 0);

@@ -7,7 +7,6 @@
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
-#include "scene_flow/SceneFlowSeams.hpp"
 #include "scene_flow/SceneOfferBase.hpp"
 #include "scene_flow/SceneOfferExtension.hpp"
 #include "scene_flow/SleeplessSceneBaseOffer.hpp"
@@ -18,7 +17,6 @@ namespace {
 
 using ZUV::SceneManagement::InitializeSceneOfferAttribute;
 using ZUV::SceneManagement::OfferReply;
-using ZUV::SceneManagement::SceneFlowSeams;
 using ZUV::SceneManagement::SceneNames;
 using ZUV::SceneManagement::SceneOfferExtension;
 using zuv::test::TestOffer;
@@ -140,13 +138,13 @@ TEST_F(SceneOffersTest, ASleeplessOfferKeepsTheScreenAwakeInItsScenes) {
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
 }
 
-TEST_F(SceneOffersTest, ANamedSimulationWithoutOffersCoversLogsTheScreenAndCallsBack) {
+TEST_F(SceneOffersTest, ANamedSimulationWithoutOffersCoversReportsTheScreenAndCallsBack) {
     std::vector<std::string> calls;
-    SceneFlowSeams::seams().logScreen = [&](const std::string& screen) { calls.push_back("LogScreen " + screen); };
+    SceneLoaderBase::add_OnSimulatedScreen([&](const std::string& screen) { calls.push_back("screen " + screen); });
     SceneLoaderBase::SimulateTransition(
         "Shop", [&] { calls.push_back(SceneLoaderBase::IsLoadingLevel() ? "changed while loading" : "changed"); });
     EXPECT_GE(FramesUntilComplete(), 0);
-    EXPECT_THAT(calls, ::testing::ElementsAre("LogScreen Shop", "changed"));
+    EXPECT_THAT(calls, ::testing::ElementsAre("screen Shop", "changed"));
     EXPECT_EQ(ActiveScene(), "InitScene");
 }
 

@@ -1,0 +1,104 @@
+#include "analytics/TenjinProvider.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "engine/ClassState.hpp"
+#include "engine/Component.hpp"
+#include "engine/SceneObject.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "platform/analytics/AttributionSdk.hpp"
+
+namespace ZUV::Analytics {
+namespace {
+
+using platform::analytics::AttributionSdk;
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
+
+struct State {
+    TenjinSettings settings = TenjinSettings::Load();
+    bool started = false;
+    bool initialized = false;
+    std::vector<engine::Action> onInitialized;
+};
+
+State& state() { return engine::ClassState::Of<State>(); }
+
+AttributionSdk& Sdk() { return AttributionSdk::GetInstance(state().settings.androidKey); }
+
+/// Forwards the application's resumption to the attribution session.
+class TenjinCallback : public engine::Component {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (!paused) TenjinProvider::Connect();
+    }
+};
+
+void EnsureCallbackObject() {
+    static constexpr const char* kName = "TenjinCallbackObject";
+    if (engine::SceneObject::Find(kName)) return;
+    engine::SceneObject* object = engine::SceneObject::Create(kName);
+    engine::SceneObject::DontDestroyOnLoad(object);
+    object->AddComponent<TenjinCallback>();
+}
+
+void SubscribeImpressions() {
+    try {
+        Sdk().SubscribeAdImpressions();
+        ZUVDebugExtensions::Log(ZUVDebug::Analytics, "Tenjin: impression-level revenue reporting is enabled");
+    } catch (...) {
+        ZUVDebugExtensions::CurrentException(ZUVDebug::Analytics, "Tenjin: impression-level revenue, internal error");
+    }
+}
+
+}  // namespace
+
+TenjinSettings& TenjinProvider::settings() { return state().settings; }
+bool TenjinProvider::initialized() { return state().initialized; }
+
+void TenjinProvider::OnAdManagerInitCallback(bool consentRequired) {
+    State& s = state();
+    if (s.started) return;
+    s.started = true;
+    s.settings.IsConsentRequired = consentRequired;
+    if (s.settings.isIrldEnabled) add_OnInitialized(&SubscribeImpressions);
+    InitAttribution();
+}
+
+void TenjinProvider::InitAttribution() {
+    State& s = state();
+    EnsureCallbackObject();
+    AttributionSdk& sdk = Sdk();
+    sdk.SetAppStoreType(s.settings.appStoreType);
+    if (s.settings.limitUserTracking) sdk.OptOutParams({"advertising_id"});
+    else sdk.OptIn();
+    sdk.Connect();
+    s.initialized = true;
+    ZUVDebugExtensions::Log(ZUVDebug::Analytics, "Tenjin provider initialized");
+    for (const engine::Action& listener : std::exchange(s.onInitialized, {})) {
+        try {
+            listener();
+        } catch (...) {
+            ZUVDebugExtensions::CurrentException(ZUVDebug::Analytics, "Tenjin OnInitialized");
+        }
+    }
+}
+
+void TenjinProvider::add_OnInitialized(const engine::Action& listener) {
+    if (listener) state().onInitialized.push_back(listener);
+}
+
+void TenjinProvider::SendEvent(const std::string& eventName) {
+    if (!settings().limitUserTracking) Sdk().SendEvent(eventName);
+}
+
+void TenjinProvider::SendEvent(const std::string& eventName, std::int64_t value) {
+    if (!settings().limitUserTracking) Sdk().SendEvent(eventName, std::to_string(value));
+}
+
+void TenjinProvider::Connect() {
+    if (initialized()) Sdk().Connect();
+}
+
+}  // namespace ZUV::Analytics

@@ -1,0 +1,65 @@
+#include "platform/analytics/AttributionSdk.hpp"
+
+#include <map>
+#include <memory>
+
+#include "engine/ClassState.hpp"
+#include "platform/analytics/EventJournal.hpp"
+
+namespace platform::analytics {
+namespace {
+
+struct Instances {
+    std::map<std::string, std::unique_ptr<AttributionSdk>> byKey;
+};
+
+void Record(const std::string& event, EventJournal::Record params) {
+    EventJournal::Append({{"sdk", "attribution"}, {"event", event}, {"params", std::move(params)}});
+}
+
+void RecordEvent(const std::string& name, const std::optional<std::string>& value) {
+    Record(name, value ? EventJournal::Record{{"value", *value}} : EventJournal::Record::object());
+}
+
+}  // namespace
+
+AttributionSdk& AttributionSdk::GetInstance(const std::string& apiKey) {
+    auto& instance = engine::ClassState::Of<Instances>().byKey[apiKey];
+    if (!instance) instance = std::make_unique<AttributionSdk>(apiKey);
+    return *instance;
+}
+
+void AttributionSdk::SetAppStoreType(int type) { storeType_ = type; }
+
+void AttributionSdk::OptIn() {
+    optedIn_ = true;
+    optedOut_.clear();
+}
+
+void AttributionSdk::OptOutParams(const std::vector<std::string>& parameters) {
+    optedIn_ = false;
+    optedOut_ = parameters;
+}
+
+void AttributionSdk::Connect() {
+    ++connections_;
+    Record("connect", {{"api_key", apiKey_},
+                       {"store_type", storeType_},
+                       {"opt_in", optedIn_},
+                       {"opt_out", optedOut_},
+                       {"session", connections_}});
+    for (const auto& [name, value] : std::exchange(queued_, {})) RecordEvent(name, value);
+}
+
+void AttributionSdk::SendEvent(const std::string& name) { Send(name, std::nullopt); }
+
+void AttributionSdk::SendEvent(const std::string& name, const std::string& value) { Send(name, value); }
+
+void AttributionSdk::Send(const std::string& name, std::optional<std::string> value) {
+    if (connections_ == 0) queued_.emplace_back(name, std::move(value));
+    else RecordEvent(name, value);
+}
+
+void AttributionSdk::SubscribeAdImpressions() { impressions_ = true; }
+
+}  // namespace platform::analytics
