@@ -179,6 +179,11 @@ TEST_F(TextLayoutTest, WordsWrapAtTheBoxAndBestFitShrinksTheTextIntoIt) {
     EXPECT_LE(fitted.xMax(), box.xMax() + 1);
 }
 
+TEST_F(TextLayoutTest, GlyphsTooLargeForTheAtlasAreLeftOut) {
+    EXPECT_TRUE(Lay("W", {3000}).empty());
+    EXPECT_EQ(Lay("W", {30}).size(), 1u);
+}
+
 TEST_F(TextLayoutTest, MarkupIsLeftOutUnlessRichTextIsOff) {
     EXPECT_EQ(Lay("<b>Go</b>", {20}).size(), 2u);
     EXPECT_EQ(Lay("<b>Go</b>", {20, engine::TextAnchor::UpperLeft, false, false}).size(), 9u);
