@@ -41,7 +41,7 @@ std::vector<std::u32string> WrapLines(GlyphAtlas& atlas, const std::u32string& t
             lines.emplace_back();
         } else if (c == U' ') {
             flushWord();
-            word = U" ";
+            word.assign(1, U' ');
         } else {
             word += c;
         }
