@@ -112,10 +112,8 @@ bool GameApp::Prepare() {
     Game::RegisterGame();
     if (options_.window) OpenWindow();
     std::unique_ptr<engine::IClock> clock;
-    if (window_ && options_.wallClock)
-        clock = std::make_unique<engine::WallClock>();
-    else
-        clock = std::make_unique<engine::SimulatedClock>(1.0 / options_.fps);
+    if (window_ && options_.wallClock) clock = std::make_unique<engine::WallClock>();
+    else clock = std::make_unique<engine::SimulatedClock>(1.0 / options_.fps);
     engine::World::Create({options_.content.string(), std::move(clock)});
     engine::Log::Info(info.productName + " " + info.version + " (" + info.identifier + ")");
     running_ = true;

@@ -13,8 +13,8 @@ namespace {
 std::string ReadSize(const std::string& text, app::GameOptions& options) {
     int width = 0, height = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 1 || height < 1 ||
-        width > 16384 || height > 16384)
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 1 || height < 1 || width > 16384 ||
+        height > 16384)
         return "--size: expected WxH in pixels (such as 540x960), got " + text;
     options.width = width;
     options.height = height;

@@ -65,8 +65,11 @@ int City() {
     sun->transform().set_localEulerAngles({50, 30, 0});
     int objects = 0;
     Shape(PrimitiveType::Plane, {0, 0, 0}, {600, 1, 600}, {0.3f, 0.5f, 0.3f, 1}), ++objects;
-    const engine::Color walls[] = {{0.8f, 0.8f, 0.75f, 1}, {0.6f, 0.6f, 0.65f, 1}, {0.7f, 0.5f, 0.4f, 1},
-                                   {0.5f, 0.55f, 0.6f, 1}, {0.9f, 0.85f, 0.7f, 1}};
+    const engine::Color walls[] = {{0.8f, 0.8f, 0.75f, 1},
+                                   {0.6f, 0.6f, 0.65f, 1},
+                                   {0.7f, 0.5f, 0.4f, 1},
+                                   {0.5f, 0.55f, 0.6f, 1},
+                                   {0.9f, 0.85f, 0.7f, 1}};
     for (int x = 0; x < 25; ++x)
         for (int z = 0; z < 28; ++z, ++objects)
             Shape(PrimitiveType::Box, {x * 20.0f - 240, 10, z * 20.0f - 200}, {12, 10.0f + (x * z) % 30, 12},

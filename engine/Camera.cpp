@@ -53,7 +53,8 @@ glm::vec2 Camera::HalfExtent(float distance) const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-    const glm::mat4 placed = glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    const glm::mat4 placed =
+        glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::inverse(placed);
 }
 

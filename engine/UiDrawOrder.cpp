@@ -74,16 +74,19 @@ Inherited InheritedAt(const SceneObject& object) {
     return state;
 }
 
-void CollectWidgets(const SceneObject& object, const Canvas& canvas, Inherited state,
-                    std::vector<UiDrawItem>& items) {
+void CollectWidgets(const SceneObject& object, const Canvas& canvas, Inherited state, std::vector<UiDrawItem>& items) {
     if (!object.activeInHierarchy()) return;
     if (const auto* nested = object.GetComponent<Canvas>(); nested && nested != &canvas && DrawsOnItsOwn(*nested))
         return;
     state = Apply(state, object);
     const UiRect* rect = object.rect();
     if (const auto* graphic = object.GetComponent<Graphic>(); graphic && rect && graphic->isActiveAndEnabled()) {
-        UiDrawItem item{graphic, ScreenCorners(*rect), state.alpha, state.clip,
-                        graphic->raycastTarget && state.blocksRaycasts, rect->lossyScale().x};
+        UiDrawItem item{graphic,
+                        ScreenCorners(*rect),
+                        state.alpha,
+                        state.clip,
+                        graphic->raycastTarget && state.blocksRaycasts,
+                        rect->lossyScale().x};
         items.push_back(item);
     }
     for (const auto& child : object.children()) CollectWidgets(*child, canvas, state, items);

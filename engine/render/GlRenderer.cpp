@@ -167,8 +167,7 @@ struct GlRenderer::Picture {
     ~Picture() { glDeleteTextures(1, &texture); }
 };
 
-GlRenderer::GlRenderer()
-    : meshProgram_(Link(kMeshVertex, kMeshFragment)), uiProgram_(Link(kUiVertex, kUiFragment)) {
+GlRenderer::GlRenderer() : meshProgram_(Link(kMeshVertex, kMeshFragment)), uiProgram_(Link(kUiVertex, kUiFragment)) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, GL_RGBA, white, false);
     glGenBuffers(1, &instanceBuffer_);

@@ -83,7 +83,8 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
     };
     const std::vector<float> positions = Floats(model, attribute("POSITION"), 3);
     const std::size_t count = positions.size() / 3;
-    const std::vector<float> normals = Floats(model, attribute("NORMAL"), 3), uvs = Floats(model, attribute("TEXCOORD_0"), 2);
+    const std::vector<float> normals = Floats(model, attribute("NORMAL"), 3),
+                             uvs = Floats(model, attribute("TEXCOORD_0"), 2);
     const std::vector<std::uint32_t> indices = Indices(model, primitive.indices, count);
     if (count == 0 || indices.empty()) return;
     // glTF's axes are right-handed: mirrored in x they are the engine's, front still along +z.
@@ -118,10 +119,10 @@ MeshData ReadGltf(std::string_view bytes, std::string& error) {
     std::string warning;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const bool binary = bytes.substr(0, 4) == "glTF";
-    const bool read = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data,
-                                                           static_cast<unsigned>(bytes.size()))
-                             : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
-                                                          static_cast<unsigned>(bytes.size()), "");
+    const bool read =
+        binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data, static_cast<unsigned>(bytes.size()))
+               : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()),
+                                            "");
     MeshData mesh;
     if (!read) return mesh;
     const int scene = model.defaultScene >= 0 ? model.defaultScene : 0;

@@ -53,6 +53,7 @@ void GlyphAtlas::BeginFrame() {
 
 // Shelf packing: glyphs fill a row left to right, then a new row starts below the tallest.
 Rect GlyphAtlas::Place(int width, int height) {
+    if (width + 1 > kWidth || height + 1 > kMaxHeight) return {};  // larger than any screen's text
     if (shelfX_ + width + 1 > kWidth) {
         shelfY_ += shelfHeight_ + 1;
         shelfX_ = shelfHeight_ = 0;

@@ -17,7 +17,7 @@ namespace engine::render {
 struct Glyph {
     Rect texels;
     glm::vec2 bearing{0, 0};  ///< from the pen to the bitmap's left edge and top row, in pixels
-    float advance = 0;         ///< pen movement to the next glyph, in pixels
+    float advance = 0;        ///< pen movement to the next glyph, in pixels
 };
 
 /// A typeface (FreeType) with the glyphs drawn so far packed into one coverage texture.

@@ -60,7 +60,7 @@ struct View {
 struct Lighting {
     glm::vec3 direction{0, -1, 0};  ///< the way the light travels
     glm::vec3 color{0, 0, 0};
-    glm::vec3 ambient{1, 1, 1};    ///< with no light in the scene, colours show as they are
+    glm::vec3 ambient{1, 1, 1};  ///< with no light in the scene, colours show as they are
 };
 
 /// The 3D part of a frame: the enabled cameras in order, the light, the grouped objects and

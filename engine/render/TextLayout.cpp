@@ -41,7 +41,7 @@ std::vector<std::u32string> WrapLines(GlyphAtlas& atlas, const std::u32string& t
             lines.emplace_back();
         } else if (c == U' ') {
             flushWord();
-            word = U" ";
+            word.assign(1, U' ');
         } else {
             word += c;
         }
@@ -62,10 +62,8 @@ int BestFitSize(GlyphAtlas& atlas, const std::u32string& text, const Rect& box, 
     int lo = 1, hi = largest;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (Fits(atlas, WrapLines(atlas, text, box.width, mid), box, mid))
-            lo = mid;
-        else
-            hi = mid - 1;
+        if (Fits(atlas, WrapLines(atlas, text, box.width, mid), box, mid)) lo = mid;
+        else hi = mid - 1;
     }
     return lo;
 }

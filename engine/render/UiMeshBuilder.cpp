@@ -62,7 +62,8 @@ void Fan(const Surface& surface, glm::vec2 centre, float start, float sweep, UiM
     std::sort(angles.begin(), angles.end(), [&](float x, float y) { return sweep < 0 ? x > y : x < y; });
     const UiVertex middle = surface.At(centre);
     for (std::size_t i = 0; i + 1 < angles.size(); ++i)
-        mesh.Triangle(surface.style, middle, surface.At(Exit(centre, angles[i])), surface.At(Exit(centre, angles[i + 1])));
+        mesh.Triangle(surface.style, middle, surface.At(Exit(centre, angles[i])),
+                      surface.At(Exit(centre, angles[i + 1])));
 }
 
 void Filled(const Surface& surface, const Image& image, UiMesh& mesh) {
@@ -95,7 +96,8 @@ void Filled(const Surface& surface, const Image& image, UiMesh& mesh) {
 // Nine parts: the sprite's border keeps its size on screen, the middle stretches.
 void Sliced(const Surface& surface, const UiDrawItem& item, const Sprite& sprite, UiMesh& mesh) {
     const glm::vec4 border = sprite.border();
-    const glm::vec2 screen(glm::length(item.corners[3] - item.corners[0]), glm::length(item.corners[1] - item.corners[0]));
+    const glm::vec2 screen(glm::length(item.corners[3] - item.corners[0]),
+                           glm::length(item.corners[1] - item.corners[0]));
     const glm::vec2 texture(sprite.texture()->width(), sprite.texture()->height());
     glm::vec2 lo = glm::vec2(border.x, border.y) * item.scale / glm::max(screen, glm::vec2(1e-3f));
     glm::vec2 hi = glm::vec2(border.z, border.w) * item.scale / glm::max(screen, glm::vec2(1e-3f));
@@ -131,10 +133,8 @@ void UiMeshBuilder::Build(const std::vector<UiDrawItem>& items, UiMesh& mesh) {
     mesh.Clear();
     atlas_.BeginFrame();
     for (const UiDrawItem& item : items) {
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-            AddImage(item, *image, mesh);
-        else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-            AddText(item, *text, mesh);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) AddImage(item, *image, mesh);
+        else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) AddText(item, *text, mesh);
     }
 }
 

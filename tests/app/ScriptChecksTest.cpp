@@ -199,7 +199,7 @@ TEST_F(ScriptChecksTest, ValuesComeFromFieldsPreferencesAndSums) {
          {"error 3: expected a number to add to, got \"Car Driving\""}},
         // A line with values keeps its command's place around the start.
         {"let X 1 + 2\ncall Menu Probe.Say ${X}\nstart\ndevice width=${X}", 2,
-         {"error 2: needs the running game", "error 4: device and settings come before start"}},
+         {"error 2: needs the running game", "error 4: device, settings and remote set come before start"}},
     });
 }
 

@@ -39,7 +39,7 @@ TEST(MeshData, RibbonRunsThroughItsPointsAtItsWidth) {
     const std::vector<glm::vec3> points{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}};
     const auto open = BuildRibbon(points, 2, false);
     ASSERT_EQ(open.vertices.size(), 6u);
-    EXPECT_EQ(open.indices.size(), 12u);  // two segments of two triangles
+    EXPECT_EQ(open.indices.size(), 12u);                       // two segments of two triangles
     EXPECT_EQ(open.vertices[0].position, glm::vec3(0, 0, 1));  // across the first segment, 1 each side
     EXPECT_EQ(open.vertices[1].position, glm::vec3(0, 0, -1));
     const auto closed = BuildRibbon(points, 2, true);

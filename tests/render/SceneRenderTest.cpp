@@ -1,6 +1,6 @@
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/Camera.hpp"
 #include "engine/Fog.hpp"
@@ -49,8 +49,7 @@ protected:
         Step();
     }
 
-    static SceneObject* Shape(const char* name, PrimitiveType type, glm::vec3 at, glm::vec3 size,
-                              engine::Color color) {
+    static SceneObject* Shape(const char* name, PrimitiveType type, glm::vec3 at, glm::vec3 size, engine::Color color) {
         SceneObject* object = SceneObject::Create(name);
         object->transform().set_position(at);
         auto* filter = object->AddComponent<engine::MeshFilter>();
@@ -148,8 +147,8 @@ TEST_F(SceneRender, LinesAndSeeThroughMarkersShowOverTheGround) {
     auto* line = route->AddComponent<engine::Line>();
     line->points = {{-4, 0, 0}, {0, 0, 0}, {4, 0, 1}};
     line->color = {1, 0, 1, 1};
-    SceneObject* marker = Shape("Checkpoint", PrimitiveType::Cylinder, {-2.5f, 0.15f, -3.5f}, {2, 0.1f, 2},
-                               {1, 1, 1, 0.5f});
+    SceneObject* marker =
+        Shape("Checkpoint", PrimitiveType::Cylinder, {-2.5f, 0.15f, -3.5f}, {2, 0.1f, 2}, {1, 1, 1, 0.5f});
     marker->GetComponent<engine::MeshRenderer>()->unlit = true;
     const Picture picture = Shot();
     const glm::vec3 onLine = Around(picture, {-2, 0.05f, -6});

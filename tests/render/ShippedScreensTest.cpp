@@ -137,10 +137,12 @@ TEST(WindowedSession, ScreenshotCommandWritesTheFrameShown) {
     app::GameOptions options;
     options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
     options.window = true;
-    const fs::path file = fs::temp_directory_path() / ("zuv-session-" + std::to_string(std::random_device{}()) + ".png");
+    const fs::path file =
+        fs::temp_directory_path() / ("zuv-session-" + std::to_string(std::random_device{}()) + ".png");
     std::ostringstream out;
-    const int status = app::ScriptSession(options, out).Play(
-        "run until scene MainMenu timeout 5s\nrun 1s\nscreenshot " + file.string() + "\nexpect scene MainMenu\n");
+    const int status = app::ScriptSession(options, out)
+                           .Play("run until scene MainMenu timeout 5s\nrun 1s\nscreenshot " + file.string() +
+                                 "\nexpect scene MainMenu\n");
     EXPECT_EQ(status, app::ScriptSession::kPassed) << out.str();
     const Picture shot = Picture::Read(file);
     EXPECT_EQ(shot.width(), 540);

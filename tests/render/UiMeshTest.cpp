@@ -5,8 +5,8 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/Sprite.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiDrawOrder.hpp"
 #include "engine/UiRect.hpp"
@@ -61,11 +61,11 @@ TEST_F(UiMeshTest, FilledImageCoversItsFillAmountFromItsOrigin) {
         {FillMethod::Horizontal, 0, 0.3f, 170, 230, 430, 530},
         {FillMethod::Horizontal, 1, 0.3f, 310, 370, 430, 530},
         {FillMethod::Vertical, 0, 0.25f, 170, 370, 430, 455},
-        {FillMethod::Vertical, 1, 0.25f, 170, 370, 505, 530},  // the fill fade's curtain, from the top
-        {FillMethod::Radial360, 0, 0.25f, 170, 270, 430, 480},  // from the bottom, clockwise: the lower-left quarter
-        {FillMethod::Radial360, 2, 0.5f, 270, 370, 430, 530},   // from the top, clockwise: the right half
+        {FillMethod::Vertical, 1, 0.25f, 170, 370, 505, 530},    // the fill fade's curtain, from the top
+        {FillMethod::Radial360, 0, 0.25f, 170, 270, 430, 480},   // from the bottom, clockwise: the lower-left quarter
+        {FillMethod::Radial360, 2, 0.5f, 270, 370, 430, 530},    // from the top, clockwise: the right half
         {FillMethod::Radial360, 1, 0.875f, 170, 370, 430, 530},  // angles, not areas, are linear: whole eighths
-        {FillMethod::Radial180, 0, 0.5f, 170, 270, 430, 530},   // about the bottom edge: the left half
+        {FillMethod::Radial180, 0, 0.5f, 170, 270, 430, 530},    // about the bottom edge: the left half
         {FillMethod::Radial90, 0, 1.0f, 170, 370, 430, 530},
         {FillMethod::Horizontal, 0, 1.0f, 170, 370, 430, 530},
     };
@@ -144,8 +144,8 @@ TEST(Utf8, DecodesEveryLengthAndReplacesWhatIsMalformed) {
     using engine::render::DecodeUtf8;
     EXPECT_EQ(DecodeUtf8("Aé€😀"), U"Aé€😀");
     EXPECT_EQ(DecodeUtf8("Привет"), U"Привет");
-    EXPECT_EQ(DecodeUtf8("a\xC3"), U"a\uFFFD");           // cut short
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");    // overlong
+    EXPECT_EQ(DecodeUtf8("a\xC3"), U"a\uFFFD");                      // cut short
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");              // overlong
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), U"\uFFFD\uFFFD\uFFFDx");  // a surrogate
     EXPECT_EQ(DecodeUtf8("\xFF"), U"\uFFFD");
 }
@@ -177,6 +177,11 @@ TEST_F(TextLayoutTest, WordsWrapAtTheBoxAndBestFitShrinksTheTextIntoIt) {
     const engine::Rect fitted = Bounds(Lay(text, {40, engine::TextAnchor::UpperLeft, true}));
     EXPECT_GE(fitted.yMin(), box.yMin() - 6);
     EXPECT_LE(fitted.xMax(), box.xMax() + 1);
+}
+
+TEST_F(TextLayoutTest, GlyphsTooLargeForTheAtlasAreLeftOut) {
+    EXPECT_TRUE(Lay("W", {3000}).empty());
+    EXPECT_EQ(Lay("W", {30}).size(), 1u);
 }
 
 TEST_F(TextLayoutTest, MarkupIsLeftOutUnlessRichTextIsOff) {
