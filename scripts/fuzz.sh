@@ -32,8 +32,8 @@ failed=0
 for entry in "${pids[@]}"; do
   pid="${entry%%:*}" target="${entry#*:}"
   if wait "$pid"; then
-    echo "$target: $(grep -m1 'stat::number_of_executed_units' "$dir/logs/$target.log" | awk '{print $2}') runs," \
-      "$(grep -m1 'stat::average_exec_per_sec' "$dir/logs/$target.log" | awk '{print $2}') exec/s, no crash"
+    echo "$target: $(grep -a -m1 'stat::number_of_executed_units' "$dir/logs/$target.log" | awk '{print $2}') runs," \
+      "$(grep -a -m1 'stat::average_exec_per_sec' "$dir/logs/$target.log" | awk '{print $2}') exec/s, no crash"
   else
     failed=1
     echo "$target FAILED:"
