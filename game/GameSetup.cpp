@@ -11,6 +11,8 @@
 #include "foundation/utils/UtilsTypes.hpp"
 #include "game/GameSceneOffers.hpp"
 #include "game/GameTypes.hpp"
+#include "localization/LocalizationTypes.hpp"
+#include "localization/loading/InitLocalization.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
@@ -27,6 +29,7 @@ void RegisterGame() {
     ZUV::RegisterUtilsTypes();
     ZUV::RegisterLifecycleTypes();
     ZUV::RegisterUiServiceTypes();
+    ZUV::RegisterLocalizationTypes();
     ZUV::SceneManagement::RegisterSceneFlowTypes();
     RegisterGameTypes();
     RegisterGameSceneOffers();
@@ -42,6 +45,8 @@ void RegisterGame() {
                               &SceneLoaderBase::StaticAwake);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, PauseManager::kStartupHook,
                               &PauseManager::StaticAwake);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::InitLocalization::kStartupHook,
+                              &ZUV::InitLocalization::Init);
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libsqlite3-dev libssl-dev uuid-dev libglm-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libsimdjson-dev libpugixml-dev libcpp-httplib-dev
 )
 missing=()
 for p in "${packages[@]}"; do
