@@ -33,6 +33,10 @@ void GlobalInit() {
 
 const std::string kEmpty;
 
+std::string TooLarge(const WebRequestOptions& options) {
+    return "body larger than " + std::to_string(options.maxBytes) + " bytes";
+}
+
 }  // namespace
 
 // The transfer's callbacks, with access to the request they fill.
@@ -41,7 +45,7 @@ struct WebTransfer {
         auto* request = static_cast<WebRequest*>(target);
         const std::size_t bytes = size * count;
         if (request->body_.size() + bytes > request->options_.maxBytes) {
-            request->error_ = "body larger than " + std::to_string(request->options_.maxBytes) + " bytes";
+            request->error_ = TooLarge(request->options_);
             return 0;  // a short write makes curl stop the transfer
         }
         request->body_.append(data, bytes);
@@ -115,6 +119,8 @@ void WebRequest::Run() {
     if (code != CURLE_OK) {
         result_ = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED ? WebRequestResult::DataProcessingError
                                                                              : WebRequestResult::ConnectionError;
+        // An announced length over the cap is refused before the body arrives.
+        if (code == CURLE_FILESIZE_EXCEEDED) error_ = TooLarge(options_);
         if (error_.empty()) error_ = curl_easy_strerror(code);
         body_.clear();
     } else if (responseCode_ < 200 || responseCode_ > 299) {
