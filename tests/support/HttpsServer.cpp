@@ -64,7 +64,7 @@ HttpsServer::HttpsServer(const TestCertificate& certificate)
         if (it == bodies_.end()) response.status = 404;
         else response.set_content(it->second, "text/plain");
     });
-    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+    server.Get(R"(/slow(/.*)?)", [this](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
             sink.write("{", 1);
             std::unique_lock lock(mutex_);
@@ -72,10 +72,10 @@ HttpsServer::HttpsServer(const TestCertificate& certificate)
             return false;
         });
     });
-    server.Get("/big", [this](const httplib::Request&, httplib::Response& response) {
+    server.Get(R"(/big(/.*)?)", [this](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(bigBytes, 'x'), "text/plain");
     });
-    server.Get("/big-chunked", [this](const httplib::Request&, httplib::Response& response) {
+    server.Get(R"(/big-chunked(/.*)?)", [this](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("text/plain", [this](std::size_t offset, httplib::DataSink& sink) {
             if (offset >= bigBytes) {
                 sink.done();
@@ -85,10 +85,10 @@ HttpsServer::HttpsServer(const TestCertificate& certificate)
             return sink.write(part.data(), part.size());
         });
     });
-    server.Get("/to-http", [this](const httplib::Request&, httplib::Response& response) {
+    server.Get(R"(/to-http(/.*)?)", [this](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("http://127.0.0.1:" + std::to_string(port_) + "/ok/plain");
     });
-    server.Get("/truncated", [](const httplib::Request&, httplib::Response& response) {
+    server.Get(R"(/truncated(/.*)?)", [](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write("{\"data\": [", 10);
             return false;

@@ -33,7 +33,8 @@ private:
     void* key_ = nullptr;
 };
 
-/// An HTTPS server on 127.0.0.1 serving a few behaviours by path:
+/// An HTTPS server on 127.0.0.1 serving a few behaviours by path (a "/" and anything may follow the
+/// fixed paths, so that a table address can end there):
 ///   /ok/NAME      NAME's body (set with Serve), counted per request
 ///   /slow         a few bytes, then nothing until the server stops
 ///   /big          `bigBytes` bytes with their length announced
