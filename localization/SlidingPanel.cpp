@@ -18,7 +18,7 @@ void SlidingPanel::Init() {
     if (!scroller) scroller = gameObject().GetComponentInChildren<engine::ScrollArea>(true);
     children.clear();
     if (engine::ScrollArea* area = scroller.get(); area && area->content)
-        for (auto* toggle : area->content->gameObject().GetComponentsInChildren<LangToggle>(true)) children.emplace_back(toggle);
+        for (auto* toggle : area->content->gameObject().GetComponentsInChildren<LangToggle>()) children.emplace_back(toggle);
     else
         Utility::ZUVDebugExtensions::Warning(Utility::ZUVDebug::Localization, "SlidingPanel have no ScrollRect in childrens");
     if (engine::Transform* arrow = Rotator.get()) arrow->set_localEulerAngles({0, 0, 0});
