@@ -12,6 +12,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Time.hpp"
+#include "engine/WebRequest.hpp"
 #include "engine/World.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "game/GameSetup.hpp"
@@ -21,16 +22,18 @@ namespace app {
 namespace fs = std::filesystem;
 namespace {
 
-// The application's identity ships with the content ("app.json").
-engine::ApplicationInfo ReadApplicationInfo(const fs::path& content) {
-    engine::ApplicationInfo info;
+// The application's identity and its web trust ship with the content ("app.json").
+nlohmann::json ReadAppJson(const fs::path& content) {
     std::ifstream in(content / "app.json");
-    if (!in) return info;
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::Error("app.json: not a JSON object; using the built-in application facts");
-        return info;
-    }
+    if (!in) return nlohmann::json::object();
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_object()) return json;
+    engine::Log::Error("app.json: not a JSON object; using the built-in application facts");
+    return nlohmann::json::object();
+}
+
+engine::ApplicationInfo ApplicationInfoFrom(const nlohmann::json& json) {
+    engine::ApplicationInfo info;
     info.identifier = json.value("identifier", info.identifier);
     info.productName = json.value("productName", info.productName);
     info.version = json.value("version", info.version);
@@ -71,11 +74,15 @@ bool GameApp::Prepare() {
         return false;
     }
     engine::Log::AddListener({this, &GameApp::Print});
-    engine::ApplicationInfo info = ReadApplicationInfo(options_.content);
+    const nlohmann::json appJson = ReadAppJson(options_.content);
+    engine::ApplicationInfo info = ApplicationInfoFrom(appJson);
     info.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     info.temporaryCachePath = info.persistentDataPath / "cache";
     info.streamingAssetsPath = options_.content / "streaming";
     engine::Application::Configure(info);
+    engine::WebRequestOptions web;
+    web.caFile = appJson.value("caFile", web.caFile);
+    engine::WebRequest::Configure(web);
     engine::Application::SetDesktopOpener([](const std::string& url) { platform::OpenWithDesktop(url); });
     engine::Prefs::Open(info.persistentDataPath);
     engine::Resources::SetRoot(options_.content / "resources");

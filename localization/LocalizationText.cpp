@@ -10,6 +10,11 @@ void LocalizationText::Add(std::string key, std::string text) {
     data_.push_back({std::move(key), std::move(text)});
 }
 
+void LocalizationText::Reserve(std::size_t entries) {
+    data_.reserve(data_.size() + entries);
+    first_.reserve(first_.size() + entries);
+}
+
 const std::string* LocalizationText::Find(std::string_view key) const {
     const auto it = first_.find(key);
     return it == first_.end() ? nullptr : &data_[it->second].text;

@@ -29,6 +29,8 @@ public:
     const std::vector<LocalTextData>& data() const { return data_; }
     /// Appends an entry; a key already present keeps its first text for look-ups.
     void Add(std::string key, std::string text);
+    /// Makes room for `entries` more entries.
+    void Reserve(std::size_t entries);
 
     /// The text of the first entry with `key` (exact, case-sensitive), none without one.
     const std::string* Find(std::string_view key) const;

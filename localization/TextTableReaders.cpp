@@ -1,5 +1,7 @@
 #include "localization/TextTableReaders.hpp"
 
+#include <iterator>
+
 #include <pugixml.hpp>
 #include <simdjson.h>
 
@@ -45,6 +47,7 @@ std::shared_ptr<LocalizationText> ReadJson(std::string_view content) {
     simdjson::dom::array entries;
     if (root["data"].get(entries) != simdjson::SUCCESS) return Fail("JSON", "no \"data\" array");
     auto table = std::make_shared<LocalizationText>();
+    table->Reserve(entries.size());
     for (const auto element : entries) {
         simdjson::dom::object entry;
         std::string key, text;
@@ -63,7 +66,9 @@ std::shared_ptr<LocalizationText> ReadXml(std::string_view content) {
     const pugi::xml_node data = document.child("LocalizationText").child("data");
     if (!data) return Fail("XML", "no LocalizationText root holding a data element");
     auto table = std::make_shared<LocalizationText>();
-    for (const pugi::xml_node entry : data.children("String"))
+    const auto strings = data.children("String");
+    table->Reserve(static_cast<std::size_t>(std::distance(strings.begin(), strings.end())));
+    for (const pugi::xml_node entry : strings)
         table->Add(entry.attribute("key").value(), entry.attribute("text").value());
     return table;
 }
@@ -73,6 +78,7 @@ std::shared_ptr<LocalizationText> ReadCsv(std::string_view content, std::string_
     if (rows.empty() || !rows.front().contains(lang_key))
         return Fail("CSV", "no column " + std::string(lang_key));
     auto table = std::make_shared<LocalizationText>();
+    table->Reserve(rows.size());
     for (const auto& row : rows) {
         const auto key = row.find("Keys");
         const auto text = row.find(lang_key);
