@@ -16,11 +16,16 @@ protected:
         EngineFixture::SetUp();
         engine::WebRequestOptions options;
         options.caFile = trusted.pemFile().string();
-        options.totalTimeout = std::chrono::milliseconds(400);
         options.maxBytes = 1024;
         WebRequest::Configure(options);
     }
 
+    // Enough for a loaded machine to answer the quick paths, short enough for the slow one.
+    static void QuickTimeout() {
+        engine::WebRequestOptions options = WebRequest::options();
+        options.totalTimeout = std::chrono::milliseconds(1500);
+        WebRequest::Configure(options);
+    }
     static std::shared_ptr<WebRequest> Fetch(const std::string& url) {
         auto request = WebRequest::Get(url);
         WebRequest::WaitAll();
@@ -52,7 +57,6 @@ TEST_F(WebRequestTest, EveryLimitEndsTheTransferAsAFailureWithoutABody) {
     };
     server.bigBytes = 1025;
     for (const Case& c : {Case{"/ok/missing", WebRequestResult::ProtocolError, "HTTP status 404"},
-                          Case{"/slow", WebRequestResult::ConnectionError, "Timeout"},
                           Case{"/big", WebRequestResult::DataProcessingError, "larger than 1024 bytes"},
                           Case{"/big-chunked", WebRequestResult::DataProcessingError, "larger than 1024 bytes"},
                           Case{"/to-http", WebRequestResult::ConnectionError, "Unsupported protocol"},
@@ -63,6 +67,11 @@ TEST_F(WebRequestTest, EveryLimitEndsTheTransferAsAFailureWithoutABody) {
         EXPECT_EQ(request->text(), "");
         EXPECT_THAT(request->error(), ::testing::HasSubstr(c.why));
     }
+    QuickTimeout();
+    const auto slow = Fetch(server.Url("/slow"));
+    EXPECT_EQ(slow->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(slow->text(), "");
+    EXPECT_THAT(slow->error(), ::testing::HasSubstr("Timeout"));
 }
 
 TEST_F(WebRequestTest, RefusesAnUntrustedCertificateAndPlainHttp) {
@@ -81,9 +90,6 @@ TEST_F(WebRequestTest, RefusesAnUntrustedCertificateAndPlainHttp) {
 }
 
 TEST_F(WebRequestTest, DroppingARequestAbandonsItsTransfer) {
-    engine::WebRequestOptions options = WebRequest::options();
-    options.totalTimeout = std::chrono::milliseconds(60000);
-    WebRequest::Configure(options);
     auto request = WebRequest::Get(server.Url("/slow"));
     request.reset();  // joins at once instead of waiting for the time limit
     WebRequest::WaitAll();

@@ -36,7 +36,6 @@ protected:
         ZUV::Utility::ZUVDebugExtensions::SetEnabled(ZUV::Utility::ZUVDebug::Localization, true);
         engine::WebRequestOptions options;
         options.caFile = certificate.pemFile().string();
-        options.totalTimeout = std::chrono::milliseconds(300);
         WebRequest::Configure(options);
         server.Serve("Textenglish.json", kTable);
     }
@@ -110,6 +109,9 @@ TEST_F(LoadableLangTextTest, ADamagedCacheIsDeletedAndTheTableFetchedAgain) {
 }
 
 TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) {
+    engine::WebRequestOptions options = WebRequest::options();
+    options.totalTimeout = std::chrono::milliseconds(1500);  // the slow server's limit
+    WebRequest::Configure(options);
     server.Serve("Textenglish.json", "{\"entries\": []}");
     server.Serve("Empty" "english.json", "");
     for (const std::string path : {"/ok/Text", "/ok/Empty", "/ok/Missing", "/slow/Text", "/truncated/Text", "/to-http/Text"}) {
