@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/AtomicFile.hpp"
@@ -10,13 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::AtomicFile;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 class AtomicFileTest : public zuv::test::EngineFixture {};
 

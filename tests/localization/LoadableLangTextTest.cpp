@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Application.hpp"
@@ -21,13 +20,6 @@ using ZUV::PathInfo;
 using ZUV::TextFormat;
 
 const std::string kTable = R"({"data": [{"key": "play", "text": "Play"}]})";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 class LoadableLangTextTest : public zuv::test::FrameworkFixture {
 protected:

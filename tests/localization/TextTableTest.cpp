@@ -1,5 +1,4 @@
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,13 +14,6 @@ namespace {
 using ZUV::CSVReader;
 using ZUV::LocalizationText;
 using ZUV::TextFormat;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 class TextTableTest : public zuv::test::FrameworkFixture {
 protected:
