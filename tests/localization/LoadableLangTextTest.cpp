@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/Application.hpp"
@@ -26,10 +27,12 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         ZUV::Utility::ZUVDebugExtensions::SetEnabled(ZUV::Utility::ZUVDebug::Localization, true);
+        certificate.emplace(dataDir() / "server->pem");
+        server.emplace(*certificate);
         engine::WebRequestOptions options;
-        options.caFile = certificate.pemFile().string();
+        options.caFile = certificate->pemFile().string();
         WebRequest::Configure(options);
-        server.Serve("Textenglish.json", kTable);
+        server->Serve("Textenglish.json", kTable);
     }
 
     // Loads the English table at `prefix` to its end; answers the loadable.
@@ -56,46 +59,52 @@ protected:
     }
 
     using WebRequest = engine::WebRequest;
-    zuv::test::TestCertificate certificate{dataDir() / "server.pem"};
-    zuv::test::HttpsServer server{certificate};
+    void TearDown() override {
+        server.reset();
+        FrameworkFixture::TearDown();
+    }
+
+    // Made in SetUp, once the data folder exists.
+    std::optional<zuv::test::TestCertificate> certificate;
+    std::optional<zuv::test::HttpsServer> server;
     std::shared_ptr<LocalizationText> result;
     bool success = false;
     int calls = 0;
 };
 
 TEST_F(LoadableLangTextTest, ADownloadedTableIsCachedAndReadFromTheCacheUntilTheVersionChanges) {
-    const std::string root = server.Url("/ok/Text");
+    const std::string root = server->Url("/ok/Text");
     Load(root);
     ASSERT_TRUE(success && result);
     EXPECT_EQ(result->Get("play"), "Play");
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server->requests(), 1);
     const std::string cache = CacheOf(root);
     EXPECT_EQ(fs::path(cache).filename(), "Textenglish" + engine::Application::version() + ".t");
     EXPECT_EQ(ReadFile(cache), kTable);
 
     Load(root);
     EXPECT_TRUE(success);
-    EXPECT_EQ(server.requests(), 1);  // the cache answered
+    EXPECT_EQ(server->requests(), 1);  // the cache answered
 
     engine::ApplicationInfo info = engine::Application::Info();
     info.version = "2.0";
     engine::Application::Configure(info);
     Load(root);
     EXPECT_TRUE(success);
-    EXPECT_EQ(server.requests(), 2);
+    EXPECT_EQ(server->requests(), 2);
     EXPECT_EQ(ReadFile(CacheOf(root)), kTable);
     EXPECT_EQ(calls, 3);
 }
 
 TEST_F(LoadableLangTextTest, ADamagedCacheIsDeletedAndTheTableFetchedAgain) {
-    const std::string root = server.Url("/ok/Text");
+    const std::string root = server->Url("/ok/Text");
     for (const std::string damage : {"", "{\"data\": [", "not json at all"}) {
         SCOPED_TRACE(damage);
         std::ofstream(CacheOf(root), std::ios::binary) << damage;
-        const int before = server.requests();
+        const int before = server->requests();
         Load(root);
         EXPECT_TRUE(success);
-        EXPECT_EQ(server.requests(), before + 1);
+        EXPECT_EQ(server->requests(), before + 1);
         EXPECT_EQ(ReadFile(CacheOf(root)), kTable);
     }
 }
@@ -104,21 +113,21 @@ TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) 
     engine::WebRequestOptions options = WebRequest::options();
     options.totalTimeout = std::chrono::milliseconds(1500);  // the slow server's limit
     WebRequest::Configure(options);
-    server.Serve("Textenglish.json", "{\"entries\": []}");
-    server.Serve("Empty" "english.json", "");
+    server->Serve("Textenglish.json", "{\"entries\": []}");
+    server->Serve("Empty" "english.json", "");
     for (const std::string path : {"/ok/Text", "/ok/Empty", "/ok/Missing", "/slow/Text", "/truncated/Text", "/to-http/Text"}) {
         SCOPED_TRACE(path);
-        Load(server.Url(path));
+        Load(server->Url(path));
         EXPECT_FALSE(success);
         EXPECT_EQ(result, nullptr);
-        EXPECT_FALSE(fs::exists(CacheOf(server.Url(path))));
+        EXPECT_FALSE(fs::exists(CacheOf(server->Url(path))));
     }
     EXPECT_EQ(calls, 6);
-    EXPECT_EQ(CountLog("ZUV Localization ► LoadableLangText: download of " + server.Url("/slow/Textenglish.json")), 1);
+    EXPECT_EQ(CountLog("ZUV Localization ► LoadableLangText: download of " + server->Url("/slow/Textenglish.json")), 1);
 }
 
 TEST_F(LoadableLangTextTest, AFailedCacheWriteIsReportedAndKeepsTheTable) {
-    const std::string root = server.Url("/ok/Text");
+    const std::string root = server->Url("/ok/Text");
     fs::create_directories(CacheOf(root) + "/in-the-way");  // a folder where the file should go
     Load(root);
     EXPECT_TRUE(success);
@@ -161,7 +170,7 @@ TEST_F(LoadableLangTextTest, ResourceTablesLoadWithoutTheNetworkAndUnsupportedFo
                   1);
     }
     EXPECT_EQ(calls, 4);
-    EXPECT_EQ(server.requests(), 0);
+    EXPECT_EQ(server->requests(), 0);
 }
 
 TEST_F(LoadableLangTextTest, ProgressIsASawtoothOnTheGameTime) {

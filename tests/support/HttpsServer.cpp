@@ -97,6 +97,8 @@ HttpsServer::HttpsServer(const TestCertificate& certificate)
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("test HTTPS server: no port");
     thread_ = std::thread([&server] { server.listen_after_bind(); });
+    // A stop before the loop runs would be missed and the join would wait for ever.
+    while (!server.is_running()) std::this_thread::yield();
 }
 
 HttpsServer::~HttpsServer() {
