@@ -50,7 +50,8 @@ void BM_ParseCsv(benchmark::State& state) { ParseAndIndex(state, CsvTable(), Tex
 
 // A look-up through the manager with 10,000 keys loaded, cycling over all of them.
 void BM_GetString(benchmark::State& state) {
-    ZUV::LocalizationManager::set_localization_text(LocalizationText::TryParse(JsonTable(), TextFormat::JsonSingleRoot));
+    ZUV::LocalizationManager::set_localization_text(
+        LocalizationText::TryParse(JsonTable(), TextFormat::JsonSingleRoot));
     std::vector<std::string> keys;
     for (int i = 0; i < kKeys; i += 7) keys.push_back(Key(i));
     std::size_t next = 0;

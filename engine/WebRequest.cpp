@@ -71,7 +71,8 @@ void WebRequest::WaitAll() {
     flight.idle.wait(lock, [&] { return flight.count == 0; });
 }
 
-WebRequest::WebRequest(std::string url, WebRequestOptions options) : url_(std::move(url)), options_(std::move(options)) {
+WebRequest::WebRequest(std::string url, WebRequestOptions options)
+    : url_(std::move(url)), options_(std::move(options)) {
     GlobalInit();
     {
         std::lock_guard lock(Flight().mutex);
@@ -118,7 +119,7 @@ void WebRequest::Run() {
     }
     if (code != CURLE_OK) {
         result_ = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED ? WebRequestResult::DataProcessingError
-                                                                             : WebRequestResult::ConnectionError;
+                                                                               : WebRequestResult::ConnectionError;
         // An announced length over the cap is refused before the body arrives.
         if (code == CURLE_FILESIZE_EXCEEDED) error_ = TooLarge(options_);
         if (error_.empty()) error_ = curl_easy_strerror(code);

@@ -37,7 +37,8 @@ void LangButton::SetSprite(Language lang) {
 
 std::shared_ptr<engine::Sprite> LangButton::GetLangSprite(Language lang) const {
     if (const auto it = lang_icons.find(lang); it != lang_icons.end()) return lang_array[it->second];
-    ZUVDebugExtensions::Error(ZUVDebug::Localization, "Language icon not found for name: " + engine::EnumToString(lang));
+    ZUVDebugExtensions::Error(ZUVDebug::Localization,
+                              "Language icon not found for name: " + engine::EnumToString(lang));
     return nullptr;
 }
 
@@ -49,25 +50,35 @@ void LangButton::ParseIcons() {
         const Language lang = Utils::ToEnum(name, Language::None);
         if (lang == Language::None)
             ZUVDebugExtensions::Error(ZUVDebug::Localization, "Icon Key should be language name, but is: " + name);
-        else
-            lang_icons.try_emplace(lang, i);
+        else lang_icons.try_emplace(lang, i);
     }
 }
 
 std::string LangButton::GetLangText(Language lang) {
-    static const std::unordered_map<Language, const char*> captions{
-        {Language::Belarusian, "Мова: Беларуская"}, {Language::Catalan, "Idioma: català"},
-        {Language::Chinese, "语言中文"},              {Language::Czech, "Jazyk: čeština"},
-        {Language::Danish, "Sprog: dansk"},          {Language::Dutch, "Taal: Nederlands"},
-        {Language::Finnish, "Suomalainen"},          {Language::French, "Langue: Française"},
-        {Language::German, "Sprache: Deutsche"},     {Language::Greek, "ελληνική γλώσσα"},
-        {Language::Indonesian, "Bahasa: Indonesia"}, {Language::Italian, "lingua italiana"},
-        {Language::Japanese, "日本語"},               {Language::Korean, "언어 한국어"},
-        {Language::Norwegian, "Norsk språk"},        {Language::Polish, "Język: Polski"},
-        {Language::Portuguese, "Idioma: Portugues"}, {Language::Romanian, "limba română"},
-        {Language::Russian, "Язык: Русский"},        {Language::Spanish, "Lengua: Española"},
-        {Language::Turkish, "Dil Türkçe"},           {Language::Ukrainian, "Мова: Українська"},
-        {Language::Vietnamese, "Tiếng việt"},        {Language::Hindi, "भाषा हिंदी"}};
+    static const std::unordered_map<Language, const char*> captions{{Language::Belarusian, "Мова: Беларуская"},
+                                                                    {Language::Catalan, "Idioma: català"},
+                                                                    {Language::Chinese, "语言中文"},
+                                                                    {Language::Czech, "Jazyk: čeština"},
+                                                                    {Language::Danish, "Sprog: dansk"},
+                                                                    {Language::Dutch, "Taal: Nederlands"},
+                                                                    {Language::Finnish, "Suomalainen"},
+                                                                    {Language::French, "Langue: Française"},
+                                                                    {Language::German, "Sprache: Deutsche"},
+                                                                    {Language::Greek, "ελληνική γλώσσα"},
+                                                                    {Language::Indonesian, "Bahasa: Indonesia"},
+                                                                    {Language::Italian, "lingua italiana"},
+                                                                    {Language::Japanese, "日本語"},
+                                                                    {Language::Korean, "언어 한국어"},
+                                                                    {Language::Norwegian, "Norsk språk"},
+                                                                    {Language::Polish, "Język: Polski"},
+                                                                    {Language::Portuguese, "Idioma: Portugues"},
+                                                                    {Language::Romanian, "limba română"},
+                                                                    {Language::Russian, "Язык: Русский"},
+                                                                    {Language::Spanish, "Lengua: Española"},
+                                                                    {Language::Turkish, "Dil Türkçe"},
+                                                                    {Language::Ukrainian, "Мова: Українська"},
+                                                                    {Language::Vietnamese, "Tiếng việt"},
+                                                                    {Language::Hindi, "भाषा हिंदी"}};
     const auto it = captions.find(lang);
     return it != captions.end() ? it->second : "Language: " + engine::EnumToString(lang);
 }

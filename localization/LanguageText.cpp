@@ -13,7 +13,8 @@ void LanguageText::OnEnable() {
 void LanguageText::OnDisable() { LocalizationManager::remove_OnLanguageLoaded({this, &LanguageText::Refresh}); }
 
 void LanguageText::Refresh(Language) {
-    if (auto* widget = GetComponent<engine::Text>()) widget->text = LocalizationManager::GetString(engine::EnumToString(alias));
+    if (auto* widget = GetComponent<engine::Text>())
+        widget->text = LocalizationManager::GetString(engine::EnumToString(alias));
 }
 
 }  // namespace ZUV

@@ -31,8 +31,7 @@ bool LocalizationStorage::TryGetSoundLang(const std::string& name, std::shared_p
     return Lookup(language_sounds, name, clip);
 }
 
-bool LocalizationStorage::TryGetSoundNonLang(const std::string& name,
-                                             std::shared_ptr<engine::SoundClip>& clip) const {
+bool LocalizationStorage::TryGetSoundNonLang(const std::string& name, std::shared_ptr<engine::SoundClip>& clip) const {
     // An empty set answers "not found" too, so that a missing sound is still reported.
     return Lookup(nonlanguage_sounds, name, clip);
 }

@@ -1,7 +1,7 @@
 #include "localization/SlidingPanel.hpp"
 
-#include "engine/ScrollArea.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/ScrollArea.hpp"
 #include "engine/Transform.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -18,13 +18,16 @@ void SlidingPanel::Init() {
     if (!scroller) scroller = gameObject().GetComponentInChildren<engine::ScrollArea>(true);
     children.clear();
     if (engine::ScrollArea* area = scroller.get(); area && area->content)
-        for (auto* toggle : area->content->gameObject().GetComponentsInChildren<LangToggle>()) children.emplace_back(toggle);
+        for (auto* toggle : area->content->gameObject().GetComponentsInChildren<LangToggle>())
+            children.emplace_back(toggle);
     else
-        Utility::ZUVDebugExtensions::Warning(Utility::ZUVDebug::Localization, "SlidingPanel have no ScrollRect in childrens");
+        Utility::ZUVDebugExtensions::Warning(Utility::ZUVDebug::Localization,
+                                             "SlidingPanel have no ScrollRect in childrens");
     if (engine::Transform* arrow = Rotator.get()) arrow->set_localEulerAngles({0, 0, 0});
     isMoving = false;
     sliderShown = !default_hidden;
-    if (engine::UiRect* slider = Slider(); slider && default_hidden) slider->anchoredPosition = GetSlidingTarget(false, 0);
+    if (engine::UiRect* slider = Slider(); slider && default_hidden)
+        slider->anchoredPosition = GetSlidingTarget(false, 0);
 }
 
 void SlidingPanel::ShowMenu() {
@@ -46,21 +49,23 @@ void SlidingPanel::ShowMenu() {
     isMoving = true;
     const engine::Action stop{this, &SlidingPanel::OnStopMove};
     if (engine::Transform* arrow = Rotator.get()) {
-        auto turn = std::make_shared<DoSmoothInstruction>(
-            arrow->localEulerAngles().z, sliderShown ? 180.0f : 0.0f, sliderDeuration,
-            [ref = engine::Ref<engine::Transform>(arrow)](float z) {
-                if (engine::Transform* t = ref.get()) t->set_localEulerAngles({0, 0, z});
-            });
+        auto turn = std::make_shared<DoSmoothInstruction>(arrow->localEulerAngles().z, sliderShown ? 180.0f : 0.0f,
+                                                          sliderDeuration,
+                                                          [ref = engine::Ref<engine::Transform>(arrow)](float z) {
+                                                              if (engine::Transform* t = ref.get())
+                                                                  t->set_localEulerAngles({0, 0, z});
+                                                          });
         turn->OnComplete(stop);
         moves_.push_back(StartRoutine(turn));
     }
     if (engine::UiRect* slider = Slider()) {
         const glm::vec2 target = GetSlidingTarget(sliderShown, 1);
-        auto slide = std::make_shared<DoSmoothInstruction>(
-            glm::vec3(slider->anchoredPosition, 0), glm::vec3(target, 0), sliderDeuration,
-            [ref = engine::Ref<engine::UiRect>(slider)](glm::vec3 at) {
-                if (engine::UiRect* r = ref.get()) r->anchoredPosition = glm::vec2(at);
-            });
+        auto slide = std::make_shared<DoSmoothInstruction>(glm::vec3(slider->anchoredPosition, 0), glm::vec3(target, 0),
+                                                           sliderDeuration,
+                                                           [ref = engine::Ref<engine::UiRect>(slider)](glm::vec3 at) {
+                                                               if (engine::UiRect* r = ref.get())
+                                                                   r->anchoredPosition = glm::vec2(at);
+                                                           });
         slide->OnComplete(stop);
         moves_.push_back(StartRoutine(slide));
     }
@@ -81,10 +86,8 @@ float SlidingPanel::GetScrollPos(int active_item) const {
 void SlidingPanel::ScrollToActive(float pos) {
     engine::ScrollArea* area = scroller.get();
     if (!area) return;
-    if (area->vertical)
-        area->set_verticalNormalizedPosition(1 - pos);
-    else
-        area->set_horizontalNormalizedPosition(pos);
+    if (area->vertical) area->set_verticalNormalizedPosition(1 - pos);
+    else area->set_horizontalNormalizedPosition(pos);
 }
 
 }  // namespace ZUV

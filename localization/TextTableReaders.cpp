@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include <pugixml.hpp>
 #include <simdjson.h>
+#include <pugixml.hpp>
 
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "localization/CSVReader.hpp"
@@ -75,8 +75,7 @@ std::shared_ptr<LocalizationText> ReadXml(std::string_view content) {
 
 std::shared_ptr<LocalizationText> ReadCsv(std::string_view content, std::string_view lang_key) {
     const auto rows = CSVReader::Read(content);
-    if (rows.empty() || !rows.front().contains(lang_key))
-        return Fail("CSV", "no column " + std::string(lang_key));
+    if (rows.empty() || !rows.front().contains(lang_key)) return Fail("CSV", "no column " + std::string(lang_key));
     auto table = std::make_shared<LocalizationText>();
     table->Reserve(rows.size());
     for (const auto& row : rows) {

@@ -35,7 +35,9 @@ std::string FileNameOf(const std::string& url) {
 // Only letters, digits, '-', '_' and '.' survive, so a name never leaves the cache folder.
 std::string SafeFileName(const std::string& url) {
     std::string name = FileNameOf(url);
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c) && c != '-' && c != '_' && c != '.'; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c) && c != '-' && c != '_' && c != '.'; },
+        '_');
     if (name.find_first_not_of('.') == std::string::npos) return Utils::Md5Sum(url);
     return name;
 }
@@ -55,8 +57,7 @@ LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, Load
     if (format == TextFormat::none || format == TextFormat::Obsolete)
         ZUVDebugExtensions::Error(ZUVDebug::Localization,
                                   "LoadableLangText are not supported text format " + engine::EnumToString(format));
-    else
-        this->format = format;
+    else this->format = format;
 }
 
 float LoadableLangText::progress() const {
@@ -95,7 +96,8 @@ engine::Coroutine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
     }
     // The request's own limits bound the wait; a failure lets the change go on with the
     // main-language table.
-    const auto request = engine::WebRequest::Get(self->identifier() + LocalizationManager::FileExtension(*self->format));
+    const auto request =
+        engine::WebRequest::Get(self->identifier() + LocalizationManager::FileExtension(*self->format));
     while (!request->isDone()) co_yield engine::Yield{};
     const bool received = request->result() == engine::WebRequestResult::Success && !request->text().empty();
     if (!received)

@@ -3,8 +3,8 @@
 
 #include "engine/Image.hpp"
 #include "engine/Resources.hpp"
-#include "engine/ScrollArea.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/ScrollArea.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/SystemInfo.hpp"
 #include "engine/Text.hpp"
@@ -35,7 +35,9 @@ protected:
         ZUV::ZUVSettings::settings().locale_text_format = ZUV::TextFormat::JsonSingleRoot;
         Offer({Language::English, Language::Russian});
     }
-    static void Offer(std::vector<Language> list) { ZUV::ZUVSettings::settings().available_languages = std::move(list); }
+    static void Offer(std::vector<Language> list) {
+        ZUV::ZUVSettings::settings().available_languages = std::move(list);
+    }
     // Starts in English and shows the widgets.
     void Show() {
         engine::DeviceInfo device = engine::SystemInfo::Info();
@@ -66,7 +68,8 @@ protected:
 TEST_F(LanguageWidgetsTest, TogglesOfferOnlyTheOfferedLanguagesAndSwitchWhenTurnedOn) {
     Show();
     std::vector<std::string> shown;
-    for (auto* toggle : At("Panel/List/Content")->GetComponentsInChildren<engine::Toggle>()) shown.push_back(toggle->gameObject().name());
+    for (auto* toggle : At("Panel/List/Content")->GetComponentsInChildren<engine::Toggle>())
+        shown.push_back(toggle->gameObject().name());
     EXPECT_EQ(shown, (std::vector<std::string>{"English", "Russian"}));
     EXPECT_TRUE(ToggleOf("English")->isOn());
     EXPECT_FALSE(ToggleOf("Russian")->isOn());
@@ -79,7 +82,7 @@ TEST_F(LanguageWidgetsTest, TogglesOfferOnlyTheOfferedLanguagesAndSwitchWhenTurn
     EXPECT_EQ(FlagShown(), "russian");
     EXPECT_EQ(TextAt("Settings/Caption"), "Язык: Русский");
     EXPECT_FALSE(ToggleOf("English")->isOn());  // the list marks the current language only
-    ToggleOf("Russian")->set_isOn(false);         // turning off chooses nothing
+    ToggleOf("Russian")->set_isOn(false);       // turning off chooses nothing
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
 }
 

@@ -47,16 +47,16 @@ protected:
             },
             Language::English);
         loadable->LoadAsync();
-        EXPECT_GE(FramesUntil([&] {
-                      engine::WebRequest::WaitAll();
-                      return loadable->isDone();
-                  }, 20),
+        EXPECT_GE(FramesUntil(
+                      [&] {
+                          engine::WebRequest::WaitAll();
+                          return loadable->isDone();
+                      },
+                      20),
                   0);
         return loadable;
     }
-    std::string CacheOf(const std::string& prefix) const {
-        return *LoadableLangText::GetCachePath(prefix + "english");
-    }
+    std::string CacheOf(const std::string& prefix) const { return *LoadableLangText::GetCachePath(prefix + "english"); }
 
     using WebRequest = engine::WebRequest;
     void TearDown() override {
@@ -114,8 +114,12 @@ TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) 
     options.totalTimeout = std::chrono::milliseconds(1500);  // the slow server's limit
     WebRequest::Configure(options);
     server->Serve("Textenglish.json", "{\"entries\": []}");
-    server->Serve("Empty" "english.json", "");
-    for (const std::string path : {"/ok/Text", "/ok/Empty", "/ok/Missing", "/slow/Text", "/truncated/Text", "/to-http/Text"}) {
+    server->Serve(
+        "Empty"
+        "english.json",
+        "");
+    for (const std::string path :
+         {"/ok/Text", "/ok/Empty", "/ok/Missing", "/slow/Text", "/truncated/Text", "/to-http/Text"}) {
         SCOPED_TRACE(path);
         Load(server->Url(path));
         EXPECT_FALSE(success);
@@ -144,9 +148,10 @@ TEST_F(LoadableLangTextTest, CacheNamesStayInsideTheCacheFolder) {
         std::string url;
         std::string name;  // empty: a digest of the address
     };
-    for (const Case& c : {Case{"https://host/a/Textenglish", "Textenglish"}, Case{"https://host/t?x=/../y#z", "t"},
-                          Case{"https://host/a%2F..%2Fb", "a_2F.._2Fb"}, Case{"https://host/..", ""},
-                          Case{"https://host/", ""}, Case{"https://host", ""}, Case{"https://host/x\\..\\y", "x_.._y"}}) {
+    for (const Case& c :
+         {Case{"https://host/a/Textenglish", "Textenglish"}, Case{"https://host/t?x=/../y#z", "t"},
+          Case{"https://host/a%2F..%2Fb", "a_2F.._2Fb"}, Case{"https://host/..", ""}, Case{"https://host/", ""},
+          Case{"https://host", ""}, Case{"https://host/x\\..\\y", "x_.._y"}}) {
         SCOPED_TRACE(c.url);
         const fs::path path = *LoadableLangText::GetCachePath(c.url);
         EXPECT_EQ(path.parent_path(), folder);

@@ -204,9 +204,9 @@ TEST_F(LocalizationManagerTest, LocalStorageAndPlatformNameRules) {
     EXPECT_EQ(Languages::FinlterNotSupported(SystemLanguage::Catalan), Language::Spanish);
     EXPECT_EQ(Languages::FinlterNotSupported(SystemLanguage::ChineseTraditional), Language::Chinese);
     EXPECT_EQ(Languages::FinlterNotSupported(SystemLanguage::Turkish), Language::Turkish);
-    for (const auto& [device, muslim] : {std::pair{SystemLanguage::Arabic, true}, std::pair{SystemLanguage::Turkish, true},
-                                         std::pair{SystemLanguage::Indonesian, true},
-                                         std::pair{SystemLanguage::Russian, false}}) {
+    for (const auto& [device, muslim] :
+         {std::pair{SystemLanguage::Arabic, true}, std::pair{SystemLanguage::Turkish, true},
+          std::pair{SystemLanguage::Indonesian, true}, std::pair{SystemLanguage::Russian, false}}) {
         Device(device);
         EXPECT_EQ(Languages::IsMuslim(), muslim) << engine::EnumToString(device);
     }

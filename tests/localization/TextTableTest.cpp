@@ -114,7 +114,8 @@ TEST_F(TextTableTest, DamagedOrEmptyTablesFailWithAReasonAndNoTable) {
 
 TEST_F(TextTableTest, EmptyDataIsATableWithoutEntries) {
     const auto json = LocalizationText::TryParse(R"({"data": []})", TextFormat::JsonSingleRoot);
-    const auto xml = LocalizationText::TryParse("<LocalizationText><data/></LocalizationText>", TextFormat::XmlSingleRoot);
+    const auto xml =
+        LocalizationText::TryParse("<LocalizationText><data/></LocalizationText>", TextFormat::XmlSingleRoot);
     ASSERT_TRUE(json && xml);
     EXPECT_TRUE(json->data().empty());
     EXPECT_TRUE(xml->data().empty());

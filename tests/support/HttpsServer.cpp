@@ -24,18 +24,20 @@ TestCertificate::TestCertificate(const std::filesystem::path& pemFile) : pemFile
     X509* cert = X509_new();
     key_ = key;
     cert_ = cert;
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), static_cast<long>(std::hash<std::string>{}(pemFile.string()) & 0x7fffffff));
+    ASN1_INTEGER_set(X509_get_serialNumber(cert),
+                     static_cast<long>(std::hash<std::string>{}(pemFile.string()) & 0x7fffffff));
     X509_gmtime_adj(X509_getm_notBefore(cert), -60);
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
-    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                     std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
         Check(extension && X509_add_ext(cert, extension, -1), "extension");
         X509_EXTENSION_free(extension);
@@ -111,7 +113,9 @@ HttpsServer::~HttpsServer() {
     thread_.join();
 }
 
-std::string HttpsServer::Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+std::string HttpsServer::Url(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(port_) + path;
+}
 
 void HttpsServer::Serve(const std::string& name, std::string body) {
     std::lock_guard lock(mutex_);
