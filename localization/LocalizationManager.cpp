@@ -32,10 +32,8 @@ std::string Early(const std::string& what, const std::string& name) {
 
 void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> storage_handler, Language target) {
     State().storage = storage_handler;
-    if (target != Language::None)
-        storage_handler->InitLanguage(target);
-    else
-        storage_handler->InitLanguage();
+    if (target != Language::None) storage_handler->InitLanguage(target);
+    else storage_handler->InitLanguage();
 }
 
 void LocalizationManager::SetLanguage(Language lang) {
@@ -86,8 +84,7 @@ void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText
         return;
     }
     if (successfully || !awaited) return;
-    ZUVDebugExtensions::Warning(ZUVDebug::Localization,
-                                "Text file for " + engine::EnumToString(lang) + " not found !");
+    ZUVDebugExtensions::Warning(ZUVDebug::Localization, "Text file for " + engine::EnumToString(lang) + " not found !");
     if (lang != main) InitLanguageText(main);
 }
 
