@@ -14,6 +14,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Time.hpp"
+#include "engine/WebRequest.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Window.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -38,21 +39,23 @@ void ReadFact(const nlohmann::json& json, const char* key, T& fact) {
                        (std::is_same_v<T, bool> ? "true or false" : "a text") + "; using the built-in value");
 }
 
-// The application's identity ships with the content ("app.json").
-engine::ApplicationInfo ReadApplicationInfo(const fs::path& content) {
-    engine::ApplicationInfo info;
+// "app.json": the application's identity and its web trust ship with the content.
+nlohmann::json ReadAppJson(const fs::path& content) {
     std::error_code missing;
-    if (!fs::exists(content / "app.json", missing)) return info;
+    if (!fs::exists(content / "app.json", missing)) return nlohmann::json::object();
     const auto json = engine::ContentReader::ParseFile(content / "app.json", "app.json");
-    if (!json) return info;
-    if (!json->is_object()) {
-        engine::Log::Error("app.json: not a JSON object; using the built-in application facts");
-        return info;
-    }
-    ReadFact(*json, "identifier", info.identifier);
-    ReadFact(*json, "productName", info.productName);
-    ReadFact(*json, "version", info.version);
-    ReadFact(*json, "developmentBuild", info.isDebugBuild);
+    if (!json) return nlohmann::json::object();
+    if (json->is_object()) return *json;
+    engine::Log::Error("app.json: not a JSON object; using the built-in application facts");
+    return nlohmann::json::object();
+}
+
+engine::ApplicationInfo ApplicationInfoFrom(const nlohmann::json& json) {
+    engine::ApplicationInfo info;
+    ReadFact(json, "identifier", info.identifier);
+    ReadFact(json, "productName", info.productName);
+    ReadFact(json, "version", info.version);
+    ReadFact(json, "developmentBuild", info.isDebugBuild);
     return info;
 }
 
@@ -100,11 +103,15 @@ bool GameApp::Prepare() {
         return false;
     }
     engine::Log::AddListener({this, &GameApp::Print});
-    engine::ApplicationInfo info = ReadApplicationInfo(options_.content);
+    const nlohmann::json appJson = ReadAppJson(options_.content);
+    engine::ApplicationInfo info = ApplicationInfoFrom(appJson);
     info.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     info.temporaryCachePath = info.persistentDataPath / "cache";
     info.streamingAssetsPath = options_.content / "streaming";
     engine::Application::Configure(info);
+    engine::WebRequestOptions web;
+    ReadFact(appJson, "caFile", web.caFile);
+    engine::WebRequest::Configure(web);
     engine::Application::SetDesktopOpener([](const std::string& url) { platform::OpenWithDesktop(url); });
     engine::Prefs::Open(info.persistentDataPath);
     engine::Resources::SetRoot(options_.content / "resources");

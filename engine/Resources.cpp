@@ -8,6 +8,7 @@
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
+#include "engine/SoundClip.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 
@@ -100,6 +101,13 @@ std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
     return texture;
 }
 
+template <>
+std::shared_ptr<SoundClip> Read<SoundClip>(const std::string& path) {
+    auto file = FindFile(path, {".wav", ".ogg", ".mp3"});
+    auto bytes = file ? ContentPath::ReadRegularFile(*file) : std::nullopt;
+    return bytes ? std::make_shared<SoundClip>(NameOf(path), std::move(*bytes)) : nullptr;
+}
+
 // A picture read as a sprite shows the whole picture, pivot in the middle.
 template <>
 std::shared_ptr<Sprite> Read<Sprite>(const std::string& path) {
@@ -133,8 +141,9 @@ std::shared_ptr<T> Resources::Load(const std::string& path) {
 }
 
 template <typename T>
-std::vector<std::shared_ptr<T>> Resources::LoadAll(const std::string& folder) {
+std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string folder) {
     std::vector<std::shared_ptr<T>> all;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
     if (!folder.empty() && !SafePath(folder)) return all;
     std::error_code error;
     const fs::path dir = State().root / folder;
@@ -166,11 +175,13 @@ template std::shared_ptr<ObjectTemplate> Resources::Load<ObjectTemplate>(const s
 template std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string&);
 template std::shared_ptr<Texture> Resources::Load<Texture>(const std::string&);
 template std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string&);
-template std::vector<std::shared_ptr<DataAsset>> Resources::LoadAll<DataAsset>(const std::string&);
-template std::vector<std::shared_ptr<ObjectTemplate>> Resources::LoadAll<ObjectTemplate>(const std::string&);
-template std::vector<std::shared_ptr<TextAsset>> Resources::LoadAll<TextAsset>(const std::string&);
-template std::vector<std::shared_ptr<Texture>> Resources::LoadAll<Texture>(const std::string&);
-template std::vector<std::shared_ptr<Sprite>> Resources::LoadAll<Sprite>(const std::string&);
+template std::shared_ptr<SoundClip> Resources::Load<SoundClip>(const std::string&);
+template std::vector<std::shared_ptr<DataAsset>> Resources::LoadAll<DataAsset>(std::string);
+template std::vector<std::shared_ptr<ObjectTemplate>> Resources::LoadAll<ObjectTemplate>(std::string);
+template std::vector<std::shared_ptr<TextAsset>> Resources::LoadAll<TextAsset>(std::string);
+template std::vector<std::shared_ptr<Texture>> Resources::LoadAll<Texture>(std::string);
+template std::vector<std::shared_ptr<Sprite>> Resources::LoadAll<Sprite>(std::string);
+template std::vector<std::shared_ptr<SoundClip>> Resources::LoadAll<SoundClip>(std::string);
 
 SceneObject* ObjectTemplate::Instantiate(Transform* parent) const {
     return ContentReader::BuildObject(root_, file_, "/root", parent);

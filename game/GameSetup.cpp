@@ -17,6 +17,8 @@
 #include "game/GameTypes.hpp"
 #include "game/SmallBannerLifecycle.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
+#include "localization/LocalizationTypes.hpp"
+#include "localization/loading/InitLocalization.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
@@ -35,6 +37,7 @@ void RegisterGame() {
     ZUV::RegisterUtilsTypes();
     ZUV::RegisterLifecycleTypes();
     ZUV::RegisterUiServiceTypes();
+    ZUV::RegisterLocalizationTypes();
     ZUV::SceneManagement::RegisterSceneFlowTypes();
     ZUV::ADS::RegisterAdsTypes();
     RegisterGameTypes();
@@ -51,6 +54,8 @@ void RegisterGame() {
                               &SceneLoaderBase::StaticAwake);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, PauseManager::kStartupHook,
                               &PauseManager::StaticAwake);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::InitLocalization::kStartupHook,
+                              &ZUV::InitLocalization::Init);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::ADS::AdsManager::kStartupHook,
                               &ZUV::ADS::AdsManager::AwakeManager);
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, SmallBannerLifecycle::kStartupHook,

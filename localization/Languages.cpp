@@ -6,6 +6,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/SystemInfo.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/scheduling/NextFrameCall.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "localization/LocalizationManager.hpp"
@@ -24,7 +25,39 @@ bool Languages::IsAvailable(Language lang) {
     return std::find(list.begin(), list.end(), lang) != list.end();
 }
 
+int Languages::IndexOfLocalStorage(Language lang) {
+    if (lang == Language::None) return -1;
+    const auto& list = ZUVSettings::settings().localized_local_storage;
+    const auto it = std::find(list.begin(), list.end(), lang);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Languages::SaveSetting(Language lang) {
+    engine::Prefs::SetInt(settings_lang_pref, static_cast<int>(lang));
+    NextFrameCall::SavePrefs();
+}
+
+void Languages::SetLanguage(Language lang) {
+    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::Localization, "SetLanguage: " + engine::EnumToString(lang));
+    LocalizationManager::SetLanguage(lang);
+}
+
+void Languages::SetLanguageByName(const std::string& lname) {
+    for (const Language lang : available_languages())
+        if (engine::EnumName(lang) == lname) return SetLanguage(lang);
+}
+
 Language Languages::GetLanguage() { return LocalizationManager::GetLanguage(); }
+
+std::string Languages::GetLanguageName() { return engine::EnumToString(GetLanguage()); }
+
+Language Languages::GetNextLanguage() {
+    const Language current = GetLanguage();
+    const auto& list = available_languages();
+    const auto it = std::find(list.begin(), list.end(), current);
+    if (it == list.end()) return current;
+    return std::next(it) == list.end() ? list.front() : *std::next(it);
+}
 
 Language Languages::GetMainLanguage() {
     const auto& list = available_languages();
@@ -41,19 +74,13 @@ Language Languages::GetSystemLanguage() {
 
 Language Languages::GetOSLanguage() {
     const SystemLanguage device = engine::SystemInfo::systemLanguage();
-    switch (device) {
-        case SystemLanguage::Catalan: return Language::Spanish;
-        case SystemLanguage::ChineseSimplified:
-        case SystemLanguage::ChineseTraditional: return Language::Chinese;
-        default: break;
-    }
     // Android names the languages it cannot identify (Filipino, Kazakh, Hindi, Taiwanese)
     // only through the Java locale.
     if (device == SystemLanguage::Unknown && engine::Application::platform() == engine::RuntimePlatform::Android) {
         const auto name = JavaLocaleDisplayLanguage();
         return name ? Utils::ToEnum(*name, Language::English) : Language::English;
     }
-    return engine::EnumParse<Language>(engine::EnumName(device)).value_or(Language::None);
+    return FinlterNotSupported(device);
 }
 
 Language Languages::DetectLanguage(bool checkAvailable) {
@@ -73,6 +100,33 @@ Language Languages::GetOverrideLanguage(Language target) {
         case Language::Ukrainian: return Language::Russian;
         default: return target;
     }
+}
+
+Language Languages::FinlterNotSupported(SystemLanguage target) {
+    switch (target) {
+        case SystemLanguage::Catalan: return Language::Spanish;
+        case SystemLanguage::ChineseSimplified:
+        case SystemLanguage::ChineseTraditional: return Language::Chinese;
+        default: return engine::EnumParse<Language>(engine::EnumName(target)).value_or(Language::None);
+    }
+}
+
+bool Languages::IsMuslim() {
+    switch (GetOSLanguage()) {
+        case Language::Arabic:
+        case Language::Indonesian:
+        case Language::Turkish:
+        case Language::Kazakh: return true;
+        default: return false;
+    }
+}
+
+void Languages::add_OnLangChange(const engine::Delegate<void(Language)>& handler) {
+    LocalizationManager::add_OnLanguageLoaded(handler);
+}
+
+void Languages::remove_OnLangChange(const engine::Delegate<void(Language)>& handler) {
+    LocalizationManager::remove_OnLanguageLoaded(handler);
 }
 
 std::optional<std::string> Languages::JavaLocaleDisplayLanguage() { return std::nullopt; }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Delegate.hpp"
+#include "engine/SystemInfo.hpp"
 #include "foundation/settings/Language.hpp"
 
 namespace ZUV {
@@ -22,9 +24,24 @@ public:
     static const std::vector<Language>& available_languages();
     /// `lang` is offered.
     static bool IsAvailable(Language lang);
+    /// `lang` ships inside the application (is in the settings' local-storage list).
+    static bool IsLocalStorage(Language lang) { return IndexOfLocalStorage(lang) >= 0; }
+    /// Position of `lang` in the local-storage list; -1 when absent or None.
+    static int IndexOfLocalStorage(Language lang);
+
+    /// Stores `lang` as the chosen language and asks for a save on the next frame.
+    static void SaveSetting(Language lang);
+    /// Logs "SetLanguage: <name>" on the Localization channel and switches to `lang`.
+    static void SetLanguage(Language lang);
+    /// Switches to the offered language named exactly `lname` (case-sensitive); else nothing.
+    static void SetLanguageByName(const std::string& lname);
 
     /// The current language (LocalizationManager::GetLanguage).
     static Language GetLanguage();
+    /// The name of the current language.
+    static std::string GetLanguageName();
+    /// The offered language after the current one, wrapping; the current one when not offered.
+    static Language GetNextLanguage();
     /// English when the list is empty or offers English, else the first offered language.
     static Language GetMainLanguage();
     /// GetOSLanguage, logged as "Device language is " + name on the Localization channel.
@@ -36,6 +53,15 @@ public:
     static Language DetectLanguage(bool checkAvailable = true);
     /// Russian for Belarusian, Latvian, Lithuanian and Ukrainian; anything else unchanged.
     static Language GetOverrideLanguage(Language target);
+    /// Spanish for Catalan, Chinese for either written form of Chinese; others by name (None
+    /// without a language of that name).
+    static Language FinlterNotSupported(engine::SystemLanguage target);
+    /// The device language is Arabic, Indonesian, Turkish or Kazakh.
+    static bool IsMuslim();
+
+    /// The same listeners as LocalizationManager's OnLanguageLoaded.
+    static void add_OnLangChange(const engine::Delegate<void(Language)>& handler);
+    static void remove_OnLangChange(const engine::Delegate<void(Language)>& handler);
 
 private:
     /// The display name in US English of the Java default locale's language, none when the

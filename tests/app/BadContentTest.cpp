@@ -74,7 +74,8 @@ const std::vector<Case>& Cases() {
          "transition_duration: 1e+30 is outside 0.0..30.0", 0},
         {"settings nested too deeply",
          [](const fs::path& c) {
-             Replace(c / "resources/ProjectSettings.asset.json", "[\"English\", \"Russian\"]", Deep(60000));
+             Replace(c / "resources/ProjectSettings.asset.json", "\"localized_local_storage\": []",
+                     "\"localized_local_storage\": " + Deep(60000));
          },
          "nested deeper than 128 levels", 0},
         {"a scene nested too deeply",

@@ -47,8 +47,9 @@ std::optional<int> Confirmed(const std::string& output) {
     return last;
 }
 
-// What a store holds after a kill: the value of its slots when the file opens, passes
-// SQLite's integrity check and every key holds what one save wrote; else why not.
+// What a store holds after a kill: the value of its slots when the file opens, passes SQLite's
+// integrity check and every key of the session holds what one save wrote (the game's own keys
+// aside); else why not.
 struct StoreState {
     std::optional<int> value;  // none for a store no save reached
     std::string fault;
@@ -72,7 +73,8 @@ StoreState ReadStore(const fs::path& file) {
         if (report != "ok") state.fault = "integrity check: " + report;
     }
     sqlite3_finalize(row);
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &row, nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key = 'note' OR key LIKE 'slot%'", -1, &row,
+                           nullptr) == SQLITE_OK)
         while (sqlite3_step(row) == SQLITE_ROW)
             rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
                               reinterpret_cast<const char*>(sqlite3_column_text(row, 1)));

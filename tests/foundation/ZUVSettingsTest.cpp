@@ -20,6 +20,7 @@ namespace {
 using ZUV::ZUVSettings;
 using ZUV::ZUVSettingsData;
 using ZUV::Language;
+using ZUV::TextFormat;
 
 nlohmann::json Stored(const ZUVSettingsData& data) {
     return engine::TypeRegistry::Of<ZUVSettingsData>().WriteFields(&data);
@@ -57,13 +58,17 @@ TEST_F(ZUVSettingsFile, NewRecordWritesTheGoldenJsonForm) {
     EXPECT_EQ(written.dump(2), golden.dump(2));
 }
 
-TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaultsButTheLoaderLog) {
+TEST_F(ZUVSettingsFile, ShippedProjectSettingsHoldTheDefaultsButTheLoaderLogAndTheLanguages) {
     engine::Resources::SetRoot(contentDir().parent_path().parent_path() / "content" / "resources");
     ASSERT_TRUE(engine::Resources::Load<engine::DataAsset>("ProjectSettings"));
     const ZUVSettingsData shipped = ZUVSettings::Load("ProjectSettings");
-    // The shipped game writes the scene loader's lines; everything else is the defaults.
+    // The shipped game writes the scene loader's lines and offers five languages with their text
+    // tables; everything else is the defaults.
     ZUVSettingsData expected;
     expected.scene_loader_debug = true;
+    expected.available_languages = {Language::English, Language::Russian, Language::German, Language::Ukrainian,
+                                    Language::Spanish};
+    expected.locale_text_format = TextFormat::JsonSingleRoot;
     EXPECT_EQ(Stored(shipped), Stored(expected));
     EXPECT_EQ(shipped.first_scene_name, "MainMenu");
     EXPECT_TRUE(log().empty()) << ::testing::PrintToString(LogLines());

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/Exception.hpp"
-#include "engine/SystemInfo.hpp"
 #include "engine/Text.hpp"
+#include "localization/Languages.hpp"
 #include "scene_flow/LoadableAsyncOperation.hpp"
 #include "scene_flow/LoadableExtensions.hpp"
 #include "scene_flow/LoadableObject.hpp"
@@ -151,14 +151,12 @@ TEST_F(LoadableTest, ClearNecessaryAllWithdrawsItFromTheLoadablesAndTheOffers) {
 
 TEST_F(LoadableTest, ADownloadShowsItsBytesWithTheMessageOfTheLanguage) {
     struct Case {
-        engine::SystemLanguage device;
+        ZUV::Language language;
         const char* message;
     };
-    for (const Case& c : {Case{engine::SystemLanguage::English, " Please wait, the update is downloading."},
-                          Case{engine::SystemLanguage::Russian, " Пожалуйста, подождите, скачивается обновление."}}) {
-        auto device = engine::SystemInfo::Info();
-        device.language = c.device;
-        engine::SystemInfo::Configure(device);
+    for (const Case& c : {Case{ZUV::Language::English, " Please wait, the update is downloading."},
+                          Case{ZUV::Language::Russian, " Пожалуйста, подождите, скачивается обновление."}}) {
+        ZUV::Languages::SetLanguage(c.language);
         finished = false;
         auto loadable = MakeLoadable("download");
         loadable->content_length = 3407872;

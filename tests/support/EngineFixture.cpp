@@ -1,6 +1,8 @@
 #include "tests/support/EngineFixture.hpp"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/Application.hpp"
 #include "engine/EngineTypes.hpp"
@@ -14,6 +16,13 @@
 namespace zuv::test {
 
 std::filesystem::path EngineFixture::contentDir() { return ZUV_TEST_CONTENT; }
+
+std::string EngineFixture::ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
 
 void EngineFixture::SetUp() {
     engine::Log::AddListener({this, &EngineFixture::Capture});

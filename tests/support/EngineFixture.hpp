@@ -25,6 +25,8 @@ class EngineFixture : public ::testing::Test {
 public:
     /// The test content folder (tests/content).
     static std::filesystem::path contentDir();
+    /// The whole file as bytes; empty when it cannot be read.
+    static std::string ReadFile(const std::filesystem::path& path);
 
 protected:
     void SetUp() override;

@@ -6,6 +6,7 @@
 #include "foundation/scheduling/SchedulingTypes.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
+#include "localization/LocalizationTypes.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SplashMovie.hpp"
 #include "ui_services/UiServiceTypes.hpp"
@@ -19,6 +20,7 @@ void FrameworkFixture::Register() {
     ZUV::RegisterUtilsTypes();
     ZUV::RegisterLifecycleTypes();
     ZUV::RegisterUiServiceTypes();
+    ZUV::RegisterLocalizationTypes();
     ZUV::SceneManagement::RegisterSceneFlowTypes();
 
     using engine::StartupStage;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/EnumTable.hpp"
+
+namespace engine {
+
+/// How a web request ended.
+ENGINE_ENUM(WebRequestResult, int, InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3,
+            DataProcessingError = 4)
+
+/// Limits every web request obeys; set by the application at start-up and by tests.
+struct WebRequestOptions {
+    /// Certificates to trust instead of the system store; empty: the system store.
+    std::string caFile;
+    std::chrono::milliseconds connectTimeout{10000};
+    /// The whole transfer, redirects included.
+    std::chrono::milliseconds totalTimeout{30000};
+    /// A transfer slower than `lowSpeedBytes` a second for `lowSpeedTime` is abandoned.
+    long lowSpeedBytes = 16;
+    std::chrono::seconds lowSpeedTime{10};
+    /// Bodies larger than this are refused while they arrive.
+    std::size_t maxBytes = 16u << 20;
+    long maxRedirects = 5;
+};
+
+/// An HTTPS GET that runs on its own thread and is polled from the main thread. Only https
+/// addresses are fetched, redirects included; certificates are verified; a status outside
+/// 2xx is a protocol error. Dropping the last reference abandons a transfer in flight.
+class WebRequest {
+public:
+    /// Starts fetching `url`.
+    static std::shared_ptr<WebRequest> Get(std::string url);
+
+    static void Configure(WebRequestOptions options);
+    static const WebRequestOptions& options();
+    /// Blocks until every request started so far has finished (tests and shutdown).
+    static void WaitAll();
+
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    const std::string& url() const { return url_; }
+    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    /// InProgress until done.
+    WebRequestResult result() const { return isDone() ? result_ : WebRequestResult::InProgress; }
+    /// The HTTP status of the last response; 0 before one arrived.
+    long responseCode() const { return isDone() ? responseCode_ : 0; }
+    /// The body received; complete only once done with Success.
+    const std::string& text() const;
+    /// Why it failed; empty on success or while running.
+    const std::string& error() const;
+
+private:
+    WebRequest(std::string url, WebRequestOptions options);
+    void Run();
+
+    std::string url_;
+    WebRequestOptions options_;
+    std::string body_;
+    std::string error_;
+    WebRequestResult result_ = WebRequestResult::InProgress;
+    long responseCode_ = 0;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> abandoned_{false};
+    std::thread worker_;
+
+    friend struct WebTransfer;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Delegate.hpp"
+#include "engine/Routine.hpp"
+#include "foundation/settings/PathInfo.hpp"
+#include "localization/LocalizationText.hpp"
+#include "scene_flow/LoadableObject.hpp"
+
+namespace ZUV {
+
+/// Loads one language's text table as a loadable, so that a scene change waits for it: from
+/// the application's resources, or from an https address with a cache per application
+/// version that is replaced atomically.
+class LoadableLangText : public SceneManagement::LoadableObject {
+public:
+    using LoadResult = engine::Delegate<void(std::shared_ptr<LocalizationText>, bool, Language)>;
+
+    /// Cache folder below the application's temporary cache folder.
+    static constexpr const char* cacheFolder = "/CachedText/";
+
+    /// The table of `targetLang` at `path`; the formats none and Obsolete are refused (logged)
+    /// and the load then fails.
+    LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone, Language targetLang = Language::None);
+
+    /// A sawtooth on the game time: the fractional part, clamped to [0, 1].
+    float progress() const override;
+
+    /// The cache file of `url`: its file name (made safe for a file name, or a digest of the
+    /// address when it has none) + application version + ".t"; none when the cache folder
+    /// cannot be made.
+    static std::optional<std::string> GetCachePath(const std::string& url);
+
+    std::optional<TextFormat> format;
+    Language targetLang;
+    LoadResult onDone;
+    std::shared_ptr<LocalizationText> result;
+
+protected:
+    std::shared_ptr<engine::IEnumerator> GetInstruction() override;
+
+private:
+    static engine::Coroutine Load(std::shared_ptr<LoadableLangText> self);
+    /// Parses the cached table; a cache that is empty or damaged is deleted. Fills `cachedPath`.
+    bool LoadFromCache(std::optional<std::string>& cachedPath);
+    /// Parses the table from the application's resources.
+    bool LoadFromResources();
+    std::shared_ptr<LocalizationText> Parse(const std::string& content) const;
+    void Done(bool successfully);
+};
+
+}  // namespace ZUV

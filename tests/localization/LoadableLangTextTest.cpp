@@ -1,0 +1,189 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/Application.hpp"
+#include "engine/Time.hpp"
+#include "engine/WebRequest.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "localization/loading/LoadableLangText.hpp"
+#include "tests/support/FrameworkFixture.hpp"
+#include "tests/support/HttpsServer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ZUV::Language;
+using ZUV::LoadableLangText;
+using ZUV::LocalizationText;
+using ZUV::PathInfo;
+using ZUV::TextFormat;
+
+const std::string kTable = R"({"data": [{"key": "play", "text": "Play"}]})";
+
+class LoadableLangTextTest : public zuv::test::FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        ZUV::Utility::ZUVDebugExtensions::SetEnabled(ZUV::Utility::ZUVDebug::Localization, true);
+        certificate.emplace(dataDir() / "server->pem");
+        server.emplace(*certificate);
+        engine::WebRequestOptions options;
+        options.caFile = certificate->pemFile().string();
+        WebRequest::Configure(options);
+        server->Serve("Textenglish.json", kTable);
+    }
+
+    // Loads the English table at `prefix` to its end; answers the loadable.
+    std::shared_ptr<LoadableLangText> Load(const std::string& prefix, TextFormat format = TextFormat::JsonSingleRoot) {
+        auto loadable = std::make_shared<LoadableLangText>(
+            PathInfo(prefix, std::string()), format,
+            [this](std::shared_ptr<LocalizationText> table, bool ok, Language lang) {
+                ++calls;
+                result = std::move(table);
+                success = ok;
+                EXPECT_EQ(lang, Language::English);
+            },
+            Language::English);
+        loadable->LoadAsync();
+        EXPECT_GE(FramesUntil(
+                      [&] {
+                          engine::WebRequest::WaitAll();
+                          return loadable->isDone();
+                      },
+                      20),
+                  0);
+        return loadable;
+    }
+    std::string CacheOf(const std::string& prefix) const { return *LoadableLangText::GetCachePath(prefix + "english"); }
+
+    using WebRequest = engine::WebRequest;
+    void TearDown() override {
+        server.reset();
+        FrameworkFixture::TearDown();
+    }
+
+    // Made in SetUp, once the data folder exists.
+    std::optional<zuv::test::TestCertificate> certificate;
+    std::optional<zuv::test::HttpsServer> server;
+    std::shared_ptr<LocalizationText> result;
+    bool success = false;
+    int calls = 0;
+};
+
+TEST_F(LoadableLangTextTest, ADownloadedTableIsCachedAndReadFromTheCacheUntilTheVersionChanges) {
+    const std::string root = server->Url("/ok/Text");
+    Load(root);
+    ASSERT_TRUE(success && result);
+    EXPECT_EQ(result->Get("play"), "Play");
+    EXPECT_EQ(server->requests(), 1);
+    const std::string cache = CacheOf(root);
+    EXPECT_EQ(fs::path(cache).filename(), "Textenglish" + engine::Application::version() + ".t");
+    EXPECT_EQ(ReadFile(cache), kTable);
+
+    Load(root);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(server->requests(), 1);  // the cache answered
+
+    engine::ApplicationInfo info = engine::Application::Info();
+    info.version = "2.0";
+    engine::Application::Configure(info);
+    Load(root);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(server->requests(), 2);
+    EXPECT_EQ(ReadFile(CacheOf(root)), kTable);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(LoadableLangTextTest, ADamagedCacheIsDeletedAndTheTableFetchedAgain) {
+    const std::string root = server->Url("/ok/Text");
+    for (const std::string damage : {"", "{\"data\": [", "not json at all"}) {
+        SCOPED_TRACE(damage);
+        std::ofstream(CacheOf(root), std::ios::binary) << damage;
+        const int before = server->requests();
+        Load(root);
+        EXPECT_TRUE(success);
+        EXPECT_EQ(server->requests(), before + 1);
+        EXPECT_EQ(ReadFile(CacheOf(root)), kTable);
+    }
+}
+
+TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) {
+    engine::WebRequestOptions options = WebRequest::options();
+    options.totalTimeout = std::chrono::milliseconds(1500);  // the slow server's limit
+    WebRequest::Configure(options);
+    server->Serve("Textenglish.json", "{\"entries\": []}");
+    server->Serve(
+        "Empty"
+        "english.json",
+        "");
+    for (const std::string path :
+         {"/ok/Text", "/ok/Empty", "/ok/Missing", "/slow/Text", "/truncated/Text", "/to-http/Text"}) {
+        SCOPED_TRACE(path);
+        Load(server->Url(path));
+        EXPECT_FALSE(success);
+        EXPECT_EQ(result, nullptr);
+        EXPECT_FALSE(fs::exists(CacheOf(server->Url(path))));
+    }
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(CountLog("ZUV Localization ► LoadableLangText: download of " + server->Url("/slow/Textenglish.json")), 1);
+}
+
+TEST_F(LoadableLangTextTest, AFailedCacheWriteIsReportedAndKeepsTheTable) {
+    const std::string root = server->Url("/ok/Text");
+    fs::create_directories(CacheOf(root) + "/in-the-way");  // a folder where the file should go
+    Load(root);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(CountLog("LoadableLangText: Delete cache error:"), 1);
+    EXPECT_EQ(CountLog("LoadableLangText: Write cache error:"), 1);
+    EXPECT_TRUE(fs::is_directory(CacheOf(root)));
+    EXPECT_FALSE(fs::exists(CacheOf(root) + ".part"));
+}
+
+TEST_F(LoadableLangTextTest, CacheNamesStayInsideTheCacheFolder) {
+    const fs::path folder = fs::path(engine::Application::temporaryCachePath()) / "CachedText";
+    const std::string version = engine::Application::version();
+    struct Case {
+        std::string url;
+        std::string name;  // empty: a digest of the address
+    };
+    for (const Case& c :
+         {Case{"https://host/a/Textenglish", "Textenglish"}, Case{"https://host/t?x=/../y#z", "t"},
+          Case{"https://host/a%2F..%2Fb", "a_2F.._2Fb"}, Case{"https://host/..", ""}, Case{"https://host/", ""},
+          Case{"https://host", ""}, Case{"https://host/x\\..\\y", "x_.._y"}}) {
+        SCOPED_TRACE(c.url);
+        const fs::path path = *LoadableLangText::GetCachePath(c.url);
+        EXPECT_EQ(path.parent_path(), folder);
+        const std::string file = path.filename().string();
+        if (!c.name.empty()) EXPECT_EQ(file, c.name + version + ".t");
+        else EXPECT_EQ(file.size(), 32 + version.size() + 2);
+    }
+}
+
+TEST_F(LoadableLangTextTest, ResourceTablesLoadWithoutTheNetworkAndUnsupportedFormatsFail) {
+    Load("LanguageText/Text");
+    ASSERT_TRUE(success && result);
+    EXPECT_EQ(result->Get("play"), "Play");
+    Load("LanguageText/Missing");
+    EXPECT_FALSE(success);
+    for (const TextFormat format : {TextFormat::none, TextFormat::Obsolete}) {
+        Load("LanguageText/Text", format);
+        EXPECT_FALSE(success);
+        EXPECT_EQ(CountLog("ZUV Localization ► LoadableLangText are not supported text format " +
+                           engine::EnumToString(format)),
+                  1);
+    }
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(server->requests(), 0);
+}
+
+TEST_F(LoadableLangTextTest, ProgressIsASawtoothOnTheGameTime) {
+    const LoadableLangText loadable(PathInfo("LanguageText/Text", ""), TextFormat::JsonSingleRoot, nullptr);
+    Advance(1.25);
+    const double expected = engine::Time::timeAsDouble() - std::floor(engine::Time::timeAsDouble());
+    EXPECT_FLOAT_EQ(loadable.progress(), static_cast<float>(expected));
+    EXPECT_LT(loadable.progress(), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Resources.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "localization/CSVReader.hpp"
+#include "localization/LocalizationText.hpp"
+#include "tests/support/FrameworkFixture.hpp"
+
+namespace {
+
+using ZUV::CSVReader;
+using ZUV::LocalizationText;
+using ZUV::TextFormat;
+
+class TextTableTest : public zuv::test::FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        ZUV::Utility::ZUVDebugExtensions::SetEnabled(ZUV::Utility::ZUVDebug::Localization, true);
+    }
+};
+
+TEST(CSVReaderTest, SplitsAtCommasOutsideQuotes) {
+    const auto fields = CSVReader::SplitFields(R"(a,"b,c",d)");
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[1], R"("b,c")");
+    const auto rows = CSVReader::Read("Keys,English\r\nx,\"b,c\"\n\ry,\"say \\\"hi\\\"\"\rz,007\n,skipped\nw,1.5");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::get<std::string>(rows[0].at("English")), "b,c");
+    EXPECT_EQ(std::get<std::string>(rows[1].at("English")), "say \"hi");  // outer quotes, then backslashes go
+    EXPECT_EQ(std::get<int>(rows[2].at("English")), 7);
+    EXPECT_EQ(CSVReader::ToText(rows[2].at("English")), "7");
+    EXPECT_EQ(std::get<float>(rows[3].at("English")), 1.5f);
+    EXPECT_EQ(CSVReader::ToText(rows[3].at("English")), "1.5");
+}
+
+TEST(CSVReaderTest, HeaderAloneOrNothingReadsAsNoRowsAndShortLinesKeepWhatTheyHave) {
+    EXPECT_TRUE(CSVReader::Read("").empty());
+    EXPECT_TRUE(CSVReader::Read("Keys,English").empty());
+    const auto rows = CSVReader::Read("Keys,English,Keys\nk\nq,text,last");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(std::get<std::string>(rows[1].at("Keys")), "last");  // a repeated column keeps the last value
+}
+
+TEST_F(TextTableTest, TheShippedTablesReadAlikeInAllThreeForms) {
+    const auto content = contentDir().parent_path().parent_path() / "content";
+    const std::string csv = ReadFile(contentDir() / "tables/Texts.csv");
+    for (const std::string lang : {"English", "Russian", "German", "Ukrainian", "Spanish"}) {
+        SCOPED_TRACE(lang);
+        std::string lower = lang;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto json = LocalizationText::TryParse(
+            ReadFile(content / "resources/LanguageText" / ("Text" + lower + ".json")), TextFormat::JsonSingleRoot);
+        const auto xml = LocalizationText::TryParse(ReadFile(contentDir() / "tables" / ("Text" + lower + ".xml")),
+                                                    TextFormat::XmlSeveralRoot);
+        const auto table = LocalizationText::TryParse(csv, TextFormat::Obsolete, lang);
+        ASSERT_TRUE(json && xml && table);
+        ASSERT_GT(json->data().size(), 30u);
+        ASSERT_EQ(xml->data().size(), json->data().size());
+        ASSERT_EQ(table->data().size(), json->data().size());
+        for (std::size_t i = 0; i < json->data().size(); ++i) {
+            EXPECT_EQ(xml->data()[i].key, json->data()[i].key);
+            EXPECT_EQ(xml->data()[i].text, json->data()[i].text);
+            EXPECT_EQ(table->data()[i].key, json->data()[i].key);
+            EXPECT_EQ(table->data()[i].text, json->data()[i].text);
+        }
+    }
+    EXPECT_EQ(CountLog("Error"), 0);
+}
+
+TEST_F(TextTableTest, TheFirstEntryOfAKeyWinsAndMissingKeysFallBack) {
+    const auto table = LocalizationText::TryParse(
+        R"({"data": [{"key": "play", "text": "Play"}, {"key": "play", "text": "Again"}, {"key": "x"}], "v": 2})",
+        TextFormat::JsonSeveralRoot);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->data().size(), 3u);
+    EXPECT_EQ(table->Get("play"), "Play");
+    EXPECT_EQ(table->Get("x", "default"), "");  // an entry without text is still an entry
+    EXPECT_EQ(table->Get("Play", "Spielen"), "Spielen");
+    EXPECT_EQ(CountLog("does not exist"), 0);
+    EXPECT_EQ(table->Get("Play"), "####");
+    EXPECT_EQ(CountLog("ZUV Localization ► Text with key 'Play'  does not exist ."), 1);
+}
+
+TEST_F(TextTableTest, DamagedOrEmptyTablesFailWithAReasonAndNoTable) {
+    struct Case {
+        std::string content;
+        TextFormat format;
+        std::string reason;
+    };
+    for (const Case& c : {
+             Case{R"({"data": [{"key": "a", "text": "b"})", TextFormat::JsonSingleRoot, "(JSON)"},
+             Case{R"({"entries": []})", TextFormat::JsonSingleRoot, "no \"data\" array"},
+             Case{R"({"data": {"key": "a"}})", TextFormat::JsonSingleRoot, "no \"data\" array"},
+             Case{R"({"data": [{"key": 7, "text": "b"}]})", TextFormat::JsonSingleRoot, "not an object of strings"},
+             Case{"{\"data\": [{\"key\": \"a\", \"text\": \"\xff\xfe\"}]}", TextFormat::JsonSingleRoot, "UTF-8"},
+             Case{"", TextFormat::JsonSingleRoot, "(JSON)"},
+             Case{"<LocalizationText><data><String key='a'", TextFormat::XmlSingleRoot, "(XML)"},
+             Case{"<LocalizationText/>", TextFormat::XmlSingleRoot, "no LocalizationText root holding a data"},
+             Case{"<Other><data/></Other>", TextFormat::XmlSingleRoot, "no LocalizationText root"},
+             Case{"Keys,English\nplay,Play", TextFormat::Obsolete, "no column Russian"},
+         }) {
+        SCOPED_TRACE(c.content);
+        ClearLog();
+        EXPECT_EQ(LocalizationText::TryParse(c.content, c.format, "Russian"), nullptr);
+        EXPECT_EQ(CountLog(c.reason), 1);
+    }
+    EXPECT_EQ(LocalizationText::TryParse("{\"data\": []}", TextFormat::none), nullptr);
+}
+
+TEST_F(TextTableTest, EmptyDataIsATableWithoutEntries) {
+    const auto json = LocalizationText::TryParse(R"({"data": []})", TextFormat::JsonSingleRoot);
+    const auto xml =
+        LocalizationText::TryParse("<LocalizationText><data/></LocalizationText>", TextFormat::XmlSingleRoot);
+    ASSERT_TRUE(json && xml);
+    EXPECT_TRUE(json->data().empty());
+    EXPECT_TRUE(xml->data().empty());
+}
+
+}  // namespace
