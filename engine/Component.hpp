@@ -5,6 +5,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
+#include "engine/RoutineScheduler.hpp"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class RoutineScheduler;
 
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -74,6 +76,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    OwnedRoutines ownedRoutines_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ bool RoutineHandle::IsRunning() const { return World::Get().routines().IsRunning
 bool Coroutine::MoveNext() {
     if (!handle_ || handle_.done()) return false;
     handle_.resume();
-    if (auto error = std::exchange(handle_.promise().error, nullptr)) std::rethrow_exception(error);
+    if (handle_.promise().error) std::rethrow_exception(std::exchange(handle_.promise().error, nullptr));
     return !handle_.done();
 }
 

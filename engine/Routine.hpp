@@ -66,6 +66,8 @@ public:
     virtual bool MoveNext() = 0;
     virtual Yield Current() const = 0;
     virtual void Reset() = 0;
+    /// Current, for a caller that has no further use for it: a body may move it out.
+    virtual Yield TakeCurrent() { return Current(); }
 };
 
 /// A routine body written as a C++20 coroutine: `co_yield engine::WaitForSeconds{1};`.
@@ -97,6 +99,7 @@ public:
     bool MoveNext() override;
     Yield Current() const override { return handle_ ? handle_.promise().current : Yield{}; }
     void Reset() override {}
+    Yield TakeCurrent() override { return handle_ ? std::move(handle_.promise().current) : Yield{}; }
 
     /// Moves the coroutine into a shared enumerator, ready to be started.
     std::shared_ptr<IEnumerator> Share() && { return std::make_shared<Coroutine>(std::move(*this)); }
