@@ -13,4 +13,12 @@ bool Coroutine::MoveNext() {
     return !handle_.done();
 }
 
+// One frame waits, the most common, move nothing.
+bool Coroutine::Advance(Yield& next) {
+    if (!Coroutine::MoveNext()) return false;
+    Yield& current = handle_.promise().current;
+    if (current.index() != 0 || next.index() != 0) next = std::move(current);
+    return true;
+}
+
 }  // namespace engine

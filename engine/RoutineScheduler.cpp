@@ -21,6 +21,7 @@ struct RoutineScheduler::Routine {
     Wait wait = Wait::Frame;
     bool alive = false;
     bool inStep = false;  ///< a step is running: the slot is released when it returns
+    IEnumerator* top = nullptr;  ///< the innermost enumerator, the one that steps
     RoutineHandle other;
     std::vector<std::shared_ptr<IEnumerator>> stack;
     std::function<bool()> condition;
@@ -56,6 +57,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumera
     }
     Routine& r = slots_[index];
     r.seq = nextSeq_++;
+    r.top = body.get();
     r.stack.assign(1, std::move(body));
     r.wait = Wait::Frame;
     r.alive = true;
@@ -149,25 +151,26 @@ void RoutineScheduler::Step(std::uint32_t index) {
     slots_[index].inStep = true;
     try {
         for (;;) {
-            IEnumerator* top = slots_[index].stack.back().get();
-            const bool more = top->MoveNext();
-            if (!slots_[index].alive) break;
+            IEnumerator* top = slots_[index].top;
+            const bool more = top->Advance(next_);
+            Routine& r = slots_[index];
+            if (!r.alive) break;
             if (!more) {
-                const std::shared_ptr<IEnumerator> finished = std::move(slots_[index].stack.back());
-                slots_[index].stack.pop_back();
-                if (slots_[index].stack.empty()) {
+                const std::shared_ptr<IEnumerator> finished = std::move(r.stack.back());
+                r.stack.pop_back();
+                if (r.stack.empty()) {
                     End(index);
                     break;
                 }
+                r.top = r.stack.back().get();
                 continue;
             }
-            Yield yield = top->TakeCurrent();
-            Routine& r = slots_[index];
-            if (auto* nested = std::get_if<std::shared_ptr<IEnumerator>>(&yield); nested && *nested) {
+            if (auto* nested = std::get_if<std::shared_ptr<IEnumerator>>(&next_); nested && *nested) {
+                r.top = nested->get();
                 r.stack.push_back(std::move(*nested));
                 continue;
             }
-            SetWait(r, std::move(yield));
+            SetWait(r, std::move(next_));
             break;
         }
     } catch (...) {
@@ -179,10 +182,12 @@ void RoutineScheduler::Step(std::uint32_t index) {
     else Release(index);
 }
 
+// The last wait's condition and operation are destroyed on return, when `r` is no longer
+// used: their destructors may start routines.
 void RoutineScheduler::SetWait(Routine& r, Yield&& yield) {
     r.frame = frame_;
-    if (r.wait == Wait::Until || r.wait == Wait::While) r.condition = nullptr;
-    if (r.wait == Wait::Operation) r.operation.reset();
+    const auto condition = r.wait == Wait::Until || r.wait == Wait::While ? std::move(r.condition) : nullptr;
+    const auto operation = r.wait == Wait::Operation ? std::move(r.operation) : nullptr;
     r.wait = Wait::Frame;
     if (yield.index() == 0) return;
     std::visit(

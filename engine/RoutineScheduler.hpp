@@ -81,6 +81,7 @@ private:
     std::vector<Entry> frameKept_, frameJoined_;
     std::vector<Entry> fixedStep_, endOfFrame_;
     std::vector<Entry> walk_;  // the list being walked, kept for its storage
+    Yield next_;               // what the stepping enumerator waits for, kept for its storage
     std::uint32_t visiting_ = OwnedRoutines::kNone;  // the routine the frame walk is stepping
     std::uint64_t nextSeq_ = 1;
     std::uint64_t frame_ = 0;  // the frame count, read once per call from outside
