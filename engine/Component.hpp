@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/FrameList.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "engine/RoutineScheduler.hpp"
@@ -67,6 +69,7 @@ private:
     friend class SceneObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class FrameList;
 
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -77,6 +80,8 @@ private:
     bool enableCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
     OwnedRoutines ownedRoutines_;
+    std::array<std::uint32_t, FrameList::kKinds> listed_{FrameList::kUnlisted, FrameList::kUnlisted,
+                                                         FrameList::kUnlisted};
 };
 
 }  // namespace engine
