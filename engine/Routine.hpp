@@ -89,17 +89,15 @@ public:
 /// Reset is not supported (it does nothing).
 class Coroutine final : public IEnumerator {
 public:
-    struct promise_type {
+    /// The coroutine's state is its own enumerator, so a shared routine steps it in place.
+    struct promise_type final : IEnumerator {
         Yield current;
         std::exception_ptr error;
-        Coroutine get_return_object() {
-            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Coroutine get_return_object() { return Coroutine(Handle()); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         // Yielded values are taken by value as they are, so a wait built in the yield
-        // expression never passes through a converted temporary (g++ 12 may free such a
-        // temporary twice).
+        // expression never passes through a converted temporary.
         template <typename W>
             requires std::is_constructible_v<Yield, W>
         std::suspend_always yield_value(W value) {
@@ -113,6 +111,14 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        bool MoveNext() override;
+        Yield Current() const override { return current; }
+        void Reset() override {}
+        bool Advance(Yield& next) override;
+        std::coroutine_handle<promise_type> Handle() {
+            return std::coroutine_handle<promise_type>::from_promise(*this);
+        }
     };
 
     Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -121,13 +127,13 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    bool MoveNext() override;
+    bool MoveNext() override { return handle_ && handle_.promise().MoveNext(); }
     Yield Current() const override { return handle_ ? handle_.promise().current : Yield{}; }
     void Reset() override {}
-    bool Advance(Yield& next) override;
+    bool Advance(Yield& next) override { return handle_ && handle_.promise().Advance(next); }
 
-    /// Moves the coroutine into a shared enumerator, ready to be started.
-    std::shared_ptr<IEnumerator> Share() && { return std::make_shared<Coroutine>(std::move(*this)); }
+    /// Hands the coroutine over as a shared enumerator, ready to be started.
+    std::shared_ptr<IEnumerator> Share() &&;
 
 private:
     explicit Coroutine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
