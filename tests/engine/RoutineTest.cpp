@@ -257,4 +257,30 @@ TEST_F(Routines, RoutinesStartedDuringAWalkJoinItInStartOrderNextFrame) {
                                    "b end4", "c end4", "late"));
 }
 
+// Each component's routines are its own: stopping or destroying one owner leaves the others'
+// running in their order, and a body stopped by enumerator is stopped for its owner only.
+TEST_F(Routines, StoppingOneOwnersRoutinesLeavesTheOthers) {
+    auto* other = SceneObject::Create("Other")->AddComponent<Host>();
+    auto* third = SceneObject::Create("Third")->AddComponent<Host>();
+    const auto shared = Ticker("s", {}, 100).Share();
+    std::vector<engine::RoutineHandle> mine, theirs;
+    for (const char* name : {"a", "b"}) {
+        mine.push_back(host->StartRoutine(Ticker(std::string(name) + "1", {}, 100).Share()));
+        theirs.push_back(other->StartRoutine(Ticker(std::string(name) + "2", {}, 100).Share()));
+        third->StartRoutine(Ticker(std::string(name) + "3", {}, 100).Share());
+    }
+    other->StartRoutine(shared);
+    host->StopRoutine(shared);  // not the host's: keeps running
+    host->StopAllRoutines();
+    SceneObject::Destroy(&third->gameObject());
+    trace.clear();
+    Step();
+    for (const auto& h : mine) EXPECT_FALSE(h.IsRunning());
+    for (const auto& h : theirs) EXPECT_TRUE(h.IsRunning());
+    EXPECT_THAT(trace, ElementsAre("a22", "a32", "b22", "b32", "s2", "late", "late", "late")) << "destroyed at the end";
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a23", "b23", "s3", "late", "late"));
+}
+
 }  // namespace
