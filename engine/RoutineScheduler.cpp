@@ -170,6 +170,13 @@ void RoutineScheduler::Step(std::uint32_t index) {
                 r.stack.push_back(std::move(*nested));
                 continue;
             }
+            if (r.wait == Wait::Frame && next_.index() == 0 && index == visiting_) {
+                // One frame again, the common case: straight back into the walk's order.
+                r.frame = frame_;
+                r.inStep = false;
+                frameKept_.push_back({r.seq, index});
+                return;
+            }
             SetWait(r, std::move(next_));
             break;
         }
@@ -248,12 +255,12 @@ void RoutineScheduler::TakeDue(std::vector<Timer>& timers, double now) {
     }
 }
 
-// Per-frame waits are tested once per frame, never in the frame they began.
+// The per-frame waits but one frame (the walk tests that itself): tested once per frame,
+// never in the frame they began.
 bool RoutineScheduler::Ready(const Entry& e) {
     Routine& r = slots_[e.index];
     if (r.frame == frame_) return false;
     switch (r.wait) {
-        case Wait::Frame: return true;
         case Wait::Scaled: return Time::timeAsDouble() >= r.until;
         case Wait::Real: return Time::realtimeSinceStartupAsDouble() >= r.until;
         case Wait::Until: return Test(e) == true;
@@ -314,15 +321,19 @@ void RoutineScheduler::ResumeFrame() {
     for (const Entry& e : walk_) {
         if (!Waiting(e)) continue;
         bool ready = false;
-        try {
-            ready = Ready(e);
-        } catch (...) {
-            Log::CurrentException();
-            End(e.index);
-            continue;
+        if (slots_[e.index].wait == Wait::Frame) {
+            ready = slots_[e.index].frame != frame_;  // no user code to guard against
+        } else {
+            try {
+                ready = Ready(e);
+            } catch (...) {
+                Log::CurrentException();
+                End(e.index);
+                continue;
+            }
+            // A condition may have stopped its own routine.
+            if (!Waiting(e)) continue;
         }
-        // A condition may have stopped its own routine.
-        if (!Waiting(e)) continue;
         if (!ready) {
             frameKept_.push_back(e);
             continue;
