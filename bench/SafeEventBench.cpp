@@ -1,3 +1,5 @@
+// Handler calls through a SafeEvent, beside the delegates called directly and a bare vector
+// of (function, instance) thunks. Goal: the event within 1.3 times the thunk loop per handler.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -20,7 +22,6 @@ std::vector<Handler> Handlers(std::vector<Counter>& counters) {
     return handlers;
 }
 
-// Handler calls per second, through the event.
 void BM_SafeEventInvoke(benchmark::State& state) {
     std::vector<Counter> counters(state.range(0));
     ZUV::SafeEvent<void(int)> event;
@@ -33,7 +34,6 @@ void BM_SafeEventInvoke(benchmark::State& state) {
 }
 BENCHMARK(BM_SafeEventInvoke)->Arg(1)->Arg(8)->Arg(64);
 
-// The same delegates called directly, for comparison.
 void BM_DirectDelegateCalls(benchmark::State& state) {
     std::vector<Counter> counters(state.range(0));
     const std::vector<Handler> handlers = Handlers(counters);
@@ -44,6 +44,25 @@ void BM_DirectDelegateCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DirectDelegateCalls)->Arg(1)->Arg(8)->Arg(64);
+
+struct Thunk {
+    void (*call)(void*, int);
+    void* instance;
+};
+
+// The peer: the least a handler list can do, one indirect call per handler.
+void BM_ThunkLoop(benchmark::State& state) {
+    std::vector<Counter> counters(state.range(0));
+    std::vector<Thunk> thunks;
+    for (Counter& c : counters)
+        thunks.push_back({[](void* p, int v) { static_cast<Counter*>(p)->Add(v); }, &c});
+    for (auto _ : state) {
+        for (const Thunk& t : thunks) t.call(t.instance, 1);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ThunkLoop)->Arg(1)->Arg(8)->Arg(64);
 
 }  // namespace
 

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-Component::~Component() = default;
+// A routine never outlives its owner, however the owner goes.
+Component::~Component() {
+    if (ownedRoutines_.first != OwnedRoutines::kNone && World::Exists()) World::Get().routines().StopAll(this);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 

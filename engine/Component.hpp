@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/FrameList.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
+#include "engine/RoutineScheduler.hpp"
 
 namespace engine {
 
@@ -65,6 +68,8 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class RoutineScheduler;
+    friend class FrameList;
 
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -74,6 +79,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    OwnedRoutines ownedRoutines_;
+    std::array<std::uint32_t, FrameList::kKinds> listed_{FrameList::kUnlisted, FrameList::kUnlisted,
+                                                         FrameList::kUnlisted};
 };
 
 }  // namespace engine

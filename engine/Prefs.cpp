@@ -30,7 +30,7 @@ using Value = PrefsValue;
 constexpr int kIntKind = 0, kFloatKind = 1, kTextKind = 2;
 
 struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 struct FinalizeStatement {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -44,6 +44,7 @@ struct Store {
     std::set<std::string> changedKeys;  // set or deleted since the last save
     bool deletedAll = false;            // DeleteAll since the last save
     Database db;
+    Statement upsert, remove;  // prepared once per open
     fs::path file;
     bool readOnly = false;  // the file could be read but not written: saves keep changes in memory
     std::string unsaved;    // why the changes are not in the file yet; empty when nothing waits
@@ -171,12 +172,6 @@ Database OpenDatabase(const fs::path& file, bool readOnly) {
     if (readOnly) return db;
     // SQLite quietly opens a file it may not write read-only; saves would fail one by one.
     if (sqlite3_db_readonly(db.get(), "main") == 1) throw SqliteError("the file is read-only", SQLITE_READONLY);
-    // Rollback journal with synchronous=FULL: COMMIT returns only once the journal and the
-    // file are synced, so a saved value survives a crash or power loss, and a save cut short
-    // leaves a hot journal that the next open rolls back to the previous state. WAL with
-    // synchronous=NORMAL may lose the last commit on power loss, and its concurrent readers
-    // buy nothing for a file written a few times per session.
-    Exec(db.get(), "PRAGMA journal_mode = DELETE");
     Exec(db.get(), "PRAGMA synchronous = FULL");
     Exec(db.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
     return db;
@@ -191,6 +186,14 @@ int TryLoad(const fs::path& file, bool readOnly, std::string& reason) {
     try {
         loaded.db = OpenDatabase(file, readOnly);
         LoadValues(loaded);
+        // Write-ahead log with synchronous=FULL, set once the file proved readable (a file
+        // moved aside keeps its bytes): COMMIT returns only once the log is synced, so a saved
+        // value survives a crash or power loss, and the frames of a save cut short are never
+        // committed, so the next open reads the previous state. One sync per save, where a
+        // rollback journal needs several and a journal delete.
+        if (!readOnly) Exec(loaded.db.get(), "PRAGMA journal_mode = WAL");
+        loaded.upsert = Prepare(loaded.db.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+        loaded.remove = Prepare(loaded.db.get(), "DELETE FROM prefs WHERE key = ?1");
     } catch (const SqliteError& e) {
         reason = e.what();
         return e.code();
@@ -257,11 +260,9 @@ void OpenReadOnly(const fs::path& file, const std::string& reason) {
 void WriteChanges(const Store& s) {
     sqlite3* db = s.db.get();
     if (s.deletedAll) Exec(db, "DELETE FROM prefs");
-    const Statement upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
-    const Statement remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
     for (const std::string& key : s.changedKeys) {
         const auto found = s.values.find(key);
-        sqlite3_stmt* statement = found == s.values.end() ? remove.get() : upsert.get();
+        sqlite3_stmt* statement = found == s.values.end() ? s.remove.get() : s.upsert.get();
         sqlite3_reset(statement);
         BindText(statement, 1, key);
         if (found != s.values.end()) {
@@ -269,6 +270,7 @@ void WriteChanges(const Store& s) {
             BindValue(statement, 3, found->second);
         }
         Step(statement);
+        sqlite3_reset(statement);  // done with: nothing of the save stays open in it
     }
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -43,13 +44,23 @@ struct WaitForSecondsRealtime {
 struct WaitForEndOfFrame {};
 /// Resume after the next physics step.
 struct WaitForFixedUpdate {};
-/// Resume once the condition holds (tested once per frame).
-struct WaitUntil {
+/// A wait on a condition, tested once per frame. The condition is taken by value through a
+/// constructor, not by aggregate initialisation: g++ 12 frees a lambda captured into an
+/// aggregate inside a `co_yield` expression twice.
+struct WaitCondition {
+    WaitCondition() = default;
+    template <typename F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitCondition(F&& test) : condition(std::forward<F>(test)) {}
     std::function<bool()> condition;
 };
+/// Resume once the condition holds (tested once per frame).
+struct WaitUntil : WaitCondition {
+    using WaitCondition::WaitCondition;
+};
 /// Resume once the condition no longer holds.
-struct WaitWhile {
-    std::function<bool()> condition;
+struct WaitWhile : WaitCondition {
+    using WaitCondition::WaitCondition;
 };
 
 /// What a routine step waits for: nothing (one frame), a wait instruction, another routine
@@ -66,26 +77,48 @@ public:
     virtual bool MoveNext() = 0;
     virtual Yield Current() const = 0;
     virtual void Reset() = 0;
+    /// MoveNext, then Current into `next`; a body may move its value out instead of copying.
+    virtual bool Advance(Yield& next) {
+        if (!MoveNext()) return false;
+        next = Current();
+        return true;
+    }
 };
 
 /// A routine body written as a C++20 coroutine: `co_yield engine::WaitForSeconds{1};`.
 /// Reset is not supported (it does nothing).
 class Coroutine final : public IEnumerator {
 public:
-    struct promise_type {
+    /// The coroutine's state is its own enumerator, so a shared routine steps it in place.
+    struct promise_type final : IEnumerator {
         Yield current;
         std::exception_ptr error;
-        Coroutine get_return_object() {
-            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Coroutine get_return_object() { return Coroutine(Handle()); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(Yield value) {
+        // Yielded values are taken by value as they are, so a wait built in the yield
+        // expression never passes through a converted temporary.
+        template <typename W>
+            requires std::is_constructible_v<Yield, W>
+        std::suspend_always yield_value(W value) {
             current = std::move(value);
+            return {};
+        }
+        /// `co_yield {}`: wait one frame.
+        std::suspend_always yield_value(std::monostate) {
+            if (current.index() != 0) current = std::monostate{};
             return {};
         }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        bool MoveNext() override;
+        Yield Current() const override { return current; }
+        void Reset() override {}
+        bool Advance(Yield& next) override;
+        std::coroutine_handle<promise_type> Handle() {
+            return std::coroutine_handle<promise_type>::from_promise(*this);
+        }
     };
 
     Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -94,12 +127,13 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    bool MoveNext() override;
+    bool MoveNext() override { return handle_ && handle_.promise().MoveNext(); }
     Yield Current() const override { return handle_ ? handle_.promise().current : Yield{}; }
     void Reset() override {}
+    bool Advance(Yield& next) override { return handle_ && handle_.promise().Advance(next); }
 
-    /// Moves the coroutine into a shared enumerator, ready to be started.
-    std::shared_ptr<IEnumerator> Share() && { return std::make_shared<Coroutine>(std::move(*this)); }
+    /// Hands the coroutine over as a shared enumerator, ready to be started.
+    std::shared_ptr<IEnumerator> Share() &&;
 
 private:
     explicit Coroutine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}

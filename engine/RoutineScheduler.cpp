@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/AsyncOperation.hpp"
 #include "engine/Component.hpp"
@@ -9,10 +10,45 @@
 
 namespace engine {
 
+struct RoutineScheduler::Routine {
+    std::uint64_t seq = 0;    ///< start order; 0 while the slot is free
+    std::uint64_t frame = 0;  ///< the frame the current wait began in
+    double until = 0;
+    Component* owner = nullptr;
+    std::uint32_t generation = 0;
+    std::uint32_t prevOwned = OwnedRoutines::kNone;
+    std::uint32_t nextOwned = OwnedRoutines::kNone;
+    Wait wait = Wait::Frame;
+    bool alive = false;
+    bool inStep = false;  ///< a step is running: the slot is released when it returns
+    IEnumerator* top = nullptr;  ///< the innermost enumerator, the one that steps
+    RoutineHandle other;
+    std::vector<std::shared_ptr<IEnumerator>> stack;
+    std::function<bool()> condition;
+    std::shared_ptr<AsyncOperation> operation;
+};
+
+namespace {
+
+template <typename T>
+bool BySeq(const T& a, const T& b) {
+    return a.seq < b.seq;
+}
+
+template <typename T>
+bool LaterDue(const T& a, const T& b) {
+    return a.until > b.until;
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::~RoutineScheduler() = default;
+
 RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumerator> body) {
     if (!body) return {};
     std::uint32_t index;
-    if (!free_.empty() && walking_ == 0) {
+    if (!free_.empty()) {
         index = free_.back();
         free_.pop_back();
     } else {
@@ -20,14 +56,16 @@ RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumera
         slots_.emplace_back();
     }
     Routine& r = slots_[index];
-    r.owner = owner;
-    r.ownerKey = owner;
+    r.seq = nextSeq_++;
+    r.top = body.get();
     r.stack.assign(1, std::move(body));
+    r.wait = Wait::Frame;
     r.alive = true;
     if (++r.generation == 0) r.generation = 1;
-    order_.push_back(index);
-    ++running_;
     const RoutineHandle handle(index, r.generation);
+    Link(*owner, index);
+    ++running_;
+    frame_ = Time::frameCount();
     Step(index);
     return handle;
 }
@@ -37,93 +75,128 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
            slots_[handle.index()].generation == handle.generation();
 }
 
+bool RoutineScheduler::Waiting(const Entry& e) const { return slots_[e.index].alive && slots_[e.index].seq == e.seq; }
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (IsRunning(handle)) End(handle.index());
 }
 
 void RoutineScheduler::Stop(const Component* owner, const std::shared_ptr<IEnumerator>& body) {
     if (!body) return;
-    EndWhere([&](const Routine& r) { return r.stack.front() == body && (!owner || r.ownerKey == owner); });
+    // Matches are collected first: ending one runs destructors that may change the lists.
+    std::vector<Entry> matches;
+    auto consider = [&](std::uint32_t i) {
+        if (slots_[i].alive && slots_[i].stack.front() == body) matches.push_back({slots_[i].seq, i});
+    };
+    if (owner)
+        for (std::uint32_t i = owner->ownedRoutines_.first; i != OwnedRoutines::kNone; i = slots_[i].nextOwned)
+            consider(i);
+    else
+        for (std::uint32_t i = 0; i < slots_.size(); ++i) consider(i);
+    std::sort(matches.begin(), matches.end(), BySeq<Entry>);
+    for (const Entry& e : matches)
+        if (Waiting(e)) End(e.index);
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    if (running_ == 0) return;
-    EndWhere([&](const Routine& r) { return r.ownerKey == owner; });
+    // Ending unlinks, so the first is always the oldest still running.
+    while (owner->ownedRoutines_.first != OwnedRoutines::kNone) End(owner->ownedRoutines_.first);
 }
 
-// Ends every live routine that matches; the sweep waits for the walk, so none is skipped.
-template <typename Match>
-void RoutineScheduler::EndWhere(Match&& matches) {
-    ++walking_;
-    for (std::uint32_t index : order_)
-        if (slots_[index].alive && matches(slots_[index])) End(index);
-    if (--walking_ == 0) Sweep();
+void RoutineScheduler::Link(Component& owner, std::uint32_t index) {
+    Routine& r = slots_[index];
+    OwnedRoutines& owned = owner.ownedRoutines_;
+    r.owner = &owner;
+    r.prevOwned = owned.last;
+    r.nextOwned = OwnedRoutines::kNone;
+    if (owned.last == OwnedRoutines::kNone) owned.first = index;
+    else slots_[owned.last].nextOwned = index;
+    owned.last = index;
+}
+
+void RoutineScheduler::Unlink(std::uint32_t index) {
+    Routine& r = slots_[index];
+    OwnedRoutines& owned = r.owner->ownedRoutines_;
+    if (r.prevOwned == OwnedRoutines::kNone) owned.first = r.nextOwned;
+    else slots_[r.prevOwned].nextOwned = r.nextOwned;
+    if (r.nextOwned == OwnedRoutines::kNone) owned.last = r.prevOwned;
+    else slots_[r.nextOwned].prevOwned = r.prevOwned;
+    r.owner = nullptr;
 }
 
 void RoutineScheduler::End(std::uint32_t index) {
     Routine& r = slots_[index];
+    if (!r.alive) return;
     r.alive = false;
-    r.stack.clear();
-    r.condition = nullptr;
-    r.operation.reset();
+    Unlink(index);
     --running_;
-    dirty_ = true;
-    if (walking_ == 0) Sweep();
+    if (!r.inStep) Release(index);
 }
 
-void RoutineScheduler::Sweep() {
-    if (!dirty_) return;
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [&](std::uint32_t i) {
-                                    if (slots_[i].alive) return false;
-                                    free_.push_back(i);
-                                    return true;
-                                }),
-                 order_.end());
-    dirty_ = false;
+// Entries still naming the slot read as stale once its seq changes. What the routine held is
+// destroyed last: destructors may start routines, which may take this very slot.
+void RoutineScheduler::Release(std::uint32_t index) {
+    Routine& r = slots_[index];
+    const auto stack = std::move(r.stack);
+    const auto condition = std::move(r.condition);
+    const auto operation = std::move(r.operation);
+    r.seq = 0;
+    free_.push_back(index);
 }
 
 // Runs steps until the routine waits for something or ends. A nested enumerator runs its
-// first step at once; when it ends, its parent goes on in the same frame.
+// first step at once; when it ends, its parent goes on in the same frame. The slot may move
+// while user code runs (routines started meanwhile), so it is looked up again after each call.
 void RoutineScheduler::Step(std::uint32_t index) {
-    ++walking_;
-    const std::uint32_t generation = slots_[index].generation;
-    auto alive = [&] { return slots_[index].alive && slots_[index].generation == generation; };
+    slots_[index].inStep = true;
     try {
-        while (alive()) {
-            std::shared_ptr<IEnumerator> top = slots_[index].stack.back();
-            const bool more = top->MoveNext();
-            if (!alive()) break;
+        for (;;) {
+            IEnumerator* top = slots_[index].top;
+            const bool more = top->Advance(next_);
+            Routine& r = slots_[index];
+            if (!r.alive) break;
             if (!more) {
-                Routine& r = slots_[index];
+                const std::shared_ptr<IEnumerator> finished = std::move(r.stack.back());
                 r.stack.pop_back();
                 if (r.stack.empty()) {
                     End(index);
                     break;
                 }
+                r.top = r.stack.back().get();
                 continue;
             }
-            Yield yield = top->Current();
-            Routine& r = slots_[index];
-            if (auto* nested = std::get_if<std::shared_ptr<IEnumerator>>(&yield); nested && *nested) {
+            if (auto* nested = std::get_if<std::shared_ptr<IEnumerator>>(&next_); nested && *nested) {
+                r.top = nested->get();
                 r.stack.push_back(std::move(*nested));
                 continue;
             }
-            SetWait(r, std::move(yield));
+            if (r.wait == Wait::Frame && next_.index() == 0 && index == visiting_) {
+                // One frame again, the common case: straight back into the walk's order.
+                r.frame = frame_;
+                r.inStep = false;
+                frameKept_.push_back({r.seq, index});
+                return;
+            }
+            SetWait(r, std::move(next_));
             break;
         }
     } catch (...) {
         Log::CurrentException();
-        if (alive()) End(index);
+        End(index);
     }
-    --walking_;
+    slots_[index].inStep = false;
+    if (slots_[index].alive) Place(index);
+    else Release(index);
 }
 
+// The last wait's condition and operation are destroyed on return, when `r` is no longer
+// used: their destructors may start routines.
 void RoutineScheduler::SetWait(Routine& r, Yield&& yield) {
-    r.frame = Time::frameCount();
-    r.condition = nullptr;
-    r.operation.reset();
+    r.frame = frame_;
+    const auto condition = r.wait == Wait::Until || r.wait == Wait::While ? std::move(r.condition) : nullptr;
+    const auto operation = r.wait == Wait::Operation ? std::move(r.operation) : nullptr;
     r.wait = Wait::Frame;
+    if (yield.index() == 0) return;
     std::visit(
         [&](auto&& y) {
             using Y = std::decay_t<decltype(y)>;
@@ -154,46 +227,122 @@ void RoutineScheduler::SetWait(Routine& r, Yield&& yield) {
         std::move(yield));
 }
 
-bool RoutineScheduler::Ready(const Routine& r, Phase phase) const {
-    if (r.wait == Wait::FixedStep) return phase == Phase::FixedStep;
-    if (r.wait == Wait::EndOfFrame) return phase == Phase::EndOfFrame;
-    // Every other wait is tested once per frame, never in the frame it began.
-    if (phase != Phase::Frame || r.frame == Time::frameCount()) return false;
+// Files the routine under what it now waits for. The routine the frame walk is stepping
+// stays in walk order; any other joins the unordered arrivals.
+void RoutineScheduler::Place(std::uint32_t index) {
+    const Routine& r = slots_[index];
+    const Entry e{r.seq, index};
     switch (r.wait) {
-        case Wait::Frame: return true;
+        case Wait::Scaled: Push(scaled_, r.until, e); break;
+        case Wait::Real: Push(real_, r.until, e); break;
+        case Wait::EndOfFrame: endOfFrame_.push_back(e); break;
+        case Wait::FixedStep: fixedStep_.push_back(e); break;
+        default: (index == visiting_ ? frameKept_ : frameJoined_).push_back(e);
+    }
+}
+
+void RoutineScheduler::Push(std::vector<Timer>& timers, double until, Entry entry) {
+    timers.push_back({until, entry});
+    std::push_heap(timers.begin(), timers.end(), LaterDue<Timer>);
+}
+
+// Moves the timers due by `now` to the frame's arrivals; stopped ones are dropped.
+void RoutineScheduler::TakeDue(std::vector<Timer>& timers, double now) {
+    while (!timers.empty() && timers.front().until <= now) {
+        std::pop_heap(timers.begin(), timers.end(), LaterDue<Timer>);
+        if (Waiting(timers.back().entry)) frameJoined_.push_back(timers.back().entry);
+        timers.pop_back();
+    }
+}
+
+// The per-frame waits but one frame (the walk tests that itself): tested once per frame,
+// never in the frame they began.
+bool RoutineScheduler::Ready(const Entry& e) {
+    Routine& r = slots_[e.index];
+    if (r.frame == frame_) return false;
+    switch (r.wait) {
         case Wait::Scaled: return Time::timeAsDouble() >= r.until;
         case Wait::Real: return Time::realtimeSinceStartupAsDouble() >= r.until;
-        case Wait::Until: return r.condition();
-        case Wait::While: return !r.condition();
+        case Wait::Until: return Test(e) == true;
+        case Wait::While: return Test(e) == false;
         case Wait::Routine: return !IsRunning(r.other);
         case Wait::Operation: return r.operation->isDone();
         default: return false;
     }
 }
 
+// The condition runs out of its slot: it may start routines (the slots move) or stop its own.
+bool RoutineScheduler::Test(const Entry& e) {
+    std::function<bool()> condition = std::move(slots_[e.index].condition);
+    const bool result = condition();
+    if (Waiting(e)) slots_[e.index].condition = std::move(condition);
+    return result;
+}
+
 void RoutineScheduler::Resume(Phase phase) {
-    ++walking_;
-    // Routines started during the walk have already run their first step: not resumed now.
-    const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = order_[i];
-        Routine& r = slots_[index];
-        if (!r.alive) continue;
-        if (!r.owner) {  // its object is gone
-            End(index);
+    frame_ = Time::frameCount();
+    switch (phase) {
+        case Phase::FixedStep: ResumeEach(fixedStep_); break;
+        case Phase::EndOfFrame: ResumeEach(endOfFrame_); break;
+        case Phase::Frame: ResumeFrame(); break;
+    }
+}
+
+// Every routine in `list` resumes, in start order. Those that wait for the same phase again
+// go into the emptied list: they resume in the next walk, as do routines started meanwhile.
+void RoutineScheduler::ResumeEach(std::vector<Entry>& list) {
+    walk_.swap(list);
+    if (!std::is_sorted(walk_.begin(), walk_.end(), BySeq<Entry>))
+        std::sort(walk_.begin(), walk_.end(), BySeq<Entry>);
+    for (const Entry& e : walk_)
+        if (Waiting(e)) Step(e.index);
+    walk_.clear();
+}
+
+// The frame's walk in start order: the routines kept from the last walk, merged with those
+// that joined since and the timers now due.
+void RoutineScheduler::GatherFrameWalk() {
+    TakeDue(scaled_, Time::timeAsDouble());
+    TakeDue(real_, Time::realtimeSinceStartupAsDouble());
+    if (frameJoined_.empty()) {
+        walk_.swap(frameKept_);
+        return;
+    }
+    if (!std::is_sorted(frameJoined_.begin(), frameJoined_.end(), BySeq<Entry>))
+        std::sort(frameJoined_.begin(), frameJoined_.end(), BySeq<Entry>);
+    std::merge(frameKept_.begin(), frameKept_.end(), frameJoined_.begin(), frameJoined_.end(),
+               std::back_inserter(walk_), BySeq<Entry>);
+    frameKept_.clear();
+    frameJoined_.clear();
+}
+
+void RoutineScheduler::ResumeFrame() {
+    GatherFrameWalk();
+    for (const Entry& e : walk_) {
+        if (!Waiting(e)) continue;
+        bool ready = false;
+        if (slots_[e.index].wait == Wait::Frame) {
+            ready = slots_[e.index].frame != frame_;  // no user code to guard against
+        } else {
+            try {
+                ready = Ready(e);
+            } catch (...) {
+                Log::CurrentException();
+                End(e.index);
+                continue;
+            }
+            // A condition may have stopped its own routine.
+            if (!Waiting(e)) continue;
+        }
+        if (!ready) {
+            frameKept_.push_back(e);
             continue;
         }
-        bool ready = false;
-        try {
-            ready = Ready(r, phase);
-        } catch (...) {
-            Log::CurrentException();
-            End(index);
-        }
-        if (ready) Step(index);
+        visiting_ = e.index;
+        Step(e.index);
+        visiting_ = OwnedRoutines::kNone;
     }
-    --walking_;
-    if (walking_ == 0) Sweep();
+    walk_.clear();
 }
 
 }  // namespace engine

@@ -1,25 +1,37 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 
 namespace engine {
 
 class Component;
 
+/// The routines a component owns, as the scheduler links them (first and last started).
+struct OwnedRoutines {
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    std::uint32_t first = kNone;
+    std::uint32_t last = kNone;
+};
+
 /// Runs frame routines: keeps each routine's stack of nested enumerators and what it waits
-/// for, and resumes it in the frame phase its wait belongs to. Routines resume in the order
-/// they were started; stopping marks a routine, and marked routines are swept after a walk.
+/// for, and resumes it in the frame phase its wait belongs to. Routines are kept by what
+/// they wait for (a list per phase, a heap per clock for timers), so a phase touches only
+/// the routines that may resume in it; within a phase they resume in the order they were
+/// started. Each component's routines are linked, so stopping them costs only their own.
 class RoutineScheduler {
 public:
     enum class Phase { FixedStep, Frame, EndOfFrame };
 
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// Starts `body` for `owner` (never null) and runs its first step at once.
     RoutineHandle Start(Component* owner, std::shared_ptr<IEnumerator> body);
     void Stop(RoutineHandle handle);
     /// Stops the routine of `owner` started with `body` (any owner when null).
@@ -33,36 +45,46 @@ public:
 private:
     enum class Wait : std::uint8_t { Frame, Scaled, Real, EndOfFrame, FixedStep, Until, While, Routine, Operation };
 
-    struct Routine {
-        Ref<Component> owner;
-        const Component* ownerKey = nullptr;
-        std::vector<std::shared_ptr<IEnumerator>> stack;
-        Wait wait = Wait::Frame;
-        double until = 0;
-        std::uint64_t frame = 0;
-        std::function<bool()> condition;
-        RoutineHandle other;
-        std::shared_ptr<AsyncOperation> operation;
-        std::uint32_t generation = 0;
-        bool alive = false;
+    struct Routine;
+    /// A routine waiting in one of the lists: `seq` orders by start and tells a stale entry.
+    struct Entry {
+        std::uint64_t seq;
+        std::uint32_t index;
+    };
+    struct Timer {
+        double until;
+        Entry entry;
     };
 
     void Step(std::uint32_t index);
     void SetWait(Routine& routine, Yield&& yield);
-    bool Ready(const Routine& routine, Phase phase) const;
+    void Place(std::uint32_t index);
+    bool Ready(const Entry& entry);
+    bool Test(const Entry& entry);
+    bool Waiting(const Entry& entry) const;
+    static void Push(std::vector<Timer>& timers, double until, Entry entry);
+    void TakeDue(std::vector<Timer>& timers, double now);
     void End(std::uint32_t index);
-    template <typename Match>
-    void EndWhere(Match&& matches);
-    void Sweep();
+    void Release(std::uint32_t index);
+    void Link(Component& owner, std::uint32_t index);
+    void Unlink(std::uint32_t index);
+    void ResumeEach(std::vector<Entry>& list);
+    void ResumeFrame();
+    void GatherFrameWalk();
 
-    // A deque keeps every routine in place while routines started by a step or a wait
-    // condition are appended.
-    std::deque<Routine> slots_;
+    std::vector<Routine> slots_;
     std::vector<std::uint32_t> free_;
-    std::vector<std::uint32_t> order_;
+    std::vector<Timer> scaled_, real_;  // min-heaps by due time
+    // Routines tested once per frame: those kept from the last walk (in start order) and
+    // those that joined since (in any order).
+    std::vector<Entry> frameKept_, frameJoined_;
+    std::vector<Entry> fixedStep_, endOfFrame_;
+    std::vector<Entry> walk_;  // the list being walked, kept for its storage
+    Yield next_;               // what the stepping enumerator waits for, kept for its storage
+    std::uint32_t visiting_ = OwnedRoutines::kNone;  // the routine the frame walk is stepping
+    std::uint64_t nextSeq_ = 1;
+    std::uint64_t frame_ = 0;  // the frame count, read once per call from outside
     std::size_t running_ = 0;
-    int walking_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace engine

@@ -115,7 +115,7 @@ bool Scene::isLoaded() const { return DataOf(handle_) && DataOf(handle_)->loaded
 const std::string& Scene::name() const { return DataOf(handle_) ? DataOf(handle_)->name : Empty(); }
 const std::string& Scene::path() const { return DataOf(handle_) ? DataOf(handle_)->path : Empty(); }
 int Scene::buildIndex() const { return DataOf(handle_) ? DataOf(handle_)->buildIndex : -1; }
-int Scene::rootCount() const { return DataOf(handle_) ? static_cast<int>(DataOf(handle_)->roots.size()) : 0; }
+int Scene::rootCount() const { return DataOf(handle_) ? DataOf(handle_)->rootCount() : 0; }
 std::vector<SceneObject*> Scene::GetRootGameObjects() const {
     return World::Exists() ? World::Get().scenes().Roots(handle_) : std::vector<SceneObject*>{};
 }

@@ -101,7 +101,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
-    int sceneHandle_ = 0;  ///< meaningful on roots only
+    int sceneHandle_ = 0;     ///< meaningful on roots only
+    std::size_t rootPlace_ = 0;  ///< its place in the scene's roots; meaningful on roots only
     SceneObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -12,6 +12,22 @@
 #include "engine/World.hpp"
 
 namespace engine {
+namespace {
+
+// Searches from both ends at once: objects mostly go in the order they were made, or in the
+// reverse order, so either way the search is short.
+template <typename List>
+auto FindOwned(List& list, const SceneObject& object) {
+    auto front = list.begin(), back = list.end();
+    while (front != back) {
+        if (front->get() == &object) return front;
+        if ((--back)->get() == &object) return back;
+        if (front != back) ++front;
+    }
+    return list.end();
+}
+
+}  // namespace
 
 struct SceneRegistry::Pending {
     std::shared_ptr<AsyncOperation> operation;
@@ -75,7 +91,8 @@ std::vector<Scene> SceneRegistry::Loaded() const {
 std::vector<SceneObject*> SceneRegistry::Roots(int handle) const {
     std::vector<SceneObject*> roots;
     if (const Data* s = Find(handle))
-        for (auto& r : s->roots) roots.push_back(r.get());
+        for (auto& r : s->roots)
+            if (r) roots.push_back(r.get());
     return roots;
 }
 
@@ -170,7 +187,7 @@ void SceneRegistry::Activate(Pending& load) {
     if (load.document) ContentReader::BuildScene(*load.document, Get(handle)->path, handle);
     const Data& loaded = *Get(handle);
     Log::Info("Loaded scene " + loaded.name + " (build index " + std::to_string(loaded.buildIndex) + ", " +
-              std::to_string(loaded.roots.size()) + " root objects)");
+              std::to_string(loaded.rootCount()) + " root objects)");
     SceneManager::RaiseLoaded(Scene(handle), load.mode);
 }
 
@@ -211,16 +228,24 @@ void SceneRegistry::AddRoot(std::unique_ptr<SceneObject> object, int handle) {
         scene = Get(active_);
     }
     object->sceneHandle_ = scene->handle;
+    object->rootPlace_ = scene->roots.size();
     scene->roots.push_back(std::move(object));
 }
 
+// Constant time: the root leaves an empty place, and the places are closed once they are
+// half the list, so a scene emptied root by root is emptied in linear time.
 std::unique_ptr<SceneObject> SceneRegistry::TakeRoot(SceneObject& object) {
-    Data* scene = Get(object.sceneHandle_);
-    auto& roots = scene->roots;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &object; });
-    auto owned = std::move(*it);
-    roots.erase(it);
+    Data& scene = *Get(object.sceneHandle_);
+    auto owned = std::move(scene.roots[object.rootPlace_]);
+    ++scene.emptyPlaces;
+    if (2 * scene.emptyPlaces > scene.roots.size()) ClosePlaces(scene);
     return owned;
+}
+
+void SceneRegistry::ClosePlaces(Data& scene) {
+    std::erase(scene.roots, nullptr);
+    for (std::size_t i = 0; i < scene.roots.size(); ++i) scene.roots[i]->rootPlace_ = i;
+    scene.emptyPlaces = 0;
 }
 
 void SceneRegistry::MoveRoot(SceneObject& object, int handle) {
@@ -230,22 +255,25 @@ void SceneRegistry::MoveRoot(SceneObject& object, int handle) {
 
 int SceneRegistry::RootIndex(const SceneObject& object) const {
     const Data* scene = Find(object.sceneHandle_);
-    for (std::size_t i = 0; scene && i < scene->roots.size(); ++i)
-        if (scene->roots[i].get() == &object) return static_cast<int>(i);
-    return -1;
+    if (!scene || object.parent_) return -1;
+    const auto& roots = scene->roots;
+    return static_cast<int>(std::count_if(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(object.rootPlace_),
+                                          [](const auto& r) { return r != nullptr; }));
 }
 
 void SceneRegistry::SetRootIndex(SceneObject& object, int index) {
     auto owned = TakeRoot(object);
-    auto& roots = Get(object.sceneHandle_)->roots;
-    index = std::clamp(index, 0, static_cast<int>(roots.size()));
-    roots.insert(roots.begin() + index, std::move(owned));
+    Data& scene = *Get(object.sceneHandle_);
+    ClosePlaces(scene);
+    index = std::clamp(index, 0, static_cast<int>(scene.roots.size()));
+    scene.roots.insert(scene.roots.begin() + index, std::move(owned));
+    for (std::size_t i = static_cast<std::size_t>(index); i < scene.roots.size(); ++i) scene.roots[i]->rootPlace_ = i;
 }
 
 void SceneRegistry::Detach(SceneObject& object) {
     if (SceneObject* parent = object.parent_) {
         auto& siblings = parent->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
+        auto it = FindOwned(siblings, object);
         auto owned = std::move(*it);
         siblings.erase(it);
         return;  // owned goes out of scope here
@@ -255,10 +283,13 @@ void SceneRegistry::Detach(SceneObject& object) {
 
 void SceneRegistry::ForEachRoot(const std::function<void(SceneObject&)>& visit) {
     std::vector<SceneObject*> roots;
+    auto collect = [&](const Data& scene) {
+        for (auto& r : scene.roots)
+            if (r) roots.push_back(r.get());
+    };
     for (auto& s : scenes_)
-        if (s->handle != kPersistentHandle)
-            for (auto& r : s->roots) roots.push_back(r.get());
-    for (auto& r : scenes_.front()->roots) roots.push_back(r.get());
+        if (s->handle != kPersistentHandle) collect(*s);
+    collect(*scenes_.front());
     for (SceneObject* r : roots) visit(*r);
 }
 
@@ -267,15 +298,20 @@ void SceneRegistry::ForEachRoot(const std::function<void(SceneObject&)>& visit) 
 // without hooks rather than looping for ever.
 void SceneRegistry::DestroyRoots(Data& scene) {
     World& world = World::Get();
-    for (int pass = 0; pass < 4 && !scene.roots.empty(); ++pass) {
+    for (int pass = 0; pass < 4 && scene.rootCount() > 0; ++pass) {
         std::vector<Ref<SceneObject>> roots;
-        for (auto& r : scene.roots) roots.emplace_back(r.get());
+        for (auto& r : scene.roots)
+            if (r) roots.emplace_back(r.get());
         for (auto it = roots.rbegin(); it != roots.rend(); ++it)
             if (SceneObject* root = it->get()) world.DestroyNow(*root);
     }
-    if (scene.roots.empty()) return;
+    if (scene.rootCount() == 0) return;
     Log::Warning("Objects made while scene " + scene.name + " was emptied were released without their hooks");
-    while (!scene.roots.empty()) world.DestroyNow(*scene.roots.back(), false);
+    for (auto& roots = scene.roots;;) {
+        for (; !roots.empty() && !roots.back(); --scene.emptyPlaces) roots.pop_back();
+        if (roots.empty()) break;
+        world.DestroyNow(*roots.back(), false);
+    }
 }
 
 void SceneRegistry::DestroyAll() {

@@ -61,7 +61,10 @@ public:
         std::string path;
         int buildIndex = -1;
         bool loaded = false;
+        /// In order; a root taken out leaves an empty place until the places are closed.
         std::vector<std::unique_ptr<SceneObject>> roots;
+        std::size_t emptyPlaces = 0;
+        int rootCount() const { return static_cast<int>(roots.size() - emptyPlaces); }
     };
 
 private:
@@ -71,6 +74,7 @@ private:
     void Activate(Pending& load);
     void Unload(int handle);
     void DestroyRoots(Data& scene);
+    static void ClosePlaces(Data& scene);
     void ChangeActive(int handle);
 
     std::string content_;

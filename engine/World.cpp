@@ -120,7 +120,7 @@ void World::CallHook(Component& component, Hook&& hook) {
     }
 }
 
-void World::Walk(std::vector<Component*>& list, void (Component::*hook)()) {
+void World::Walk(const FrameList& list, void (Component::*hook)()) {
     // Components added during the walk wait for the next frame; removed ones are nulled.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -130,24 +130,24 @@ void World::Walk(std::vector<Component*>& list, void (Component::*hook)()) {
 }
 
 void World::RunStarts() {
-    std::vector<Ref<Component>> waiting;
+    startsLeft_.clear();
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            waiting.push_back(c);
+            startsLeft_.push_back(c);
             continue;
         }
         c->started_ = true;
         CallHook(*c, [](Component& x) { x.Start(); });
     }
-    pendingStart_ = std::move(waiting);
+    pendingStart_.swap(startsLeft_);
 }
 
 void World::Attached(Component& c) {
-    if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
-    if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
-    if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
+    if (c.hooks_ & kHookUpdate) updaters_.Add(c);
+    if (c.hooks_ & kHookLateUpdate) lateUpdaters_.Add(c);
+    if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.Add(c);
     // Creation hooks wait for an open batch to end, and for an inactive object to activate.
     if (batch_ > 0 || !c.gameObject().activeInHierarchy()) return;
     Awaken(c);
@@ -238,30 +238,30 @@ void World::Destroy(Object& target, float delay) {
 }
 
 void World::ProcessDestroyQueue() {
+    if (destroyQueue_.empty()) return;
     const double now = Time::timeAsDouble();
-    std::vector<PendingDestroy> later;
-    auto due = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& entry : due) {
-        if (entry.due > now) later.push_back(std::move(entry));
+    destroyDue_.swap(destroyQueue_);
+    // Objects destroyed by destroy hooks land in destroyQueue_ and go next frame, before the
+    // ones not yet due.
+    std::size_t later = 0;
+    for (auto& entry : destroyDue_) {
+        if (entry.due > now) destroyDue_[later++] = std::move(entry);
         else if (Object* target = entry.target.get()) DestroyNow(*target);
     }
-    // Objects destroyed by destroy hooks land in destroyQueue_ and go next frame.
-    destroyQueue_.insert(destroyQueue_.end(), later.begin(), later.end());
+    destroyQueue_.insert(destroyQueue_.end(), destroyDue_.begin(), destroyDue_.begin() + later);
+    destroyDue_.clear();
 }
 
 void World::Unlist(Component& c) {
-    for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
-        for (auto& entry : *list)
-            if (entry == &c) entry = nullptr;
-    listsDirty_ = true;
+    updaters_.Remove(c);
+    lateUpdaters_.Remove(c);
+    fixedUpdaters_.Remove(c);
 }
 
 void World::SweepLists() {
-    if (!listsDirty_) return;
-    for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
-        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
-    listsDirty_ = false;
+    updaters_.Sweep();
+    lateUpdaters_.Sweep();
+    fixedUpdaters_.Sweep();
 }
 
 void World::DestroyNow(Object& target, bool runHooks) {

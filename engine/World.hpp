@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Clock.hpp"
+#include "engine/FrameList.hpp"
 #include "engine/Object.hpp"
 #include "engine/RoutineScheduler.hpp"
 
@@ -81,7 +82,7 @@ private:
     void Awaken(Component& component);
     void RefreshActivation(SceneObject& object, bool parentActive);
     void RunStarts();
-    void Walk(std::vector<Component*>& list, void (Component::*hook)());
+    void Walk(const FrameList& list, void (Component::*hook)());
     void FixedSteps(double scaledDelta);
     void ProcessDestroyQueue();
     void Unlist(Component& component);
@@ -99,11 +100,12 @@ private:
     std::unique_ptr<IClock> clock_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneRegistry> scenes_;
-    std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
-    std::vector<Ref<Component>> pendingStart_;
-    std::vector<PendingDestroy> destroyQueue_;
+    FrameList updaters_{FrameList::kUpdate}, lateUpdaters_{FrameList::kLateUpdate},
+        fixedUpdaters_{FrameList::kFixedUpdate};
+    // The second vector of each pair is scratch, kept so that no frame allocates anew.
+    std::vector<Ref<Component>> pendingStart_, startsLeft_;
+    std::vector<PendingDestroy> destroyQueue_, destroyDue_;
     int batch_ = 0;
-    bool listsDirty_ = false;
     bool quitSent_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using engine::Action;
@@ -50,3 +52,40 @@ TEST(Delegate, CallsReachTheBoundFunction) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Named {
+    virtual ~Named() = default;
+    std::string name = "base";
+    virtual std::string Describe(std::string prefix) { return prefix + name; }
+    int Length(const std::string& text) const { return static_cast<int>(text.size() + name.size()); }
+};
+struct Counted {
+    int count = 0;
+    void Add(int n) { count += n; }
+};
+struct Both : Named, Counted {
+    Both() { name = "both"; }
+    std::string Describe(std::string prefix) override { return prefix + "override " + name; }
+};
+
+}  // namespace
+
+// Every way a member is reached: virtual (the override runs), through a second base (the
+// instance is adjusted), const, a class result, arguments by value and by reference.
+TEST(Delegate, MembersOfEveryShapeReachTheirInstance) {
+    Both both;
+    Named* asNamed = &both;
+    const engine::Delegate<std::string(std::string)> describe(asNamed, &Named::Describe);
+    EXPECT_EQ(describe("a "), "a override both");
+    const engine::Delegate<int(const std::string&)> length(static_cast<const Named*>(&both), &Named::Length);
+    EXPECT_EQ(length("abc"), 7);
+    Counted* asCounted = &both;
+    const engine::Delegate<void(int)> add(asCounted, &Counted::Add);
+    add(2);
+    add(3);
+    EXPECT_EQ(both.count, 5);
+    EXPECT_EQ(add, engine::Delegate<void(int)>(asCounted, &Counted::Add));
+    EXPECT_EQ(add.Target(), asCounted);
+}

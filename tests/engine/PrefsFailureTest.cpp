@@ -149,11 +149,11 @@ TEST_F(PrefsInFrames, FailedSaveIsReportedOnceAndRetriedEveryFrameUntilItLands) 
         bool waitsForTheLock;
     };
     const std::vector<Blocker> blockers{
-        {"another process reads the file",
+        {"another process writes the file",
          [](const fs::path& file) -> std::function<void()> {
-             auto reader = std::make_shared<RawConnection>(file);
-             reader->Exec("BEGIN; SELECT count(*) FROM prefs;");  // its read lock blocks the commit
-             return [reader] { reader->Exec("COMMIT"); };
+             auto writer = std::make_shared<RawConnection>(file);
+             writer->Exec("BEGIN IMMEDIATE");  // its write lock blocks the save
+             return [writer] { writer->Exec("COMMIT"); };
          },
          true},
         {"the disk is full",

@@ -229,7 +229,8 @@ TEST_F(PrefsTest, FileLockedByAnotherProcessIsLeftAlone) {
     Prefs::Close();
     {
         RawConnection writer(File());
-        writer.Exec("BEGIN EXCLUSIVE");
+        // A write-ahead log lets readers past a writer; an exclusive locking mode does not.
+        writer.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM prefs WHERE 0;");
         Prefs::Open(folder_);
         EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr(File().string())));
         EXPECT_TRUE(Prefs::FilePath().empty());
@@ -244,14 +245,14 @@ TEST_F(PrefsTest, FailedSaveRollsBackKeepsTheChangesAndALaterSaveRetries) {
     Prefs::Save();
     const int saves = Prefs::SaveCount();
     {
-        RawConnection reader(File());
-        reader.Exec("BEGIN; SELECT count(*) FROM prefs;");  // a read lock blocks the commit
+        RawConnection writer(File());
+        writer.Exec("BEGIN IMMEDIATE");  // another writer blocks the save
         Prefs::SetInt("a", 2);
         Prefs::Save();
         EXPECT_EQ(Prefs::SaveCount(), saves);
         EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr(sqlite3_errstr(SQLITE_BUSY))));
         EXPECT_EQ(Prefs::GetInt("a"), 2);
-        reader.Exec("COMMIT");
+        writer.Exec("COMMIT");
     }
     Prefs::Save();
     EXPECT_EQ(Prefs::SaveCount(), saves + 1);

@@ -205,3 +205,82 @@ TEST_F(Routines, ConditionThatStartsRoutinesKeepsWaitingSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wait is built inside the yield expression from a lambda too big for std::function's
+// own buffer: g++ 12 freed such a wait twice when it was an aggregate.
+Coroutine WaitOnBigCapture(const bool& open, const std::string& label) {
+    const int floor = 1, ceiling = 2;
+    co_yield engine::WaitUntil{[&open, &floor, &ceiling] { return open && floor < ceiling; }};
+    trace.push_back(label);
+}
+
+// Waits of every kind that end in the same frame resume in the order their routines began.
+TEST_F(Routines, WaitsOfEveryKindEndingTogetherResumeInStartOrder) {
+    bool open = false;
+    const std::string label = "condition";
+    host->StartRoutine(WaitOnBigCapture(open, label).Share());
+    host->StartRoutine(Ticker("s", engine::WaitForSeconds{0.06f}, 1).Share());
+    host->StartRoutine(Ticker("f", {}, 4).Share());
+    host->StartRoutine(Ticker("r", engine::WaitForSecondsRealtime{0.06f}, 1).Share());
+    host->StartRoutine(Ticker("w", engine::WaitWhile{[&] { return !open; }}, 1).Share());
+    Step(3);
+    trace.clear();
+    open = true;
+    Step();
+    EXPECT_THAT(trace, ElementsAre("condition", "s end5", "f end5", "r end5",
+                                   "w end5", "late"));
+}
+
+// Waits one frame, starts another routine, waits for the end of the frame, then one more frame.
+Coroutine Spawner(Host* host) {
+    co_yield {};
+    trace.push_back("spawn" + std::to_string(engine::Time::frameCount()));
+    host->StartRoutine(Ticker("c", {}, 2).Share());
+    co_yield engine::WaitForEndOfFrame{};
+    trace.push_back("spawner eof" + std::to_string(engine::Time::frameCount()));
+    co_yield {};
+    trace.push_back("spawner end" + std::to_string(engine::Time::frameCount()));
+}
+
+// A routine started by another's step waits for the next walk, then keeps its start order
+// among routines that changed what they wait for.
+TEST_F(Routines, RoutinesStartedDuringAWalkJoinItInStartOrderNextFrame) {
+    host->StartRoutine(Ticker("a", engine::WaitForSeconds{0.01f}, 2).Share());
+    host->StartRoutine(Spawner(host).Share());
+    host->StartRoutine(Ticker("b", {}, 3).Share());
+    trace.clear();
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("a2", "spawn2", "c2", "b2", "late", "spawner eof2",  //
+                                   "a end3", "spawner end3", "b3", "c3", "late",           //
+                                   "b end4", "c end4", "late"));
+}
+
+// Each component's routines are its own: stopping or destroying one owner leaves the others'
+// running in their order, and a body stopped by enumerator is stopped for its owner only.
+TEST_F(Routines, StoppingOneOwnersRoutinesLeavesTheOthers) {
+    auto* other = SceneObject::Create("Other")->AddComponent<Host>();
+    auto* third = SceneObject::Create("Third")->AddComponent<Host>();
+    const auto shared = Ticker("s", {}, 100).Share();
+    std::vector<engine::RoutineHandle> mine, theirs;
+    for (const char* name : {"a", "b"}) {
+        mine.push_back(host->StartRoutine(Ticker(std::string(name) + "1", {}, 100).Share()));
+        theirs.push_back(other->StartRoutine(Ticker(std::string(name) + "2", {}, 100).Share()));
+        third->StartRoutine(Ticker(std::string(name) + "3", {}, 100).Share());
+    }
+    other->StartRoutine(shared);
+    host->StopRoutine(shared);  // not the host's: keeps running
+    host->StopAllRoutines();
+    SceneObject::Destroy(&third->gameObject());
+    trace.clear();
+    Step();
+    for (const auto& h : mine) EXPECT_FALSE(h.IsRunning());
+    for (const auto& h : theirs) EXPECT_TRUE(h.IsRunning());
+    EXPECT_THAT(trace, ElementsAre("a22", "a32", "b22", "b32", "s2", "late", "late", "late")) << "destroyed at the end";
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a23", "b23", "s3", "late", "late"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Transform.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace {
@@ -98,6 +99,35 @@ TEST_F(Scenes, BrokenFilesAreReportedWithFileAndPlace) {
     EXPECT_NE(SceneObject::Find("Bad"), nullptr);
     EXPECT_NE(SceneObject::Find("After"), nullptr);
     EXPECT_EQ(CountLog("Error:"), 1) << ::testing::PrintToString(LogLines());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> RootNames(const Scene& scene) {
+    std::vector<std::string> names;
+    for (SceneObject* root : scene.GetRootGameObjects()) names.push_back(root->name());
+    return names;
+}
+
+// Roots destroyed in any order leave the others in order, with their indexes, however many go.
+TEST_F(Scenes, RootsKeepTheirOrderAndIndexesAsOthersAreDestroyed) {
+    const Scene scene = SceneManager::GetActiveScene();
+    const int before = scene.rootCount();
+    std::vector<SceneObject*> made;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) made.push_back(SceneObject::Create(name));
+    for (int i : {0, 2, 3}) SceneObject::Destroy(made[i]);
+    Step();
+    EXPECT_EQ(scene.rootCount(), before + 3);
+    auto names = RootNames(scene);
+    EXPECT_THAT(std::vector<std::string>(names.end() - 3, names.end()), ElementsAre("b", "e", "f"));
+    EXPECT_EQ(made[4]->transform().GetSiblingIndex(), before + 1);
+    made[5]->transform().SetSiblingIndex(before);
+    SceneObject::Create("g");
+    names = RootNames(scene);
+    EXPECT_THAT(std::vector<std::string>(names.end() - 4, names.end()), ElementsAre("f", "b", "e", "g"));
+    EXPECT_EQ(made[1]->transform().GetSiblingIndex(), before + 1);
 }
 
 }  // namespace
