@@ -84,7 +84,7 @@ void MediationManager::Finish(AdKind kind, AdOutcome outcome) {
 
 void MediationManager::Tell(const std::vector<InitializationListener>& listeners) {
     for (const auto& listener : listeners)
-        AdMediation::Raise(shared_from_this(), [listener, config = config_](MediationManager&) { listener(config); });
+        AdMediation::Raise([listener, config = config_] { listener(config); });
 }
 
 std::shared_ptr<AdView> MediationManager::GetAdView(BannerSize size) {
