@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "ads/AdsManager.hpp"
@@ -82,6 +83,8 @@ struct ConsentCase {
     const char* optOut;  ///< the connection's opt-out list
     bool sends;          ///< events reach the journal
 };
+
+void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
 
 class TenjinConsentTest : public TenjinProviderTest, public ::testing::WithParamInterface<ConsentCase> {};
 
