@@ -1,5 +1,10 @@
 #include "ads/AdsManager.hpp"
 
+#include <functional>
+#include <thread>
+#include <tuple>
+#include <type_traits>
+
 #include "ads/BaseBannerLifecycle.hpp"
 #include "ads/SmallBannerAdLifecycle.hpp"
 #include "ads/interop/AdsInterop.hpp"
@@ -42,6 +47,34 @@ std::string FlagsText(AdTypeFlags flags) {
         text += (text.empty() ? "" : ", ") + std::string(entry.name);
     }
     return text;
+}
+
+// A copy of an argument that can wait in the queue; a view is passed on by reference, as the
+// backend keeps it for the process.
+template <typename T>
+using Held = std::conditional_t<std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>,
+                                std::reference_wrapper<std::remove_reference_t<T>>, std::decay_t<T>>;
+
+// The backend may call back on a thread of its own, as real SDKs do; the manager's handlers
+// are main-thread code, so a call from elsewhere is queued for the main thread's next frame (in
+// the order it came). Made on the main thread.
+template <typename... Args>
+engine::Delegate<void(Args...)> OnMainThread(engine::Delegate<void(Args...)> handler) {
+    return [handler, main = std::this_thread::get_id()](Args... args) {
+        if (std::this_thread::get_id() == main) return handler(args...);
+        NextFrameCall::Add([handler, held = std::tuple<Held<Args>...>(args...)] { std::apply(handler, held); });
+    };
+}
+template <typename... Args>
+engine::Delegate<void(Args...)> OnMainThread(void (*handler)(Args...)) {
+    return OnMainThread(engine::Delegate<void(Args...)>(handler));
+}
+
+std::vector<AdsManager::InitializationListener> OnMainThread(
+    const std::vector<AdsManager::InitializationListener>& listeners) {
+    std::vector<AdsManager::InitializationListener> adapted;
+    for (const auto& listener : listeners) adapted.push_back(OnMainThread(listener));
+    return adapted;
 }
 
 }  // namespace
@@ -219,7 +252,7 @@ SafeEvent<void()>& AdsManager::OnRewardedClosed() { return state().OnRewardedClo
 void AdsManager::add_onAdManagerInitialized(const InitializationListener& listener) {
     if (!listener) return;
     if (state().current) {
-        AdMediation::NewBuilder().WithCompletionListener({listener}).Build();
+        AdMediation::NewBuilder().WithCompletionListener({OnMainThread(listener)}).Build();
         return;
     }
     state().pendingListeners.push_back(listener);
@@ -281,18 +314,20 @@ void AdsManager::CreateManager() {
             made = builder.WithEnabledAdTypes(static_cast<int>(enabled & formats))
                        .WithMediationExtras(kDataProcessingExtra, "LDU")
                        .WithMediationExtras(kAdvertiserTrackingExtra, denied ? "0" : "1")
-                       .WithCompletionListener(s.pendingListeners)
+                       .WithCompletionListener(OnMainThread(s.pendingListeners))
                        .Initialize();
         }))
         return;
     s.current = made;
     s.pendingListeners.clear();
+    // Callbacks from the backend's own thread reach the handlers through the next-frame queue.
+    NextFrameCall::CheckAgent();
 
     AdsInterop::add_OnEnabledAdsChanged(&CallEnabledAdsChanged);
     AdsInterop::add_OnMuteSoundsChanged(&CallMuteSoundsChanged);
     s.bannerView = made->GetAdView(s.bannerSize);
-    s.bannerView->OnImpression += &CallbackBannerImpression;
-    s.bannerView->OnFailed += &CallbackBannerFail;
+    s.bannerView->OnImpression += OnMainThread(&CallbackBannerImpression);
+    s.bannerView->OnFailed += OnMainThread(&CallbackBannerFail);
     SubscribePrimary(*made);
     if (AdMediation::settings().taggedAudience == platform::ads::Audience::Children)
         AdsInterop::set_isChildrenAudience(true);
@@ -303,13 +338,13 @@ void AdsManager::CreateManager() {
 }
 
 void AdsManager::SubscribePrimary(platform::ads::MediationManager& manager) {
-    manager.OnInterstitialAdImpression += &CallbackSaveImpression;
-    manager.OnRewardedAdImpression += &CallbackSaveImpression;
-    manager.OnInterstitialAdFailedToShow += &BackendInterstitialFail;
-    manager.OnInterstitialAdClosed += &BackendInterstitialClosed;
-    manager.OnRewardedAdFailedToShow += &BackendRewardFail;
-    manager.OnRewardedAdCompleted += &BackendRewardCompleted;
-    manager.OnRewardedAdClosed += &BackendRewardClosed;
+    manager.OnInterstitialAdImpression += OnMainThread(&CallbackSaveImpression);
+    manager.OnRewardedAdImpression += OnMainThread(&CallbackSaveImpression);
+    manager.OnInterstitialAdFailedToShow += OnMainThread(&BackendInterstitialFail);
+    manager.OnInterstitialAdClosed += OnMainThread(&BackendInterstitialClosed);
+    manager.OnRewardedAdFailedToShow += OnMainThread(&BackendRewardFail);
+    manager.OnRewardedAdCompleted += OnMainThread(&BackendRewardCompleted);
+    manager.OnRewardedAdClosed += OnMainThread(&BackendRewardClosed);
 }
 
 // The promo manager shows interstitials only; its initialisation does not tell the
@@ -325,8 +360,8 @@ void AdsManager::CreatePromo(platform::ads::ManagerBuilder& builder) {
         }))
         return;
     state().promo = made;
-    made->OnInterstitialAdFailedToShow += &BackendInterstitialFail;
-    made->OnInterstitialAdClosed += &BackendInterstitialClosed;
+    made->OnInterstitialAdFailedToShow += OnMainThread(&BackendInterstitialFail);
+    made->OnInterstitialAdClosed += OnMainThread(&BackendInterstitialClosed);
 }
 
 // Handlers.

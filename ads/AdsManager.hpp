@@ -31,7 +31,9 @@ class BaseBannerLifecycle;
 /// seconds after start-up, keeps the banner view, shows interstitial and rewarded adverts,
 /// turns the backend's callbacks into events, grants rewards without an advert while the
 /// rewarded kind is off, and forwards AdsInterop's state to the backend. The small banner's
-/// per-scene behaviour belongs to the banner lifecycle. Class-level; main thread only.
+/// per-scene behaviour belongs to the banner lifecycle. Class-level; main thread only — the
+/// backend may call back on a thread of its own, and its calls reach the handlers below on the
+/// main thread, in the order they came.
 class AdsManager {
 public:
     using Manager = std::shared_ptr<platform::ads::MediationManager>;
@@ -102,7 +104,8 @@ public:
     static SafeEvent<void()>& OnRewardedComplete();
     /// A rewarded advert closed or failed to show.
     static SafeEvent<void()>& OnRewardedClosed();
-    /// Told when the backend's initialisation completes; given to the backend at once when it exists.
+    /// Told on the main thread when the backend's initialisation completes; given to the backend at
+    /// once when it exists.
     static void add_onAdManagerInitialized(const InitializationListener& listener);
     static void remove_onAdManagerInitialized(const InitializationListener& listener);
 

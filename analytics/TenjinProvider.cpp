@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdsManager.hpp"
 #include "engine/ClassState.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
@@ -12,6 +13,7 @@
 namespace ZUV::Analytics {
 namespace {
 
+using ADS::AdsManager;
 using platform::analytics::AttributionSdk;
 using Utility::ZUVDebug;
 using Utility::ZUVDebugExtensions;
@@ -52,16 +54,31 @@ void SubscribeImpressions() {
     }
 }
 
+void OptInOut(AttributionSdk& sdk) {
+    const TenjinSettings& settings = state().settings;
+    if (settings.limitUserTracking) return sdk.OptOutParams({"advertising_id"});
+    if (!settings.IsConsentRequired || settings.ignoreConsentFlow) return sdk.OptIn();
+    if (settings.useCMPConsentFlow) return sdk.OptInOutUsingCMP();
+    if (settings.consentProvider && !settings.consentProvider->CheckOptInValue()) return sdk.OptOut();
+    sdk.OptIn();
+}
+
 }  // namespace
 
 TenjinSettings& TenjinProvider::settings() { return state().settings; }
 bool TenjinProvider::initialized() { return state().initialized; }
 
-void TenjinProvider::OnAdManagerInitCallback(bool consentRequired) {
+void TenjinProvider::Init() {
+    AdsManager::remove_onAdManagerInitialized(&OnAdManagerInitCallback);
+    AdsManager::add_onAdManagerInitialized(&OnAdManagerInitCallback);
+}
+
+void TenjinProvider::OnAdManagerInitCallback(const platform::ads::InitialConfiguration& config) {
+    AdsManager::remove_onAdManagerInitialized(&OnAdManagerInitCallback);
     State& s = state();
     if (s.started) return;
     s.started = true;
-    s.settings.IsConsentRequired = consentRequired;
+    s.settings.IsConsentRequired = config.isConsentRequired;
     if (s.settings.isIrldEnabled) add_OnInitialized(&SubscribeImpressions);
     InitAttribution();
 }
@@ -71,8 +88,7 @@ void TenjinProvider::InitAttribution() {
     EnsureCallbackObject();
     AttributionSdk& sdk = Sdk();
     sdk.SetAppStoreType(s.settings.appStoreType);
-    if (s.settings.limitUserTracking) sdk.OptOutParams({"advertising_id"});
-    else sdk.OptIn();
+    OptInOut(sdk);
     sdk.Connect();
     s.initialized = true;
     ZUVDebugExtensions::Log(ZUVDebug::Analytics, "Tenjin provider initialized");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "analytics/ConsentProvider.hpp"
 
 namespace ZUV::Analytics {
 
@@ -16,6 +19,8 @@ struct TenjinSettings {
     bool isIrldEnabled = false;  ///< report impression-level advert revenue
     bool useCMPConsentFlow = false;
     int appStoreType = 1;  ///< 1 Google Play, 2 Amazon
+    /// Asked whether tracking is consented when the user's region requires consent.
+    std::shared_ptr<const ConsentProvider> consentProvider = std::make_shared<ConsentProvider>();
     /// Set at run time from the ad backend's start.
     bool IsConsentRequired = false;
 

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.hpp"
 #include "ads/AdsTypes.hpp"
 #include "analytics/AnalyticsFirebase.hpp"
+#include "analytics/TenjinProvider.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"
@@ -63,6 +64,8 @@ void RegisterGame() {
     // Not behind the static start-up gate.
     engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::Analytics::AnalyticsFirebase::kStartupHook,
                               &ZUV::Analytics::AnalyticsFirebase::Subscribe);
+    engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::Analytics::TenjinProvider::kStartupHook,
+                              &ZUV::Analytics::TenjinProvider::Init);
 }
 
 }  // namespace Game

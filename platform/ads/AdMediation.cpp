@@ -12,22 +12,31 @@
 #include "engine/Component.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
+#include "platform/IabConsent.hpp"
 #include "platform/ads/AdView.hpp"
+#include "platform/ads/CallbackWorker.hpp"
 #include "platform/ads/ManagerBuilder.hpp"
 #include "platform/ads/MediationManager.hpp"
 
 namespace platform::ads {
 namespace {
 
-// The SDK's own persistent object: it raises the SDK's events on the main thread.
+// The SDK's own persistent object: its work runs in the frame's update, and the frame's end
+// waits for the callbacks it handed to the worker thread.
 class AdMediationEvents final : public engine::Component {
 public:
     void Update() override { AdMediation::Pump(engine::Time::realtimeSinceStartupAsDouble()); }
+    void LateUpdate() override { AdMediation::WaitForCallbacks(); }
 };
+
+// One character per purpose of the consent framework, '1' for consented.
+constexpr const char* kAllPurposes = "1111111111";
+constexpr const char* kNoPurposes = "0000000000";
 
 // Reads one field of the defaults; a field of the wrong kind is named and keeps its default.
 template <typename T>
@@ -73,6 +82,8 @@ struct AdMediation::State {
     double intervalStart = -std::numeric_limits<double>::infinity();
     bool showing = false;
     engine::Ref<engine::SceneObject> events;
+    // Last: destroyed first, so that no callback in flight outlives the managers.
+    std::unique_ptr<CallbackWorker> worker = std::make_unique<CallbackWorker>();
 };
 
 AdMediation::State& AdMediation::state() {
@@ -89,6 +100,7 @@ AdMediation::State& AdMediation::state() {
         }
         Read(values, "", "interstitialInterval", fresh.settings.interstitialInterval);
         Read(values, "", "userConsent", fresh.settings.userConsent);
+        Read(values, "", "isConsentRequired", fresh.settings.isConsentRequired);
         Read(values, "", "taggedAudience", fresh.settings.taggedAudience);
         Read(values, "", "isDebugMode", fresh.settings.isDebugMode);
         Read(values, "", "defaultAllowedFormats", fresh.preset.defaultAllowedFormats);
@@ -96,6 +108,7 @@ AdMediation::State& AdMediation::state() {
         Read(values, "", "initialBannerSize", fresh.preset.initialBannerSize);
         Read(values, "", "initSeconds", fresh.preset.initSeconds);
         Read(values, "", "supported", fresh.preset.supported);
+        Read(values, "", "callbacksOnWorkerThread", fresh.preset.callbacksOnWorkerThread);
         if (const auto kinds = values.find("kinds"); kinds != values.end() && kinds->is_object())
             for (auto& [kind, behaviour] : fresh.preset.kinds) ReadKind(*kinds, kind, behaviour);
         return fresh;
@@ -182,6 +195,23 @@ void AdMediation::set_showing(bool showing) { state().showing = showing; }
 void AdMediation::Pump(double now) {
     // A copy: an event handler may make another manager meanwhile.
     for (const auto& manager : std::vector(state().managers)) manager->Pump(now);
+    state().worker->Start();
+}
+
+void AdMediation::WaitForCallbacks() { state().worker->Wait(); }
+
+void AdMediation::Raise(std::function<void()> callback) {
+    if (preset().callbacksOnWorkerThread) state().worker->Queue(std::move(callback));
+    else callback();
+}
+
+InitialConfiguration AdMediation::CompleteInitialization() {
+    const Settings& s = settings();
+    engine::Prefs::SetInt(IabConsent::kGdprAppliesKey, s.isConsentRequired ? 1 : 0);
+    if (s.isConsentRequired && s.userConsent != ConsentStatus::Undefined)
+        engine::Prefs::SetString(IabConsent::kPurposeConsentsKey,
+                                 s.userConsent == ConsentStatus::Accepted ? kAllPurposes : kNoPurposes);
+    return {"", s.isConsentRequired, s.userConsent};
 }
 
 }  // namespace platform::ads

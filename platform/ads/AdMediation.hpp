@@ -1,17 +1,18 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ads/AdTypes.hpp"
+#include "platform/ads/ManagerBuilder.hpp"
 
 namespace platform::ads {
 
 class MediationManager;
-class ManagerBuilder;
 
 /// How the stand-in serves one advert kind.
 struct KindBehaviour {
@@ -27,8 +28,9 @@ struct KindBehaviour {
 /// made. It behaves like a real mediation SDK — initialisation and loads take time, shows end
 /// later through events, the interstitial interval holds interstitials back — and is driven
 /// from tests and sessions (readiness, the next outcome, the network of impressions). Its
-/// defaults come from the built-in resource "AdMediationSettings" when present. Events are
-/// raised on the main thread, from a persistent object's per-frame update. Main thread only.
+/// defaults come from the built-in resource "AdMediationSettings" when present. Its work runs
+/// on the main thread, in a persistent object's per-frame update; its callbacks are raised there
+/// too, or on its worker thread when the preset says so. Main thread only.
 class AdMediation {
 public:
     /// The global settings of the SDK.
@@ -36,6 +38,9 @@ public:
         double interstitialInterval = 20;  ///< real seconds between two interstitials
         bool allowInterstitialAdsWhenVideoCostAreLower = false;
         ConsentStatus userConsent = ConsentStatus::Undefined;
+        /// The user's region requires a data-processing consent; the consent flow then stores
+        /// its answer where consent readers look for it (IabConsent's preferences).
+        bool isConsentRequired = false;
         Audience taggedAudience = Audience::NotChildren;
         bool isDebugMode = false;
         bool isMutedAdSounds = false;
@@ -47,6 +52,7 @@ public:
         BannerSize initialBannerSize = BannerSize::AdaptiveBanner;
         double initSeconds = 1;                 ///< real seconds an initialisation takes
         bool supported = true;                  ///< false: initialisation throws NotSupportedError
+        bool callbacksOnWorkerThread = false;   ///< callbacks come from the SDK's own thread
         std::map<AdKind, KindBehaviour> kinds;  ///< Banner, Interstitial, Rewarded
     };
 
@@ -81,10 +87,14 @@ public:
     /// A full-screen advert of any manager is on screen.
     static bool IsShowing();
 
-    /// Runs what is due at real time `now` (called every frame by the SDK's own object).
+    /// Runs what is due at real time `now` (called every frame by the SDK's own object); the
+    /// callbacks it raises on the worker thread run from then until WaitForCallbacks.
     static void Pump(double now);
+    /// Waits for the callbacks in flight on the worker thread (called at every frame's end).
+    static void WaitForCallbacks();
 
 private:
+    friend class AdView;
     friend class ManagerBuilder;
     friend class MediationManager;
     struct State;
@@ -93,6 +103,16 @@ private:
     static std::shared_ptr<MediationManager> Adopt(const std::string& id, int formats,
                                                    std::map<std::string, std::string> extras);
     static void set_showing(bool showing);
+    /// Raises a callback: now, or on the worker thread in the preset's mode.
+    static void Raise(std::function<void()> callback);
+    /// Raises a callback of `source`, which lives until the callback has run.
+    template <typename T, typename F>
+    static void Raise(std::shared_ptr<T> source, F callback) {
+        Raise([source = std::move(source), callback = std::move(callback)] { callback(*source); });
+    }
+    /// A manager completed its initialisation: what its listeners are told. A required consent
+    /// is asked for first.
+    static InitialConfiguration CompleteInitialization();
     static void EnsureEventObject();
 };
 

@@ -58,11 +58,15 @@ void AdView::Pump(bool enabled, double now) {
     } else if (!loaded_ && now >= loadAt_) {
         loaded_ = behaviour.fills;
         loadAt_ = behaviour.fills ? -1 : now + behaviour.loadSeconds;
-        if (!loaded_ && active_) OnFailed.Invoke(*this, AdError::NoFill);
+        if (!loaded_ && active_)
+            AdMediation::Raise(shared_from_this(), [](AdView& self) { self.OnFailed.Invoke(self, AdError::NoFill); });
     }
     if (loaded_ && active_ && !impressed_) {
         impressed_ = true;
-        OnImpression.Invoke(*this, AdMetaData{AdKind::Banner, behaviour.network, behaviour.creative});
+        AdMediation::Raise(shared_from_this(),
+                           [meta = AdMetaData{AdKind::Banner, behaviour.network, behaviour.creative}](AdView& self) {
+                               self.OnImpression.Invoke(self, meta);
+                           });
     }
 }
 

@@ -11,8 +11,8 @@ namespace platform::ads {
 class MediationManager;
 
 /// The native banner of one format: loads while its manager has banners enabled, and reports
-/// an impression each time it is shown loaded.
-class AdView {
+/// an impression each time it is shown loaded (events on the SDK's callback thread).
+class AdView : public std::enable_shared_from_this<AdView> {
 public:
     explicit AdView(BannerSize size) : size_(size) {}
 

@@ -19,8 +19,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Told when a manager's initialisation completes: an empty error for success.
-using InitializationListener = engine::Delegate<void(const std::string& error)>;
+/// What a manager's completed initialisation reports.
+struct InitialConfiguration {
+    std::string error;                                       ///< why it failed; empty for success
+    bool isConsentRequired = false;                          ///< the user's region requires a data-processing consent
+    ConsentStatus consentStatus = ConsentStatus::Undefined;  ///< the user's answer so far
+};
+
+/// Told when a manager's initialisation completes, on the SDK's callback thread.
+using InitializationListener = engine::Delegate<void(const InitialConfiguration& config)>;
 
 /// Configures and initialises a mediation manager. The configuration calls return the builder.
 class ManagerBuilder {

@@ -53,14 +53,19 @@ void MediationManager::ShowAd(AdKind kind) {
     }
     const AdMetaData meta{kind, behaviour.network, behaviour.creative};
     Later(Now(), [this, kind, meta] {
-        (kind == AdKind::Interstitial ? OnInterstitialAdImpression : OnRewardedAdImpression).Invoke(meta);
+        AdMediation::Raise(shared_from_this(), [kind, meta](MediationManager& self) {
+            (kind == AdKind::Interstitial ? self.OnInterstitialAdImpression : self.OnRewardedAdImpression).Invoke(meta);
+        });
     });
     Later(Now() + behaviour.showSeconds, [this, kind, outcome] { Finish(kind, outcome); });
 }
 
 void MediationManager::FailToShow(AdKind kind, const std::string& error) {
     Later(Now(), [this, kind, error] {
-        (kind == AdKind::Interstitial ? OnInterstitialAdFailedToShow : OnRewardedAdFailedToShow).Invoke(error);
+        AdMediation::Raise(shared_from_this(), [kind, error](MediationManager& self) {
+            (kind == AdKind::Interstitial ? self.OnInterstitialAdFailedToShow : self.OnRewardedAdFailedToShow)
+                .Invoke(error);
+        });
     });
 }
 
@@ -68,11 +73,18 @@ void MediationManager::Finish(AdKind kind, AdOutcome outcome) {
     AdMediation::set_showing(false);
     if (kind == AdKind::Interstitial) {
         AdMediation::RestartInterstitialInterval();
-        OnInterstitialAdClosed.Invoke();
-        return;
+        return AdMediation::Raise(shared_from_this(),
+                                  [](MediationManager& self) { self.OnInterstitialAdClosed.Invoke(); });
     }
-    if (outcome == AdOutcome::Completed) OnRewardedAdCompleted.Invoke();
-    OnRewardedAdClosed.Invoke();
+    AdMediation::Raise(shared_from_this(), [outcome](MediationManager& self) {
+        if (outcome == AdOutcome::Completed) self.OnRewardedAdCompleted.Invoke();
+        self.OnRewardedAdClosed.Invoke();
+    });
+}
+
+void MediationManager::Tell(const std::vector<InitializationListener>& listeners) {
+    for (const auto& listener : listeners)
+        AdMediation::Raise([listener, config = config_] { listener(config); });
 }
 
 std::shared_ptr<AdView> MediationManager::GetAdView(BannerSize size) {
@@ -101,7 +113,7 @@ void MediationManager::AddListeners(const std::vector<InitializationListener>& l
         return;
     }
     // Already initialised: told on the next frame, as the SDK tells every completion.
-    for (const auto& listener : listeners) Later(Now(), [listener] { listener(""); });
+    Later(Now(), [this, listeners] { Tell(listeners); });
 }
 
 void MediationManager::Later(double at, std::function<void()> action) { pending_.push_back({at, std::move(action)}); }
@@ -111,7 +123,8 @@ void MediationManager::Pump(double now) {
     const auto self = shared_from_this();
     if (!initialized_ && now >= initAt_) {
         initialized_ = true;
-        for (const auto& listener : std::exchange(listeners_, {})) listener("");
+        config_ = AdMediation::CompleteInitialization();
+        Tell(std::exchange(listeners_, {}));
     }
     if (!initialized_) return;
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) PumpLoad(kind, units_[kind], now);

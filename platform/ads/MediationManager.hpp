@@ -15,8 +15,8 @@ namespace platform::ads {
 class AdView;
 
 /// One mediation manager: loads its enabled kinds, reports readiness and shows full-screen
-/// adverts, whose results arrive only through its events, on later frames. Made by
-/// ManagerBuilder::Initialize.
+/// adverts, whose results arrive only through its events, on later frames and on the SDK's
+/// callback thread. Made by ManagerBuilder::Initialize.
 class MediationManager : public std::enable_shared_from_this<MediationManager> {
 public:
     MediationManager(std::string id, int enabledFormats);
@@ -68,6 +68,8 @@ private:
     void PumpLoad(AdKind kind, Unit& unit, double now);
     void Later(double at, std::function<void()> action);
     void FailToShow(AdKind kind, const std::string& error);
+    /// Tells `listeners` the completed initialisation.
+    void Tell(const std::vector<InitializationListener>& listeners);
     void Finish(AdKind kind, AdOutcome outcome);
 
     std::string id_;
@@ -76,6 +78,7 @@ private:
     std::vector<InitializationListener> listeners_;
     std::map<std::string, std::string> extras_;
     std::vector<Pending> pending_;
+    InitialConfiguration config_;  ///< what the completed initialisation reported
     double initAt_ = -1;
     bool initialized_ = false;
     bool appReturnAds_ = false;

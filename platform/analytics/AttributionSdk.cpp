@@ -4,10 +4,15 @@
 #include <memory>
 
 #include "engine/ClassState.hpp"
+#include "engine/Prefs.hpp"
+#include "platform/IabConsent.hpp"
 #include "platform/analytics/EventJournal.hpp"
 
 namespace platform::analytics {
 namespace {
+
+// The opt-out of every parameter.
+constexpr const char* kAll = "all";
 
 struct Instances {
     std::map<std::string, std::unique_ptr<AttributionSdk>> byKey;
@@ -36,6 +41,15 @@ void AttributionSdk::OptIn() {
     optedOut_.clear();
 }
 
+void AttributionSdk::OptOut() { OptOutParams({kAll}); }
+
+void AttributionSdk::OptInOutUsingCMP() {
+    const bool applies = engine::Prefs::GetInt(IabConsent::kGdprAppliesKey, 0) == 1;
+    const std::string purposes = engine::Prefs::GetString(IabConsent::kPurposeConsentsKey);
+    if (!applies || purposes.starts_with('1')) OptIn();
+    else OptOut();
+}
+
 void AttributionSdk::OptOutParams(const std::vector<std::string>& parameters) {
     optedIn_ = false;
     optedOut_ = parameters;
@@ -56,6 +70,7 @@ void AttributionSdk::SendEvent(const std::string& name) { Send(name, std::nullop
 void AttributionSdk::SendEvent(const std::string& name, const std::string& value) { Send(name, value); }
 
 void AttributionSdk::Send(const std::string& name, std::optional<std::string> value) {
+    if (optedOut_ == std::vector<std::string>{kAll}) return;
     if (connections_ == 0) queued_.emplace_back(name, std::move(value));
     else RecordEvent(name, value);
 }

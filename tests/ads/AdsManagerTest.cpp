@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads/interop/AdsInterop.hpp"
@@ -131,10 +132,54 @@ TEST_F(AdsManagerTest, ImpressionsKeepTheirNetworkAndCreativePerKind) {
     EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdKind::Banner), "");
 }
 
+TEST_F(AdsManagerTest, CallbacksFromTheBackendsOwnThreadRunOnTheMainThreadInOrderEachOnce) {
+    AdMediation::preset().callbacksOnWorkerThread = true;
+    const auto main = std::this_thread::get_id();
+    int offMain = 0;
+    const auto onMain = [&] { offMain += std::this_thread::get_id() != main; };
+    for (auto* event :
+         {&AdsManager::OnInterstitialClosed, &AdsManager::OnRewardedComplete, &AdsManager::OnRewardedClosed})
+        event() += onMain;
+    std::vector<bool> consentRequired;
+    AdMediation::settings().isConsentRequired = true;
+    AdsManager::add_onAdManagerInitialized([&](const platform::ads::InitialConfiguration& config) {
+        onMain();
+        consentRequired.push_back(config.isConsentRequired);
+    });
+    CreateBackend();
+    Step(2);
+    EXPECT_THAT(consentRequired, ElementsAre(true));
+
+    AdMediation::settings().interstitialInterval = 0;
+    std::vector<std::string> expected;
+    for (int round = 0; round < 12; ++round) {
+        const bool rewarded = round % 3 != 2;
+        const AdOutcome outcome = round % 3 == 0 ? AdOutcome::Completed : AdOutcome::Closed;
+        Ready(rewarded ? AdKind::Rewarded : AdKind::Interstitial);
+        if (rewarded) {
+            AdMediation::SetNextOutcome(AdKind::Rewarded, outcome);
+            ASSERT_TRUE(AskReward());
+            expected.insert(expected.end(), {"RewardedShown", outcome == AdOutcome::Completed ? "paid" : "not paid"});
+            if (outcome == AdOutcome::Completed) expected.push_back("RewardedComplete");
+            expected.push_back("RewardedClosed");
+        } else {
+            AdsManager::ShowInterstitial();
+            expected.insert(expected.end(), {"InterstitialShown", "InterstitialClosed"});
+        }
+        UntilClosed();
+    }
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(offMain, 0);
+    EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdKind::Rewarded), "TestRewarded(r-1)");
+    EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdKind::Interstitial), "TestInterstitials");
+    EXPECT_EQ(CountLog("Ignored "), 0) << "no callback came for an advert not on screen";
+}
+
 TEST_F(AdsManagerTest, CreationConfiguresTheBackendAndForwardsTheSharedState) {
     AdMediation::settings().userConsent = platform::ads::ConsentStatus::Denied;
     int initialised = 0;
-    AdsManager::add_onAdManagerInitialized([&](const std::string& error) { initialised += error.empty(); });
+    AdsManager::add_onAdManagerInitialized(
+        [&](const platform::ads::InitialConfiguration& config) { initialised += config.error.empty(); });
     CreateBackend();
     const auto& manager = *AdsManager::current();
     EXPECT_EQ(initialised, 1);
@@ -145,7 +190,8 @@ TEST_F(AdsManagerTest, CreationConfiguresTheBackendAndForwardsTheSharedState) {
     EXPECT_EQ(AdsManager::bannerSize(), ZUV::ADS::BannerSize::AdaptiveBanner);
     EXPECT_EQ(AdsManager::promo(), nullptr) << "one manager is configured";
 
-    AdsManager::add_onAdManagerInitialized([&](const std::string& error) { initialised += error.empty(); });
+    AdsManager::add_onAdManagerInitialized(
+        [&](const platform::ads::InitialConfiguration& config) { initialised += config.error.empty(); });
     Step();
     EXPECT_EQ(initialised, 2) << "a listener added later is told at once";
 

@@ -1,9 +1,12 @@
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
+#include "platform/IabConsent.hpp"
 #include "platform/ads/AdMediation.hpp"
 #include "platform/ads/AdView.hpp"
 #include "platform/ads/ManagerBuilder.hpp"
@@ -95,6 +98,56 @@ TEST_F(AdMediationTest, AShownInterstitialReportsLaterAndHoldsTheNextBackForTheI
     AdMediation::RestartInterstitialInterval();
     Advance(10);
     EXPECT_TRUE(manager->IsReadyAd(AdKind::Interstitial));
+}
+
+TEST_F(AdMediationTest, InitialisationReportsTheConsentAndStoresTheAnswerWhereConsentReadersLook) {
+    struct Case {
+        bool required;
+        ConsentStatus consent;
+        int applies;
+        const char* purposes;
+    };
+    const Case cases[] = {{false, ConsentStatus::Denied, 0, ""},
+                          {true, ConsentStatus::Undefined, 1, ""},
+                          {true, ConsentStatus::Accepted, 1, "1111111111"},
+                          {true, ConsentStatus::Denied, 1, "0000000000"}};
+    for (const Case& c : cases) {
+        engine::Prefs::DeleteAll();
+        AdMediation::settings().isConsentRequired = c.required;
+        AdMediation::settings().userConsent = c.consent;
+        // A manager of its own per case: each initialises afresh.
+        AdMediation::preset().managerIds = {"case-" + std::to_string(&c - cases)};
+        std::vector<InitialConfiguration> told;
+        AdMediation::NewBuilder()
+            .WithCompletionListener({[&](const InitialConfiguration& config) { told.push_back(config); }})
+            .Build();
+        Advance(0.6);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].isConsentRequired, c.required);
+        EXPECT_EQ(told[0].consentStatus, c.consent);
+        EXPECT_EQ(engine::Prefs::GetInt(platform::IabConsent::kGdprAppliesKey, -1), c.applies);
+        EXPECT_EQ(engine::Prefs::GetString(platform::IabConsent::kPurposeConsentsKey), c.purposes);
+    }
+}
+
+TEST_F(AdMediationTest, OnItsWorkerThreadCallbacksComeInOrderOffTheMainThreadBeforeTheFramesEnd) {
+    AdMediation::preset().callbacksOnWorkerThread = true;
+    const auto main = std::this_thread::get_id();
+    std::vector<bool> onMain;
+    const auto manager = Make();
+    manager->OnInterstitialAdClosed += [&] { onMain.push_back(std::this_thread::get_id() == main); };
+    AdMediation::NewBuilder()
+        .WithCompletionListener(
+            {[&](const InitialConfiguration&) { onMain.push_back(std::this_thread::get_id() == main); }})
+        .Build();
+    Advance(0.6);
+    AdMediation::SetReady(AdKind::Interstitial, true);
+    manager->ShowAd(AdKind::Interstitial);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("impression TestInterstitials"));
+    Advance(1);
+    EXPECT_THAT(journal, ElementsAre("impression TestInterstitials", "closed"));
+    EXPECT_THAT(onMain, ElementsAre(false, false));
 }
 
 TEST_F(AdMediationTest, TheNextOutcomesAreServedInOrderThenTheDefault) {
