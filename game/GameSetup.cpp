@@ -16,6 +16,7 @@
 #include "game/GameTypes.hpp"
 #include "game/SmallBannerLifecycle.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
+#include "platform/vehicle/VehicleTypes.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
@@ -28,6 +29,7 @@ void RegisterGame() {
     engine::RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     platform::ads::RegisterAdMediationTypes();
+    platform::vehicle::RegisterVehicleTypes();
     engine::RegisterRenderTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();

@@ -70,6 +70,9 @@ protected:
 TEST_F(Vehicle, SpawnedCarStandsOnItsWheelsAndDrivesBrakesAndSteersAsTheKeysSay) {
     CarController* car = VehicleManager::Spawn(*carTemplate, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
     ASSERT_NE(car, nullptr);
+    EXPECT_THAT(LogLines(), ::testing::IsEmpty()) << "the template's fields all read";
+    EXPECT_EQ(car->wheels.size(), 4u);
+    EXPECT_EQ(car->wheels[0].visual.get(), car->transform().Find("WheelFL"));
     EXPECT_EQ(VehicleManager::playerVehicle(), nullptr);
     Advance(1);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(car->wheelGrounded(i)) << "wheel " << i;
@@ -106,6 +109,10 @@ TEST_F(Vehicle, SpawnedCarStandsOnItsWheelsAndDrivesBrakesAndSteersAsTheKeysSay)
     Advance(2);
     EXPECT_GT(car->position().x, x + 2) << "steering right turns toward +x";
     EXPECT_GT(car->transform().forward().x, 0.3f);
+    const engine::Transform* model = car->transform().Find("WheelFL");
+    EXPECT_LT(glm::distance(model->position(), car->wheelPosition(0)), 1e-3f) << "the wheel model rides with its wheel";
+    EXPECT_GT(glm::distance(model->position(), car->transform().TransformPoint({-0.8f, 0.1f, 1.3f})), 0.2f)
+        << "below its suspension mount";
 }
 
 TEST_F(Vehicle, PlayerInputComesFromTouchesInTouchModeAndAHeldValueFirst) {
