@@ -116,11 +116,13 @@ TEST_F(RigidBody, RaycastFindsTheNearestSolidColliderAndNotTriggers) {
     bumper->transform().set_localPosition({2, 0, 0});
     bumper->AddComponent<BoxCollider>();
     car->AddComponent<SphereCollider>();
+    SceneObject* banner = SceneObject::CreateUI("Banner");
+    banner->AddComponent<BoxCollider>()->size = {100, 100, 100};  // pixels on the screen
     Step(2);  // one physics step
 
     auto hit = engine::Physics::Raycast({0, 10, 0}, {0, -1, 0});
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->collider, car->GetComponent<SphereCollider>());
+    EXPECT_EQ(hit->collider, car->GetComponent<SphereCollider>()) << "a UI object's box is not in the world";
     EXPECT_NEAR(hit->distance, 5.5f, 0.01f);
     EXPECT_NEAR(hit->normal.y, 1, 0.01f);
     hit = engine::Physics::Raycast({2, 10, 0}, {0, -1, 0});

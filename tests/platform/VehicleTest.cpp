@@ -5,7 +5,7 @@
 
 #include "engine/Collider.hpp"
 #include "engine/Input.hpp"
-#include "engine/JsonUtility.hpp"
+#include "engine/FieldCodec.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"
 #include "engine/Resources.hpp"
@@ -179,11 +179,17 @@ TEST_F(Vehicle, HitsAreRecordedDentTheCarAndRepairRestoresIt) {
     EXPECT_LE(glm::distance(bumper->localPosition(), bumperAt), damage->maxDeform + 1e-4f);
     EXPECT_EQ(shell->localPosition(), glm::vec3(0)) << "the shell's middle is too far from the hit";
 
-    // A stored record replays on a fresh car.
-    const std::string stored = engine::JsonUtility::ToJson(hit);
+    // A stored record (a list of histories nested in a record) replays on a fresh car.
+    using Histories = engine::FieldCodec<std::vector<CollisionHistory>>;
+    const nlohmann::json stored = nlohmann::json::parse(Histories::Write(damage->collisionHistories()).dump());
+    std::vector<CollisionHistory> read;
+    Histories::Read(read, stored, nullptr);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].contactPoints, hit.contactPoints);
+    EXPECT_EQ(read[0].carRotation, hit.carRotation);
     CarController* other = VehicleManager::Spawn(*carTemplate, {20, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
     auto* otherDamage = other->GetComponent<VehicleDamage>();
-    otherDamage->Apply({engine::JsonUtility::FromJson<CollisionHistory>(stored)});
+    otherDamage->Apply(read);
     EXPECT_TRUE(otherDamage->damaged());
     EXPECT_NE(other->transform().Find("Bumper")->localPosition(), bumperAt);
 
