@@ -87,7 +87,8 @@ TEST_F(RigidBody, TeleportAngularVelocityAndInertiaResetReachTheWorld) {
     body->angularVelocity = {};
     body->ResetInertiaTensor();
     Step(2);
-    EXPECT_NEAR(glm::distance(box->transform().position(), glm::vec3(3, 7, 3)), 0, 1e-4f) << "moved where the scene put it";
+    EXPECT_NEAR(glm::distance(box->transform().position(), glm::vec3(3, 7, 3)), 0, 1e-4f)
+        << "moved where the scene put it";
     EXPECT_EQ(body->velocity, glm::vec3(0));
     EXPECT_NEAR(glm::length(body->angularVelocity), 0, 1e-5f);
 }
@@ -118,7 +119,7 @@ TEST_F(RigidBody, RaycastFindsTheNearestSolidColliderAndNotTriggers) {
     car->AddComponent<SphereCollider>();
     SceneObject* banner = SceneObject::CreateUI("Banner");
     banner->AddComponent<BoxCollider>()->size = {100, 100, 100};  // pixels on the screen
-    Step(2);  // one physics step
+    Step(2);                                                      // one physics step
 
     auto hit = engine::Physics::Raycast({0, 10, 0}, {0, -1, 0});
     ASSERT_TRUE(hit);

@@ -4,8 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Collider.hpp"
-#include "engine/Input.hpp"
 #include "engine/FieldCodec.hpp"
+#include "engine/Input.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"
 #include "engine/Resources.hpp"
@@ -187,7 +187,8 @@ TEST_F(Vehicle, HitsAreRecordedDentTheCarAndRepairRestoresIt) {
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].contactPoints, hit.contactPoints);
     EXPECT_EQ(read[0].carRotation, hit.carRotation);
-    CarController* other = VehicleManager::Spawn(*carTemplate, {20, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
+    CarController* other =
+        VehicleManager::Spawn(*carTemplate, {20, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
     auto* otherDamage = other->GetComponent<VehicleDamage>();
     otherDamage->Apply(read);
     EXPECT_TRUE(otherDamage->damaged());
