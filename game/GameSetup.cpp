@@ -20,6 +20,7 @@
 #include "platform/ads/AdMediationTypes.hpp"
 #include "localization/LocalizationTypes.hpp"
 #include "localization/loading/InitLocalization.hpp"
+#include "platform/vehicle/VehicleTypes.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
@@ -32,6 +33,7 @@ void RegisterGame() {
     engine::RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     platform::ads::RegisterAdMediationTypes();
+    platform::vehicle::RegisterVehicleTypes();
     engine::RegisterRenderTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
