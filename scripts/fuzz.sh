@@ -14,6 +14,9 @@ declare -A seeds=(
   [ContentReaderFuzz]="$root/fuzz/corpus/ContentReaderFuzz $root/content/scenes $root/tests/content/scenes"
   [SettingsRecordFuzz]="$root/fuzz/corpus/SettingsRecordFuzz"
   [SessionScriptFuzz]="$root/content/sessions $root/tests/content/sessions"
+  [TextTableJsonFuzz]="$root/fuzz/corpus/TextTableJsonFuzz $root/content/resources/LanguageText"
+  [TextTableXmlFuzz]="$root/fuzz/corpus/TextTableXmlFuzz $root/tests/content/tables"
+  [TextTableCsvFuzz]="$root/fuzz/corpus/TextTableCsvFuzz $root/tests/content/tables"
 )
 mkdir -p "$dir/artifacts" "$dir/logs"
 pids=()

@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
+#include "localization/LocalizationManager.hpp"
 #include "ui_services/WarningPanel.hpp"
 
 namespace ZUV {
@@ -38,7 +39,6 @@ void QuitMenu::HideDialogue() {
     panel = nullptr;
 }
 
-// The text tables are not read here yet: the question is the default text.
-std::string QuitMenu::Message() const { return defaultMessage; }
+std::string QuitMenu::Message() const { return LocalizationManager::GetString(localizationKey, defaultMessage); }
 
 }  // namespace ZUV

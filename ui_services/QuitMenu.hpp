@@ -33,7 +33,7 @@ public:
     void HideDialogue();
 
 private:
-    /// The question shown.
+    /// The question in the current language: the text of `localizationKey`, else `defaultMessage`.
     std::string Message() const;
 };
 

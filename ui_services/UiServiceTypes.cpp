@@ -11,6 +11,7 @@
 #include "ui_services/CanvasBlocker.hpp"
 #include "ui_services/DialoguePanel.hpp"
 #include "ui_services/ExternalLinkComponent.hpp"
+#include "ui_services/LocalizedQualitySettingsMenu.hpp"
 #include "ui_services/OpenPolicyURL.hpp"
 #include "ui_services/OpenURL.hpp"
 #include "ui_services/OrderedSceneObject.hpp"
@@ -54,6 +55,8 @@ void RegisterPanelTypes() {
         .Method("SetLevel", &QualitySettingsMenu::SetLevel)
         .Method("IncreaseLevel", &QualitySettingsMenu::IncreaseLevel)
         .Method("DecreseLevel", &QualitySettingsMenu::DecreseLevel);
+    TypeRegistry::RegisterComponent<LocalizedQualitySettingsMenu>("LocalizedQualitySettingsMenu")
+        .Base<QualitySettingsMenu>();
     TypeRegistry::RegisterComponent<ButtonClickHandler>("ButtonClickHandler")
         .Field("center_pivot", &ButtonClickHandler::center_pivot);
     TypeRegistry::RegisterComponent<ToggleButton>("ToggleButton")

@@ -5,11 +5,17 @@
 #include "engine/Input.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/QualitySettings.hpp"
+#include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/SystemInfo.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
+#include "localization/Languages.hpp"
+#include "localization/loading/InitLocalization.hpp"
 #include "tests/support/FrameworkFixture.hpp"
+#include "ui_services/LocalizedQualitySettingsMenu.hpp"
 #include "ui_services/PointerClickHandler.hpp"
 #include "ui_services/QualitySettingsMenu.hpp"
 
@@ -106,6 +112,44 @@ TEST_F(QualitySettingsMenuTest, ASingleLevelFillsTheBarAndOutOfRangeChoicesAreCl
     menu->SetLevel(3);
     EXPECT_EQ(menu->targetLevel, 0);
     EXPECT_EQ(Stored(), 0);
+}
+
+// The localized menu names the levels from the current table and follows a language change
+// while it is on; a level the table has no text for keeps the engine's name.
+TEST_F(QualitySettingsMenuTest, TheLocalizedMenuNamesTheLevelsInTheCurrentLanguage) {
+    using Language = ZUV::Languages::Language;
+    ZUV::ZUVSettings::settings().locale_text_format = ZUV::TextFormat::JsonSingleRoot;
+    engine::DeviceInfo device = engine::SystemInfo::Info();
+    device.language = engine::SystemLanguage::English;
+    engine::SystemInfo::Configure(device);
+    engine::SceneManager::LoadScene("First");  // out of "InitScene", tables load at once
+    Step();
+    ZUV::InitLocalization::Init();
+    Step();
+    engine::SceneObject* root = engine::Resources::Load<engine::ObjectTemplate>("LocalizedQualityMenu")->Instantiate();
+    auto* localized = root->GetComponent<ZUV::LocalizedQualitySettingsMenu>();
+    const engine::Text& name = *localized->levelName;
+    EXPECT_EQ(name.text, "Medium");
+
+    ZUV::Languages::SetLanguage(Language::Russian);
+    Step(2);
+    EXPECT_EQ(name.text, "Среднее");
+    localized->SetLevel(4);
+    EXPECT_EQ(name.text, "Очень высокое");
+    localized->SetLevel(5);
+    EXPECT_EQ(name.text, "Ultra");
+
+    localized->SetLevel(4);
+    root->SetActive(false);
+    ZUV::Languages::SetLanguage(Language::English);
+    Step(2);
+    EXPECT_EQ(name.text, "Очень высокое") << "a menu switched off does not listen";
+    root->SetActive(true);
+    EXPECT_EQ(name.text, "Very high");
+    EXPECT_EQ(CountLog("does not exist"), 0);
+
+    EXPECT_EQ(ZUV::LocalizedQualitySettingsMenu::LevelNameKey("Very Low"), "quality_very_low");
+    EXPECT_EQ(ZUV::LocalizedQualitySettingsMenu::LevelNameKey("Ultra"), "quality_ultra");
 }
 
 }  // namespace

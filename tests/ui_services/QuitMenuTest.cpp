@@ -3,6 +3,7 @@
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
+#include "localization/LocalizationManager.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/QuitMenu.hpp"
 #include "ui_services/WarningPanel.hpp"
@@ -54,6 +55,20 @@ TEST_F(QuitMenuTest, TheBackKeyAsksAndASecondPressClosesTheQuestion) {
     ASSERT_TRUE(menu->panel);
     EXPECT_NE(menu->panel.get(), panel);
     EXPECT_TRUE(WarningPanel::IsShown());
+}
+
+// The question is the current table's text of its key; without one it is the default text.
+TEST_F(QuitMenuTest, TheQuestionIsTheTablesTextOfItsKey) {
+    ZUV::LocalizationManager::set_localization_text(ZUV::LocalizationText::TryParse(
+        R"({"data": [{"key": "quit_dialogue", "text": "Spiel beenden?"}]})", ZUV::TextFormat::JsonSingleRoot));
+    Back();
+    EXPECT_EQ(menu->panel->warning_text->text, "Spiel beenden?");
+    menu->HideDialogue();
+    Advance(0.55);
+    menu->localizationKey = "quit_question";
+    Back();
+    EXPECT_EQ(menu->panel->warning_text->text, "Do you want to quit ?");
+    EXPECT_EQ(CountLog("does not exist"), 0);
 }
 
 TEST_F(QuitMenuTest, AcceptingQuitsAndLeavesTheQuestionOpen) {
