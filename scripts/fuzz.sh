@@ -17,6 +17,7 @@ declare -A seeds=(
   [TextTableJsonFuzz]="$root/fuzz/corpus/TextTableJsonFuzz $root/content/resources/LanguageText"
   [TextTableXmlFuzz]="$root/fuzz/corpus/TextTableXmlFuzz $root/tests/content/tables"
   [TextTableCsvFuzz]="$root/fuzz/corpus/TextTableCsvFuzz $root/tests/content/tables"
+  [RemoteValuesFuzz]="$root/fuzz/corpus/RemoteValuesFuzz $root/content/streaming"
 )
 mkdir -p "$dir/artifacts" "$dir/logs"
 pids=()
