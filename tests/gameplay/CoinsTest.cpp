@@ -53,7 +53,9 @@ TEST_F(Coins, SpendingDecidesOnTheCachedBalance) {
         RaceCoinsSystem::GetCoins();
         EXPECT_EQ(RaceCoinsSystem::TryUseCoins(c.price), c.spent) << c.balance << " - " << c.price;
         EXPECT_EQ(Stored(), c.left) << c.balance << " - " << c.price;
-        if (c.spent) EXPECT_EQ(text->text, std::to_string(c.left));
+        if (c.spent) {
+            EXPECT_EQ(text->text, std::to_string(c.left));
+        }
     }
 }
 
