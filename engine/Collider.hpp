@@ -1,18 +1,25 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Component.hpp"
+
+class btCollisionShape;
 
 namespace engine {
 
 class Rigidbody;
 
-/// A volume on a scene object. Trigger colliders report overlaps through the trigger hooks
-/// of the components on both objects (see Physics).
+/// A volume on a scene object. Solid colliders block rigid bodies (static geometry when no
+/// rigid body is attached); trigger colliders report overlaps through the trigger hooks of
+/// the components on both objects (see Physics).
 class Collider : public Component {
 public:
-    /// The collider's volume in world space: an axis-aligned box or a sphere.
+    /// The collider's volume in world space for trigger and overlap tests: an axis-aligned
+    /// box or a sphere.
     struct WorldShape {
         bool sphere = false;
         glm::vec3 center{0, 0, 0};
@@ -23,6 +30,8 @@ public:
     bool isTrigger = false;
 
     virtual WorldShape worldShape() const = 0;
+    /// The solid shape in the object's space at world scale `scale`, centred on the object.
+    virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const = 0;
     /// The rigid body on this object or the nearest parent, or null.
     Rigidbody* attachedRigidbody() const;
     /// The volumes overlap (touching counts).
@@ -32,14 +41,15 @@ protected:
     Collider();
 };
 
-/// A box; the object's rotation is ignored (its world volume stays axis-aligned), which is
-/// all trigger zones need.
+/// A box. For trigger and overlap tests the object's rotation is ignored (the world volume
+/// stays axis-aligned), which is all trigger zones need; as a solid it turns with its object.
 class BoxCollider final : public Collider {
 public:
     glm::vec3 center{0, 0, 0};
     glm::vec3 size{1, 1, 1};
 
     WorldShape worldShape() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
 };
 
 /// A sphere; the radius grows with the largest axis of the world scale.
@@ -49,6 +59,33 @@ public:
     float radius = 0.5f;
 
     WorldShape worldShape() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
+};
+
+/// A capsule along one of the object's axes (0 x, 1 y, 2 z); `height` includes both caps.
+/// Trigger and overlap tests use its bounding box.
+class CapsuleCollider final : public Collider {
+public:
+    glm::vec3 center{0, 0, 0};
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+
+    WorldShape worldShape() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
+};
+
+/// A triangle mesh in the object's space (three vertex indices per triangle); without
+/// triangles, the shape of the object's MeshFilter primitive. A mesh with triangles is solid
+/// only as static geometry (on a rigid body it counts as its bounding box). Trigger and
+/// overlap tests use its bounding box.
+class MeshCollider final : public Collider {
+public:
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;
+
+    WorldShape worldShape() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
 };
 
 /// Whether two world volumes overlap (touching counts).

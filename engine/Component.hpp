@@ -11,6 +11,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Collider;
+struct Collision;
 struct TypeInfo;
 
 /// Base of every behaviour placed on a scene object. The engine calls the hooks below in
@@ -55,6 +56,8 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    /// Two solid colliders started touching (at least one on a moving body).
+    virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}

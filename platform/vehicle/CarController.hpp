@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Component.hpp"
+#include "platform/vehicle/VehicleInput.hpp"
+#include "platform/vehicle/WheelSettings.hpp"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace platform::vehicle {
+
+class RaycastCar;
+
+/// A drivable car: the chassis is its object's Rigidbody and colliders, the wheels ride on
+/// raycast suspension. It is driven by the player's controls while it is the registered
+/// player vehicle with `canControl` set and its engine running, or by `Drive` (AI cars).
+class CarController final : public engine::Component {
+public:
+    CarController();
+    ~CarController() override;
+
+    std::vector<WheelSettings> wheels;
+    float suspensionRestLength = 0.3f;
+    float suspensionStiffness = 30;
+    float suspensionDamping = 4.4f;
+    float frictionSlip = 2;
+    /// Force of the driven wheels at full throttle, newtons.
+    float engineForce = 4000;
+    /// Brake force of every wheel at full brake.
+    float brakeForce = 120;
+    float maxSteerAngle = 30;  ///< degrees
+    float maxSpeed = 160;      ///< km/h; the engine pulls no more above it
+
+    /// Player input moves the car only while set.
+    bool canControl = false;
+
+    void StartEngine();
+    void KillEngine();
+    bool engineRunning() const { return engineRunning_; }
+
+    /// Controls for the next steps (AI drivers); player input replaces them while controlled.
+    void Drive(VehicleInput input) { input_ = input; }
+    const VehicleInput& input() const { return input_; }
+
+    /// Speed along the ground in km/h.
+    float speed() const;
+    glm::vec3 position() const;
+    /// The car's chassis body.
+    engine::Rigidbody* body() const;
+    /// The wheel's world position at its contact height and whether it touches the ground.
+    glm::vec3 wheelPosition(int wheel) const;
+    bool wheelGrounded(int wheel) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+private:
+    void Build();
+    void ApplyInput(const VehicleInput& input);
+
+    std::unique_ptr<RaycastCar> car_;
+    VehicleInput input_;
+    bool engineRunning_ = false;
+};
+
+}  // namespace platform::vehicle

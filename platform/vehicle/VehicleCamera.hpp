@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace platform::vehicle {
+
+class OrbitCamera;
+
+/// The package's camera: follows the player's car from behind while driving. When its
+/// object's OrbitCamera is enabled, the orbit moves the camera instead.
+class VehicleCamera final : public engine::Component {
+public:
+    float distance = 7;
+    float height = 2.5f;
+    /// How quickly the camera closes on its place behind the car (per second, 0: never).
+    float followSharpness = 6;
+
+    /// The orbit component on the same object, or null.
+    OrbitCamera* orbit() const;
+    /// The first active, enabled VehicleCamera in the scene, or null.
+    static VehicleCamera* FindInScene();
+
+    void LateUpdate() override;
+};
+
+}  // namespace platform::vehicle
