@@ -16,6 +16,7 @@
 #include "game/GameTypes.hpp"
 #include "game/SmallBannerLifecycle.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
+#include "platform/vehicle/VehicleTypes.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
@@ -29,6 +30,7 @@ void RegisterGame() {
     engine::RegisterPhysicsTypes();
     platform::ads::RegisterAdMediationTypes();
     engine::RegisterRenderTypes();
+    platform::vehicle::RegisterVehicleTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();

@@ -8,6 +8,8 @@ namespace Race {
 /// Gameplay screens' way to the ads manager; carries the coins a rewarded advert in the garage pays.
 class Ads_Call : public engine::Component {
 public:
+    static constexpr int kDefaultCoinsFromAds = 500;
+
     int coinsFromAds() const { return coinsFromAds_; }
     void set_coinsFromAds(int coins) { coinsFromAds_ = coins; }
 
@@ -18,7 +20,7 @@ public:
     void ShowRewardedAd(const engine::Action& callCackDone, const engine::Action& fail);
 
 private:
-    int coinsFromAds_ = 500;
+    int coinsFromAds_ = kDefaultCoinsFromAds;
 };
 
 }  // namespace Race
