@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include <btBulletCollisionCommon.h>
 #include <glm/geometric.hpp>
 
+#include "engine/MeshFilter.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/Transform.hpp"
 
 namespace engine {
 namespace {
+
+btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
 glm::vec3 WorldCenter(const Transform& t, glm::vec3 center) {
     return t.position() + t.rotation() * (center * t.lossyScale());
@@ -20,6 +24,49 @@ bool SphereBox(const Collider::WorldShape& sphere, const Collider::WorldShape& b
     const glm::vec3 closest = glm::clamp(sphere.center, box.center - box.halfExtents, box.center + box.halfExtents);
     const glm::vec3 d = sphere.center - closest;
     return glm::dot(d, d) <= sphere.radius * sphere.radius;
+}
+
+float Largest(glm::vec3 v) {
+    v = glm::abs(v);
+    return std::max({v.x, v.y, v.z});
+}
+
+// The world box around a local box (centre, half extents) on the object.
+Collider::WorldShape BoundingBox(const Transform& t, glm::vec3 center, glm::vec3 half) {
+    const glm::mat4 m = t.localToWorldMatrix();
+    Collider::WorldShape shape;
+    shape.center = glm::vec3(m * glm::vec4(center, 1));
+    for (int axis = 0; axis < 3; ++axis) shape.halfExtents += glm::abs(glm::vec3(m[axis])) * half[axis];
+    return shape;
+}
+
+// Keeps the triangles a Bullet mesh shape only points at.
+struct MeshStorage {
+    std::unique_ptr<btTriangleMesh> mesh;
+};
+
+struct OwnedMeshShape final : MeshStorage, btBvhTriangleMeshShape {
+    explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> triangles)
+        : MeshStorage{std::move(triangles)}, btBvhTriangleMeshShape(mesh.get(), true) {}
+};
+
+std::unique_ptr<btCollisionShape> CapsuleShape(float radius, float height, int direction) {
+    const float cylinder = std::max(height - 2 * radius, 0.0f);
+    if (direction == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    if (direction == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    return std::make_unique<btCapsuleShape>(radius, cylinder);
+}
+
+// The shape of a built-in primitive of `size` (see MeshFilter).
+std::unique_ptr<btCollisionShape> PrimitiveShape(PrimitiveType primitive, glm::vec3 size) {
+    const float radius = size.x * 0.5f;
+    switch (primitive) {
+    case PrimitiveType::Plane: return std::make_unique<btBoxShape>(Bt({size.x * 0.5f, 0.01f, size.z * 0.5f}));
+    case PrimitiveType::Sphere: return std::make_unique<btSphereShape>(radius);
+    case PrimitiveType::Cylinder: return std::make_unique<btCylinderShape>(Bt({radius, size.y * 0.5f, radius}));
+    case PrimitiveType::Capsule: return CapsuleShape(radius, size.y, 1);
+    default: return std::make_unique<btBoxShape>(Bt(size * 0.5f));
+    }
 }
 
 }  // namespace
@@ -38,14 +85,81 @@ Collider::WorldShape BoxCollider::worldShape() const {
     return shape;
 }
 
+Collider::ShapeKey BoxCollider::shapeKey() const { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
+
+std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(glm::vec3 scale, bool) const {
+    return std::make_unique<btBoxShape>(Bt(glm::abs(size * scale) * 0.5f));
+}
+
 Collider::WorldShape SphereCollider::worldShape() const {
     const Transform& t = transform();
-    const glm::vec3 scale = glm::abs(t.lossyScale());
     WorldShape shape;
     shape.sphere = true;
     shape.center = WorldCenter(t, center);
-    shape.radius = radius * std::max({scale.x, scale.y, scale.z});
+    shape.radius = radius * Largest(t.lossyScale());
     return shape;
+}
+
+Collider::ShapeKey SphereCollider::shapeKey() const { return {center.x, center.y, center.z, radius}; }
+
+std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(glm::vec3 scale, bool) const {
+    return std::make_unique<btSphereShape>(radius * Largest(scale));
+}
+
+Collider::WorldShape CapsuleCollider::worldShape() const {
+    glm::vec3 half(radius);
+    half[std::clamp(direction, 0, 2)] = std::max(height * 0.5f, radius);
+    return BoundingBox(transform(), center, half);
+}
+
+Collider::ShapeKey CapsuleCollider::shapeKey() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction)};
+}
+
+std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(glm::vec3 scale, bool) const {
+    const int axis = std::clamp(direction, 0, 2);
+    glm::vec3 across = glm::abs(scale);
+    across[axis] = 0;
+    return CapsuleShape(radius * Largest(across), height * std::abs(scale[axis]), axis);
+}
+
+Collider::WorldShape MeshCollider::worldShape() const {
+    if (triangles.empty() || vertices.empty()) {
+        const MeshFilter* filter = GetComponent<MeshFilter>();
+        return BoundingBox(transform(), {0, 0, 0}, filter ? filter->size * 0.5f : glm::vec3(0.5f));
+    }
+    glm::vec3 low = vertices.front(), high = vertices.front();
+    for (glm::vec3 v : vertices) low = glm::min(low, v), high = glm::max(high, v);
+    return BoundingBox(transform(), (low + high) * 0.5f, (high - low) * 0.5f);
+}
+
+Collider::ShapeKey MeshCollider::shapeKey() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const glm::vec3 size = filter ? filter->size : glm::vec3(1);
+    return {static_cast<float>(vertices.size()), static_cast<float>(triangles.size()),
+            filter ? static_cast<float>(filter->primitive) : -1.0f, size.x, size.y, size.z};
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(glm::vec3 scale, bool moving) const {
+    if (triangles.size() < 3 || vertices.empty()) {
+        const MeshFilter* filter = GetComponent<MeshFilter>();
+        auto shape = filter ? PrimitiveShape(filter->primitive, filter->size) : PrimitiveShape(PrimitiveType::Box, {1, 1, 1});
+        shape->setLocalScaling(Bt(glm::abs(scale)));
+        return shape;
+    }
+    if (moving) {
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (glm::vec3 v : vertices) hull->addPoint(Bt(v * scale), false);
+        hull->recalcLocalAabb();
+        return hull;
+    }
+    auto mesh = std::make_unique<btTriangleMesh>();
+    const auto vertex = [&](std::size_t i) {
+        const auto index = static_cast<std::size_t>(triangles[i]);
+        return Bt(index < vertices.size() ? vertices[index] * scale : glm::vec3(0));
+    };
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) mesh->addTriangle(vertex(i), vertex(i + 1), vertex(i + 2));
+    return std::make_unique<OwnedMeshShape>(std::move(mesh));
 }
 
 bool ShapesOverlap(const Collider::WorldShape& a, const Collider::WorldShape& b) {

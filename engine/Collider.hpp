@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,14 @@ public:
     bool isTrigger = false;
 
     virtual WorldShape worldShape() const = 0;
-    /// The solid shape in the object's space at world scale `scale`, centred on the object.
-    virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const = 0;
+    /// Numbers that change whenever the solid shape does (the world scale aside).
+    using ShapeKey = std::array<float, 8>;
+    virtual ShapeKey shapeKey() const = 0;
+    /// The solid shape at world scale `scale`, centred on `localCenter()`; `moving` when it
+    /// belongs to a rigid body.
+    virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale, bool moving) const = 0;
+    /// Where the shape's centre lies in the object's space.
+    virtual glm::vec3 localCenter() const { return {0, 0, 0}; }
     /// The rigid body on this object or the nearest parent, or null.
     Rigidbody* attachedRigidbody() const;
     /// The volumes overlap (touching counts).
@@ -49,7 +56,9 @@ public:
     glm::vec3 size{1, 1, 1};
 
     WorldShape worldShape() const override;
-    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
+    ShapeKey shapeKey() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale, bool moving) const override;
+    glm::vec3 localCenter() const override { return center; }
 };
 
 /// A sphere; the radius grows with the largest axis of the world scale.
@@ -59,7 +68,9 @@ public:
     float radius = 0.5f;
 
     WorldShape worldShape() const override;
-    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
+    ShapeKey shapeKey() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale, bool moving) const override;
+    glm::vec3 localCenter() const override { return center; }
 };
 
 /// A capsule along one of the object's axes (0 x, 1 y, 2 z); `height` includes both caps.
@@ -72,7 +83,9 @@ public:
     int direction = 1;
 
     WorldShape worldShape() const override;
-    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
+    ShapeKey shapeKey() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale, bool moving) const override;
+    glm::vec3 localCenter() const override { return center; }
 };
 
 /// A triangle mesh in the object's space (three vertex indices per triangle); without
@@ -85,7 +98,8 @@ public:
     std::vector<int> triangles;
 
     WorldShape worldShape() const override;
-    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
+    ShapeKey shapeKey() const override;
+    std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale, bool moving) const override;
 };
 
 /// Whether two world volumes overlap (touching counts).

@@ -5,9 +5,12 @@
 #include <map>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "engine/ClassState.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Log.hpp"
+#include "engine/PhysicsWorld.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
@@ -56,20 +59,45 @@ struct Pending {
     Contact contact;
 };
 
-// Tells every active, enabled component on `self` about `other`.
-void Tell(Message message, const SceneObject& self, Collider& other) {
+// Calls `hook` on every active, enabled component on `self`.
+template <typename Hook>
+void Tell(const SceneObject& self, const Hook& hook) {
     std::vector<Ref<Component>> targets;
     for (const auto& c : self.components()) targets.emplace_back(c.get());
     for (const auto& ref : targets) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         try {
-            if (message == Message::Enter) c->OnTriggerEnter(other);
-            else if (message == Message::Stay) c->OnTriggerStay(other);
-            else c->OnTriggerExit(other);
+            hook(*c);
         } catch (...) {
             Log::CurrentException();
         }
+    }
+}
+
+void Tell(Message message, const SceneObject& self, Collider& other) {
+    Tell(self, [&](Component& c) {
+        if (message == Message::Enter) c.OnTriggerEnter(other);
+        else if (message == Message::Stay) c.OnTriggerStay(other);
+        else c.OnTriggerExit(other);
+    });
+}
+
+// The collider's object hears of a solid contact, and its body's object when that is another.
+void Tell(const Collision& collision) {
+    const SceneObject& self = collision.thisCollider->gameObject();
+    const auto hook = [&](Component& c) { c.OnCollisionEnter(collision); };
+    Tell(self, hook);
+    if (const Rigidbody* body = collision.thisCollider->attachedRigidbody(); body && &body->gameObject() != &self)
+        Tell(body->gameObject(), hook);
+}
+
+// Contacts are told after the step; a side destroyed by an earlier hook is not told.
+void Deliver(const std::vector<PhysicsWorld::NewContact>& contacts) {
+    for (const auto& contact : contacts) {
+        const Ref<Collider> a = contact.forA.thisCollider, b = contact.forB.thisCollider;
+        if (a && b) Tell(contact.forA);
+        if (a && b) Tell(contact.forB);
     }
 }
 
@@ -81,19 +109,13 @@ void Deliver(const Pending& p) {
     if (SceneObject* self = c.ownerB.get(); self && c.a) Tell(p.message, *self, *c.a.get());
 }
 
-bool Interacts(const Collider& a, const Collider& b) {
-    if (!a.isTrigger && !b.isTrigger) return false;
-    const Rigidbody* ra = a.attachedRigidbody();
-    const Rigidbody* rb = b.attachedRigidbody();
-    return (ra || rb) && ra != rb;
-}
-
-void Integrate() {
+std::vector<Rigidbody*> ActiveBodies() {
     auto& s = State();
     DropDead(s.bodies);
-    const float dt = Time::fixedDeltaTime();
+    std::vector<Rigidbody*> active;
     for (const auto& ref : s.bodies)
-        if (Rigidbody* body = ref.get(); body && body->isActiveAndEnabled()) body->Integrate(dt);
+        if (Rigidbody* body = ref.get(); body && body->isActiveAndEnabled()) active.push_back(body);
+    return active;
 }
 
 std::vector<Collider*> ActiveColliders() {
@@ -105,16 +127,39 @@ std::vector<Collider*> ActiveColliders() {
     return active;
 }
 
-// Brute force over all pairs: trigger counts are small.
+struct Candidate {
+    std::size_t order;  ///< registration order: the earlier collider is the pair's first side
+    Collider* collider;
+    const Rigidbody* body;
+    Collider::WorldShape shape;
+};
+
+void Consider(const Candidate& a, const Candidate& b, std::map<ContactKey, Contact>& found) {
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
+    if (a.body == b.body || !ShapesOverlap(a.shape, b.shape)) return;
+    const auto [first, second] = a.order < b.order ? std::pair(&a, &b) : std::pair(&b, &a);
+    found.emplace(KeyOf(*a.collider, *b.collider), ContactOf(first->collider, second->collider));
+}
+
+// A pair needs a rigid body on one side, so only pairs with a moving side are tested.
 std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders) {
-    std::vector<Collider::WorldShape> shapes;
-    shapes.reserve(colliders.size());
-    for (Collider* c : colliders) shapes.push_back(c->worldShape());
+    std::vector<Candidate> moving, still;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const Rigidbody* body = colliders[i]->attachedRigidbody();
+        (body ? moving : still).push_back({i, colliders[i], body, colliders[i]->worldShape()});
+    }
     std::map<ContactKey, Contact> found;
-    for (std::size_t i = 0; i < colliders.size(); ++i)
-        for (std::size_t j = i + 1; j < colliders.size(); ++j)
-            if (Interacts(*colliders[i], *colliders[j]) && ShapesOverlap(shapes[i], shapes[j]))
-                found.emplace(KeyOf(*colliders[i], *colliders[j]), ContactOf(colliders[i], colliders[j]));
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        for (std::size_t j = i + 1; j < moving.size(); ++j) Consider(moving[i], moving[j], found);
+        for (const Candidate& other : still) Consider(moving[i], other, found);
+    }
+    return found;
+}
+
+std::vector<Collider*> Overlapping(const Collider::WorldShape& probe) {
+    std::vector<Collider*> found;
+    for (Collider* c : ActiveColliders())
+        if (ShapesOverlap(probe, c->worldShape())) found.push_back(c);
     return found;
 }
 
@@ -127,9 +172,10 @@ glm::vec3 Physics::gravity() { return State().gravity; }
 void Physics::set_gravity(glm::vec3 gravity) { State().gravity = gravity; }
 
 void Physics::Step() {
-    Integrate();
     auto& s = State();
-    auto now = FindContacts(ActiveColliders());
+    const std::vector<Collider*> colliders = ActiveColliders();
+    const auto touched = PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, ActiveBodies());
+    auto now = FindContacts(colliders);
     // Messages are decided first and delivered after, so hooks may change the scene freely.
     std::vector<Pending> messages;
     for (const auto& [key, contact] : s.contacts)
@@ -137,6 +183,7 @@ void Physics::Step() {
     for (const auto& [key, contact] : now)
         messages.push_back({s.contacts.count(key) ? Message::Stay : Message::Enter, contact});
     s.contacts = std::move(now);
+    Deliver(touched);
     for (const auto& m : messages) Deliver(m);
 }
 
@@ -145,10 +192,18 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius) {
     probe.sphere = true;
     probe.center = center;
     probe.radius = radius;
-    std::vector<Collider*> found;
-    for (Collider* c : ActiveColliders())
-        if (ShapesOverlap(probe, c->worldShape())) found.push_back(c);
-    return found;
+    return Overlapping(probe);
+}
+
+std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents) {
+    Collider::WorldShape probe;
+    probe.center = center;
+    probe.halfExtents = glm::abs(halfExtents);
+    return Overlapping(probe);
+}
+
+std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+    return PhysicsWorld::Of().Raycast(origin, direction, maxDistance);
 }
 
 }  // namespace engine

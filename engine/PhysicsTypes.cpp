@@ -10,7 +10,12 @@ void RegisterPhysicsTypes() {
     TypeRegistry::RegisterComponent<Rigidbody>("Rigidbody")
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("useGravity", &Rigidbody::useGravity)
-        .Field("velocity", &Rigidbody::velocity);
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("centerOfMass", &Rigidbody::centerOfMass)
+        .Field("velocity", &Rigidbody::velocity)
+        .Field("angularVelocity", &Rigidbody::angularVelocity);
     TypeRegistry::RegisterComponent<Collider>("Collider").Field("isTrigger", &Collider::isTrigger);
     TypeRegistry::RegisterComponent<BoxCollider>("BoxCollider")
         .Base<Collider>()
@@ -20,6 +25,16 @@ void RegisterPhysicsTypes() {
         .Base<Collider>()
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
+    TypeRegistry::RegisterComponent<CapsuleCollider>("CapsuleCollider")
+        .Base<Collider>()
+        .Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction, 0, 2);
+    TypeRegistry::RegisterComponent<MeshCollider>("MeshCollider")
+        .Base<Collider>()
+        .Field("vertices", &MeshCollider::vertices)
+        .Field("triangles", &MeshCollider::triangles);
 }
 
 }  // namespace engine

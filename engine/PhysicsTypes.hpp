@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Registers Rigidbody, BoxCollider and SphereCollider with their authored fields.
+/// Registers Rigidbody and the colliders (box, sphere, capsule, mesh) with their authored fields.
 void RegisterPhysicsTypes();
 
 }  // namespace engine

@@ -1,0 +1,393 @@
+#include "engine/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/ClassState.hpp"
+#include "engine/Collider.hpp"
+#include "engine/Rigidbody.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Transform.hpp"
+
+namespace engine {
+namespace {
+
+btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::quat Glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+std::uint64_t Pack(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+
+// What a Bullet object stands for: one static collider, or a body and its parts in
+// compound-child order.
+struct Owner {
+    std::vector<Ref<Collider>> colliders;
+    Ref<Rigidbody> body;
+
+    Collider* ColliderAt(int index) const {
+        if (colliders.size() == 1) return colliders.front().get();
+        return index >= 0 && static_cast<std::size_t>(index) < colliders.size() ? colliders[index].get() : nullptr;
+    }
+};
+
+// The place and shape of a solid collider relative to what carries it.
+struct Placement {
+    std::uint64_t id = 0;
+    Collider::ShapeKey key{};
+    glm::vec3 scale{1};
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    bool operator==(const Placement&) const = default;
+};
+
+struct Solid {
+    Owner owner;
+    Placement placement;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    bool seen = false;
+};
+
+struct Body {
+    Owner owner;
+    std::vector<Placement> parts;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>();
+    std::unique_ptr<btRigidBody> body;
+    std::vector<btActionInterface*> actions;
+    // What the scene held after the last read-back: a difference is the scene's own change.
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 velocity{0}, angularVelocity{0};
+    float mass = -1;
+    glm::vec3 centerOfMass{0};
+    unsigned inertiaResets = 0;
+    bool seen = false;
+};
+
+btTransform Pose(glm::vec3 position, glm::quat rotation) { return btTransform(Bt(rotation), Bt(position)); }
+
+// The collider's shape centre, turn and scale in its carrier's space, from the local
+// placements between them (so they do not drift as the carrier moves).
+Placement PlacementIn(const Collider& c, const Transform* carrier, glm::vec3 carrierScale) {
+    glm::mat4 m(1);
+    glm::quat turn(1, 0, 0, 0);
+    glm::vec3 scale = carrierScale;
+    for (const Transform* t = &c.transform(); t && t != carrier; t = t->parent()) {
+        const glm::mat4 local = glm::translate(glm::mat4(1), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                                glm::scale(glm::mat4(1), t->localScale());
+        m = local * m;
+        turn = t->localRotation() * turn;
+        scale *= t->localScale();
+    }
+    Placement p;
+    p.id = Pack(c.id());
+    p.key = c.shapeKey();
+    p.scale = carrier ? scale : c.transform().lossyScale();
+    p.position = glm::vec3(m * glm::vec4(c.localCenter(), 1)) * (carrier ? carrierScale : glm::vec3(1));
+    p.rotation = turn;
+    return p;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::unordered_map<std::uint64_t, Solid> solids;
+    std::unordered_map<std::uint64_t, Body> bodies;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
+
+    ~Impl() {
+        for (auto& [key, b] : bodies) Remove(b);
+        for (auto& [key, s] : solids) world.removeCollisionObject(s.object.get());
+    }
+
+    void Remove(Body& b) {
+        for (btActionInterface* a : b.actions) world.removeAction(a);
+        world.removeRigidBody(b.body.get());
+    }
+
+    Body& Entry(Rigidbody& rb) {
+        auto [it, made] = bodies.try_emplace(Pack(rb.id()));
+        Body& b = it->second;
+        if (made) {
+            b.owner.body = &rb;
+            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b.compound.get());
+            b.body = std::make_unique<btRigidBody>(info);
+            b.body->setUserPointer(&b.owner);
+            b.position = rb.transform().position() + glm::vec3(1);  // placed at the first sync
+        }
+        return b;
+    }
+
+    void SyncSolid(Collider& c) {
+        Solid& s = solids[Pack(c.id())];
+        s.seen = true;
+        const Placement p = PlacementIn(c, nullptr, glm::vec3(1));
+        const Transform& t = c.transform();
+        if (s.object && s.placement.key == p.key && s.placement.scale == p.scale) {
+            if (s.placement == p) return;
+            s.object->setWorldTransform(Pose(t.position() + t.rotation() * (c.localCenter() * p.scale), t.rotation()));
+            world.updateSingleAabb(s.object.get());
+            s.placement = p;
+            return;
+        }
+        if (s.object) world.removeCollisionObject(s.object.get());
+        s.owner.colliders = {&c};
+        s.placement = p;
+        s.shape = c.MakeShape(p.scale, false);
+        s.object = std::make_unique<btCollisionObject>();
+        s.object->setCollisionShape(s.shape.get());
+        s.object->setUserPointer(&s.owner);
+        s.object->setWorldTransform(Pose(t.position() + t.rotation() * (c.localCenter() * p.scale), t.rotation()));
+        world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+
+    void Reshape(Body& b, const std::vector<Collider*>& parts, std::vector<Placement> placements) {
+        const bool inWorld = b.body->isInWorld();
+        if (inWorld) world.removeRigidBody(b.body.get());
+        b.compound = std::make_unique<btCompoundShape>();
+        b.shapes.clear();
+        b.owner.colliders.clear();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            b.shapes.push_back(parts[i]->MakeShape(placements[i].scale, true));
+            const glm::vec3 offset = placements[i].position - b.centerOfMass;
+            b.compound->addChildShape(Pose(offset, placements[i].rotation), b.shapes.back().get());
+            b.owner.colliders.emplace_back(parts[i]);
+        }
+        b.body->setCollisionShape(b.compound.get());
+        b.parts = std::move(placements);
+        b.mass = -1;  // inertia follows the new shape
+        if (inWorld) world.addRigidBody(b.body.get());
+    }
+
+    void SetMass(Body& b, const Rigidbody& rb) {
+        const float mass = rb.isKinematic ? 0.0f : std::max(rb.mass, 1e-4f);
+        if (mass == b.mass && rb.inertiaResets_ == b.inertiaResets) return;
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0 && b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
+        b.body->setMassProps(mass, inertia);
+        b.body->updateInertiaTensor();
+        int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (rb.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        b.body->setCollisionFlags(flags);
+        b.body->setActivationState(rb.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        b.mass = mass;
+        b.inertiaResets = rb.inertiaResets_;
+    }
+
+    void SyncBody(Rigidbody& rb, const std::vector<Collider*>& parts, float dt, glm::vec3 gravity) {
+        Body& b = Entry(rb);
+        b.seen = true;
+        Transform& t = rb.transform();
+        const glm::vec3 scale = t.lossyScale();
+        std::vector<Placement> placements;
+        for (const Collider* c : parts) placements.push_back(PlacementIn(*c, &t, scale));
+        if (placements != b.parts || rb.centerOfMass != b.centerOfMass) {
+            b.centerOfMass = rb.centerOfMass;
+            Reshape(b, parts, std::move(placements));
+        }
+        SetMass(b, rb);
+        if (!b.body->isInWorld()) world.addRigidBody(b.body.get());
+        if (rb.isKinematic) MoveKinematic(rb, dt);
+        Place(b, t);
+        Push(b, rb, gravity);
+    }
+
+    // A kinematic body goes where its velocities take it; Bullet derives its push from the move.
+    static void MoveKinematic(Rigidbody& rb, float dt) {
+        Transform& t = rb.transform();
+        if (rb.velocity != glm::vec3(0)) t.set_position(t.position() + rb.velocity * dt);
+        if (rb.angularVelocity != glm::vec3(0))
+            t.set_rotation(glm::angleAxis(glm::length(rb.angularVelocity) * dt, glm::normalize(rb.angularVelocity)) *
+                           t.rotation());
+    }
+
+    // A pose the scene set since the last read-back moves the body there.
+    void Place(Body& b, const Transform& t) {
+        const glm::vec3 position = t.position();
+        const glm::quat rotation = t.rotation();
+        if (position == b.position && rotation == b.rotation) return;
+        const btTransform pose = Pose(position + rotation * b.centerOfMass, rotation);
+        b.body->setWorldTransform(pose);
+        if (!b.body->isKinematicObject()) b.body->setInterpolationWorldTransform(pose);
+        world.updateSingleAabb(b.body.get());
+        b.body->activate(true);
+        b.position = position;
+        b.rotation = rotation;
+    }
+
+    void Push(Body& b, Rigidbody& rb, glm::vec3 gravity) {
+        btRigidBody& body = *b.body;
+        bool wake = false;
+        if (rb.velocity != b.velocity) body.setLinearVelocity(Bt(rb.velocity)), wake = true;
+        if (rb.angularVelocity != b.angularVelocity) body.setAngularVelocity(Bt(rb.angularVelocity)), wake = true;
+        const btVector3 g = Bt(rb.useGravity && !rb.isKinematic ? gravity : glm::vec3(0));
+        if (body.getGravity() != g) body.setGravity(g), wake = true;
+        body.setDamping(std::clamp(rb.drag, 0.0f, 1.0f), std::clamp(rb.angularDrag, 0.0f, 1.0f));
+        if (rb.force_ != glm::vec3(0)) body.applyCentralForce(Bt(rb.force_)), wake = true;
+        rb.force_ = glm::vec3(0);
+        if (wake) body.activate(true);
+    }
+
+    void ReadBack() {
+        for (auto& [key, b] : bodies) {
+            Rigidbody* rb = b.owner.body.get();
+            if (!rb || !b.body->isActive()) continue;
+            Transform& t = rb->transform();
+            if (!rb->isKinematic) {
+                const btTransform& pose = b.body->getWorldTransform();
+                const glm::quat rotation = Glm(pose.getRotation());
+                t.set_rotation(rotation);
+                t.set_position(Glm(pose.getOrigin()) - rotation * b.centerOfMass);
+                rb->velocity = Glm(b.body->getLinearVelocity());
+                rb->angularVelocity = Glm(b.body->getAngularVelocity());
+            }
+            b.position = t.position();
+            b.rotation = t.rotation();
+            b.velocity = rb->velocity;
+            b.angularVelocity = rb->angularVelocity;
+        }
+    }
+
+    static glm::vec3 VelocityOf(const btCollisionObject* o) {
+        const btRigidBody* body = btRigidBody::upcast(o);
+        return body ? Glm(body->getLinearVelocity()) : glm::vec3(0);
+    }
+
+    // Pairs touching now that did not touch in the previous step, told to both sides.
+    std::vector<NewContact> NewContacts() {
+        std::map<std::pair<std::uint64_t, std::uint64_t>, NewContact> now;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            const auto* ownerA = static_cast<const Owner*>(m->getBody0()->getUserPointer());
+            const auto* ownerB = static_cast<const Owner*>(m->getBody1()->getUserPointer());
+            if (!ownerA || !ownerB) continue;
+            for (int p = 0; p < m->getNumContacts(); ++p) {
+                const btManifoldPoint& point = m->getContactPoint(p);
+                Collider* a = ownerA->ColliderAt(point.m_index0);
+                Collider* b = ownerB->ColliderAt(point.m_index1);
+                if (!a || !b || point.getDistance() > 0) continue;
+                const std::uint64_t ka = Pack(a->id()), kb = Pack(b->id());
+                NewContact& c = now[{std::min(ka, kb), std::max(ka, kb)}];
+                if (!c.forA.collider) {
+                    const glm::vec3 relative = VelocityOf(m->getBody1()) - VelocityOf(m->getBody0());
+                    c.forA = {b, a, 0, relative, {}};
+                    c.forB = {a, b, 0, -relative, {}};
+                }
+                const glm::vec3 normal = Glm(point.m_normalWorldOnB);
+                c.forA.impulse += point.getAppliedImpulse();
+                c.forB.impulse += point.getAppliedImpulse();
+                c.forA.contacts.push_back({Glm(point.getPositionWorldOnA()), normal});
+                c.forB.contacts.push_back({Glm(point.getPositionWorldOnB()), -normal});
+            }
+        }
+        std::vector<NewContact> fresh;
+        std::set<std::pair<std::uint64_t, std::uint64_t>> keys;
+        for (auto& [key, contact] : now) {
+            keys.insert(key);
+            if (!touching.count(key)) fresh.push_back(std::move(contact));
+        }
+        touching = std::move(keys);
+        return fresh;
+    }
+
+    template <typename Map>
+    void DropUnseen(Map& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.seen) {
+                it->second.seen = false;
+                ++it;
+                continue;
+            }
+            if constexpr (std::is_same_v<Map, decltype(bodies)>) Remove(it->second);
+            else world.removeCollisionObject(it->second.object.get());
+            it = map.erase(it);
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Of() { return ClassState::Of<PhysicsWorld>(); }
+
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return impl_->world; }
+
+btRigidBody& PhysicsWorld::BodyOf(Rigidbody& body) { return *impl_->Entry(body).body; }
+
+void PhysicsWorld::AddAction(Rigidbody& body, btActionInterface* action) {
+    impl_->Entry(body).actions.push_back(action);
+    impl_->world.addAction(action);
+}
+
+void PhysicsWorld::RemoveAction(btActionInterface* action) {
+    for (auto& [key, b] : impl_->bodies) std::erase(b.actions, action);
+    impl_->world.removeAction(action);
+}
+
+bool PhysicsWorld::HasAction(const btActionInterface* action) const {
+    for (const auto& [key, b] : impl_->bodies)
+        if (std::find(b.actions.begin(), b.actions.end(), action) != b.actions.end()) return true;
+    return false;
+}
+
+std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gravity,
+                                                         const std::vector<Collider*>& colliders,
+                                                         const std::vector<Rigidbody*>& bodies) {
+    Impl& w = *impl_;
+    // Every body's own gravity is set below; the world's applies to bodies as they are added.
+    if (w.world.getGravity() != Bt(gravity)) w.world.setGravity(Bt(gravity));
+    std::unordered_map<const Rigidbody*, std::vector<Collider*>> parts;
+    for (Rigidbody* rb : bodies) parts[rb];
+    for (Collider* c : colliders) {
+        if (c->isTrigger) continue;
+        Rigidbody* rb = c->attachedRigidbody();
+        if (!rb) w.SyncSolid(*c);
+        else if (auto it = parts.find(rb); it != parts.end()) it->second.push_back(c);
+    }
+    for (Rigidbody* rb : bodies) w.SyncBody(*rb, parts[rb], dt, gravity);
+    w.DropUnseen(w.solids);
+    w.DropUnseen(w.bodies);
+    w.world.stepSimulation(dt, 1, dt);
+    w.ReadBack();
+    return w.NewContacts();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {
+    if (glm::length(direction) == 0 || !(maxDistance > 0)) return std::nullopt;
+    struct Closest : btCollisionWorld::ClosestRayResultCallback {
+        using ClosestRayResultCallback::ClosestRayResultCallback;
+        int part = -1;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+            part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+        }
+    };
+    const glm::vec3 to = origin + glm::normalize(direction) * maxDistance;
+    Closest ray(Bt(origin), Bt(to));
+    impl_->world.rayTest(Bt(origin), Bt(to), ray);
+    if (!ray.hasHit()) return std::nullopt;
+    const auto* owner = static_cast<const Owner*>(ray.m_collisionObject->getUserPointer());
+    RaycastHit hit;
+    hit.collider = owner ? owner->ColliderAt(ray.part) : nullptr;
+    if (!hit.collider) return std::nullopt;
+    hit.point = Glm(ray.m_hitPointWorld);
+    hit.normal = Glm(ray.m_hitNormalWorld);
+    hit.distance = ray.m_closestHitFraction * maxDistance;
+    return hit;
+}
+
+}  // namespace engine
