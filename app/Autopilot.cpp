@@ -19,10 +19,10 @@ namespace {
 
 using platform::vehicle::WaypointContainer;
 
-constexpr float kCruise = 28;       // km/h along the route
-constexpr float kCorner = 14;       // km/h into a sharp turn
-constexpr float kApproach = 12;     // units before the place where it starts slowing down
-constexpr float kAtRest = 2;        // km/h
+constexpr float kCruise = 28;    // km/h along the route
+constexpr float kCorner = 14;    // km/h into a sharp turn
+constexpr float kApproach = 12;  // units before the place where it starts slowing down
+constexpr float kAtRest = 2;     // km/h
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 
@@ -53,7 +53,8 @@ Graph RoadGraph() {
         for (std::size_t i = 0; i < loops[l].size(); ++i) {
             graph.points.push_back(loops[l][i]);
             loopOf.push_back(l);
-            graph.links.push_back({first + (i + 1) % loops[l].size(), first + (i + loops[l].size() - 1) % loops[l].size()});
+            graph.links.push_back(
+                {first + (i + 1) % loops[l].size(), first + (i + loops[l].size() - 1) % loops[l].size()});
         }
     }
     for (std::size_t a = 0; a < graph.points.size(); ++a)

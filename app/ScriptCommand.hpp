@@ -187,11 +187,11 @@ struct Screenshot {
     std::string file;
 };
 
-using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call,
-                            SetField, Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading,
-                            ExpectLog, ExpectNoLog, ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText,
-                            ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump, Screenshot, Drive,
-                            DriveTo, Place, ExpectNear, ExpectSpeed>;
+using Action =
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call, SetField,
+                 Watch, Let, WithValues, SceneChange, Ads, AppEvent, ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog,
+                 ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves,
+                 ExpectRaised, ExpectTimescale, Dump, Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed>;
 
 }  // namespace app::cmd
 

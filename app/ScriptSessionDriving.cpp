@@ -49,7 +49,8 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::DriveTo& command) {
     if (arrived) return Verdict{};
     const glm::vec3 destination = autopilot.route().back();
     const glm::vec3 at = driven->position();
-    return Verdict{false, "the player's car at rest by " + command.target.text() + " within " + command.timeout.ToString(),
+    return Verdict{false,
+                   "the player's car at rest by " + command.target.text() + " within " + command.timeout.ToString(),
                    FieldText::Number(glm::distance(glm::vec2(at.x, at.z), glm::vec2(destination.x, destination.z))) +
                        " away at " + FieldText::Number(driven->speed()) + " km/h"};
 }
@@ -84,9 +85,9 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNear& command) {
     if (!target) return Verdict{false, "an object at " + command.target.text(), "none"};
     const float distance = glm::distance(object->transform().position(), target->transform().position());
     if (distance <= command.distance) return Verdict{};
-    return Verdict{false, command.path.text() + " within " + FieldText::Number(command.distance) + " of " +
-                              command.target.text(),
-                   FieldText::Number(distance) + " away"};
+    return Verdict{
+        false, command.path.text() + " within " + FieldText::Number(command.distance) + " of " + command.target.text(),
+        FieldText::Number(distance) + " away"};
 }
 
 }  // namespace app

@@ -9,7 +9,8 @@
 #include "platform/vehicle/CollisionHistory.hpp"
 
 template <>
-struct engine::FieldCodec<platform::vehicle::CollisionHistory> : ZUV::RecordCodec<platform::vehicle::CollisionHistory> {};
+struct engine::FieldCodec<platform::vehicle::CollisionHistory> : ZUV::RecordCodec<platform::vehicle::CollisionHistory> {
+};
 
 namespace Gameplay {
 

@@ -21,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStartCoins = 5000;
-constexpr int kPrice = 1000;   // the pick-up truck's, second in the shipped catalogue
-constexpr int kPickUp = 25;    // each even-numbered pick-up of the shipped city
-constexpr int kRounds = 4;     // a pick-up, then a purchase
+constexpr int kPrice = 1000;  // the pick-up truck's, second in the shipped catalogue
+constexpr int kPickUp = 25;   // each even-numbered pick-up of the shipped city
+constexpr int kRounds = 4;    // a pick-up, then a purchase
 constexpr int kWorkers = 4;
 constexpr int kKillsPerWorker = 50;
 
@@ -42,9 +42,10 @@ std::vector<State> Saves() {
 
 // Picks up money and buys the truck over and over in the garage, confirming each save.
 std::string Script() {
-    std::string script = "prefs set RACE_COINS_PATH int " + std::to_string(kStartCoins) +
-                         "\nprefs save\nrun until scene MainMenu timeout 5s\nclick Canvas/PlayButton\n"
-                         "run until scene City timeout 10s\nrun 2 frames\nclick Canvas/SelectUI/RightArrow\nrun 2 frames\n";
+    std::string script =
+        "prefs set RACE_COINS_PATH int " + std::to_string(kStartCoins) +
+        "\nprefs save\nrun until scene MainMenu timeout 5s\nclick Canvas/PlayButton\n"
+        "run until scene City timeout 10s\nrun 2 frames\nclick Canvas/SelectUI/RightArrow\nrun 2 frames\n";
     const auto saves = Saves();
     for (int round = 0; round < kRounds; ++round) {
         const State picked = saves[1 + 2 * round], bought = saves[2 + 2 * round];
@@ -72,7 +73,8 @@ std::optional<State> ReadStore(const fs::path& file, std::string& fault) {
     } else {
         sqlite3_stmt* row = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &row, nullptr) == SQLITE_OK &&
-            sqlite3_step(row) == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) != "ok")
+            sqlite3_step(row) == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) != "ok")
             fault = "the integrity check fails";
         sqlite3_finalize(row);
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &row, nullptr) == SQLITE_OK)
@@ -97,7 +99,8 @@ std::vector<std::string> KillOver(const fs::path& folder, unsigned seed) {
     const auto play = [&](int run) {
         const fs::path data = folder / ("data" + std::to_string(run));
         return std::make_unique<zuv::test::ChildProcess>(
-            zuv::test::GameProgram(), std::vector<std::string>{"--script", script.string(), "--data-dir", data.string()});
+            zuv::test::GameProgram(),
+            std::vector<std::string>{"--script", script.string(), "--data-dir", data.string()});
     };
     auto whole = play(0);
     if (const int status = whole->Wait(); status != 0)
@@ -107,7 +110,8 @@ std::vector<std::string> KillOver(const fs::path& folder, unsigned seed) {
     std::vector<std::string> faults;
     for (int run = 1; run <= kKillsPerWorker && faults.empty(); ++run) {
         auto game = play(run);
-        const int confirmed = Confirmed(game->ReadAtLeast(std::uniform_int_distribution<std::size_t>(0, length)(random)));
+        const int confirmed =
+            Confirmed(game->ReadAtLeast(std::uniform_int_distribution<std::size_t>(0, length)(random)));
         game->Kill();
         std::string fault;
         const auto state = ReadStore(folder / ("data" + std::to_string(run)) / "prefs.sqlite", fault);

@@ -8,8 +8,8 @@
 #include "engine/Resources.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/Text.hpp"
 #include "engine/SceneRegistry.hpp"
+#include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "gameplay/garage/CarSelectionState.hpp"
@@ -54,7 +54,8 @@ protected:
         auto* repair = SceneObject::CreateUI("Repair", &garage->_selectUI->transform());
         repair->AddComponent<engine::Image>();
         garage->_rapairButton = repair->AddComponent<engine::Button>();
-        garage->_text_rapairPrice = SceneObject::CreateUI("RepairPrice", &repair->transform())->AddComponent<engine::Text>();
+        garage->_text_rapairPrice =
+            SceneObject::CreateUI("RepairPrice", &repair->transform())->AddComponent<engine::Text>();
         auto* shop = SceneObject::CreateUI("Shop", &garage->_selectUI->transform());
         garage->_shopButton = shop->AddComponent<Gameplay::ButtonInCarShop>();
         garage->OnPlayerChengCar += [this](CarController* car) { changes.push_back(car); };
@@ -99,8 +100,10 @@ TEST_F(Garage, OpensOnTheFirstCarAtTheSpawnPointInTouchControls) {
 
 TEST_F(Garage, TheArrowsWrapBothWaysWithOneCarAtATime) {
     const std::vector<std::pair<void (CarSelectionState::*)(), std::string>> steps = {
-        {&CarSelectionState::PreviousVehicle, "prototype"}, {&CarSelectionState::NextVehicle, "hatch"},
-        {&CarSelectionState::NextVehicle, "coupe"}, {&CarSelectionState::NextVehicle, "prototype"},
+        {&CarSelectionState::PreviousVehicle, "prototype"},
+        {&CarSelectionState::NextVehicle, "hatch"},
+        {&CarSelectionState::NextVehicle, "coupe"},
+        {&CarSelectionState::NextVehicle, "prototype"},
         {&CarSelectionState::NextVehicle, "hatch"}};
     for (const auto& [flip, id] : steps) {
         changes.clear();
