@@ -262,9 +262,10 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    static glm::vec3 VelocityOf(const btCollisionObject* o) {
-        const btRigidBody* body = btRigidBody::upcast(o);
-        return body ? Glm(body->getLinearVelocity()) : glm::vec3(0);
+    // The velocity a side had before the step (its body's field is read back after this).
+    static glm::vec3 VelocityOf(const Owner& owner) {
+        const Rigidbody* body = owner.body.get();
+        return body ? body->velocity : glm::vec3(0);
     }
 
     // Pairs touching now that did not touch in the previous step, told to both sides.
@@ -283,7 +284,7 @@ struct PhysicsWorld::Impl {
                 const std::uint64_t ka = Pack(a->id()), kb = Pack(b->id());
                 NewContact& c = now[{std::min(ka, kb), std::max(ka, kb)}];
                 if (!c.forA.collider) {
-                    const glm::vec3 relative = VelocityOf(m->getBody1()) - VelocityOf(m->getBody0());
+                    const glm::vec3 relative = VelocityOf(*ownerB) - VelocityOf(*ownerA);
                     c.forA = {b, a, 0, relative, {}};
                     c.forB = {a, b, 0, -relative, {}};
                 }
@@ -362,8 +363,9 @@ std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gra
     w.DropUnseen(w.solids);
     w.DropUnseen(w.bodies);
     w.world.stepSimulation(dt, 1, dt);
+    auto contacts = w.NewContacts();
     w.ReadBack();
-    return w.NewContacts();
+    return contacts;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {

@@ -25,6 +25,9 @@ public:
     CarController();
     ~CarController() override;
 
+    /// Four wheels of a small car; content replaces them.
+    static std::vector<WheelSettings> DefaultWheels();
+
     std::vector<WheelSettings> wheels;
     float suspensionRestLength = 0.3f;
     float suspensionStiffness = 30;
@@ -32,8 +35,8 @@ public:
     float frictionSlip = 2;
     /// Force of the driven wheels at full throttle, newtons.
     float engineForce = 4000;
-    /// Brake force of every wheel at full brake.
-    float brakeForce = 120;
+    /// Brake force of every wheel at full brake, newtons.
+    float brakeForce = 3000;
     float maxSteerAngle = 30;  ///< degrees
     float maxSpeed = 160;      ///< km/h; the engine pulls no more above it
 
@@ -57,13 +60,15 @@ public:
     glm::vec3 wheelPosition(int wheel) const;
     bool wheelGrounded(int wheel) const;
 
-    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+    /// Puts the wheel models where the wheels are.
+    void LateUpdate() override;
 
 private:
-    void Build();
-    void ApplyInput(const VehicleInput& input);
+    /// The controls of this step: the player's, an AI driver's, or none.
+    VehicleInput Controls() const;
+    void PlaceWheelModels();
 
     std::unique_ptr<RaycastCar> car_;
     VehicleInput input_;

@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/RecordCodec.hpp"
+
 namespace platform::vehicle {
 
 /// One hit a car took: how hard, where (in the car's own space), and where the car stood.
@@ -16,3 +18,6 @@ struct CollisionHistory {
 };
 
 }  // namespace platform::vehicle
+
+template <>
+struct engine::FieldCodec<platform::vehicle::CollisionHistory> : engine::RecordCodec<platform::vehicle::CollisionHistory> {};

@@ -12,7 +12,7 @@ class VehicleCamera final : public engine::Component {
 public:
     float distance = 7;
     float height = 2.5f;
-    /// How quickly the camera closes on its place behind the car (per second, 0: never).
+    /// How quickly the camera closes on its place behind the car, per second (0 or less: at once).
     float followSharpness = 6;
 
     /// The orbit component on the same object, or null.
@@ -20,6 +20,8 @@ public:
     /// The first active, enabled VehicleCamera in the scene, or null.
     static VehicleCamera* FindInScene();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 };
 

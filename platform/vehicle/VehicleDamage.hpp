@@ -38,7 +38,8 @@ public:
     void UpdateRepair();
     bool damaged() const { return !histories_.empty(); }
 
-    void OnDestroy() override;
+    /// Records the hits the car's colliders take.
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
     struct Original {

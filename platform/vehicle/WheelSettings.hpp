@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/RecordCodec.hpp"
+
 #include "engine/Object.hpp"
 #include "engine/Transform.hpp"
 
@@ -21,3 +23,6 @@ struct WheelSettings {
 };
 
 }  // namespace platform::vehicle
+
+template <>
+struct engine::FieldCodec<platform::vehicle::WheelSettings> : engine::RecordCodec<platform::vehicle::WheelSettings> {};
