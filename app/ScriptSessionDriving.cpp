@@ -8,7 +8,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "platform/vehicle/CarController.hpp"
-#include "platform/vehicle/VehicleInput.hpp"
+#include "platform/vehicle/PlayerInput.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 
 // The session's player's car: driving it, the autopilot, placing objects and where they are.

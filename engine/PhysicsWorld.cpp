@@ -51,7 +51,7 @@ struct Solid {
     Owner owner;
     Placement placement;
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btRigidBody> object;  // a body without mass: vehicle rays only see bodies
     bool seen = false;
 };
 
@@ -110,7 +110,7 @@ struct PhysicsWorld::Impl {
 
     ~Impl() {
         for (auto& [key, b] : bodies) Remove(b);
-        for (auto& [key, s] : solids) world.removeCollisionObject(s.object.get());
+        for (auto& [key, s] : solids) world.removeRigidBody(s.object.get());
     }
 
     void Remove(Body& b) {
@@ -143,16 +143,14 @@ struct PhysicsWorld::Impl {
             s.placement = p;
             return;
         }
-        if (s.object) world.removeCollisionObject(s.object.get());
+        if (s.object) world.removeRigidBody(s.object.get());
         s.owner.colliders = {&c};
         s.placement = p;
         s.shape = c.MakeShape(p.scale, false);
-        s.object = std::make_unique<btCollisionObject>();
-        s.object->setCollisionShape(s.shape.get());
+        s.object = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, s.shape.get()));
         s.object->setUserPointer(&s.owner);
         s.object->setWorldTransform(Pose(t.position() + t.rotation() * (c.localCenter() * p.scale), t.rotation()));
-        world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
-                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world.addRigidBody(s.object.get());
     }
 
     void Reshape(Body& b, const std::vector<Collider*>& parts, std::vector<Placement> placements) {
@@ -314,7 +312,7 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if constexpr (std::is_same_v<Map, decltype(bodies)>) Remove(it->second);
-            else world.removeCollisionObject(it->second.object.get());
+            else world.removeRigidBody(it->second.object.get());
             it = map.erase(it);
         }
     }

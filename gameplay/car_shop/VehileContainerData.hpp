@@ -5,7 +5,7 @@
 
 #include "engine/FieldCodec.hpp"
 #include "engine/Resources.hpp"
-#include "foundation/settings/SettingsTypes.hpp"
+#include "engine/RecordCodec.hpp"
 
 namespace Gameplay {
 
@@ -24,4 +24,4 @@ struct VehileContainerData {
 }  // namespace Gameplay
 
 template <>
-struct engine::FieldCodec<Gameplay::VehileContainerData> : ZUV::RecordCodec<Gameplay::VehileContainerData> {};
+struct engine::FieldCodec<Gameplay::VehileContainerData> : engine::RecordCodec<Gameplay::VehileContainerData> {};

@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldCodec.hpp"
-#include "foundation/settings/SettingsTypes.hpp"
 #include "platform/vehicle/CollisionHistory.hpp"
-
-template <>
-struct engine::FieldCodec<platform::vehicle::CollisionHistory> : ZUV::RecordCodec<platform::vehicle::CollisionHistory> {
-};
 
 namespace Gameplay {
 

@@ -52,8 +52,8 @@ float RaycastCar::forwardSpeed() const { return vehicle_->getCurrentSpeedKmHour(
 
 int RaycastCar::wheelCount() const { return vehicle_->getNumWheels(); }
 
+// The wheel places of the last step (recomputing them would clear the ground contacts).
 glm::vec3 RaycastCar::wheelPosition(int wheel) const {
-    vehicle_->updateWheelTransform(wheel, true);
     return Glm(vehicle_->getWheelInfo(wheel).m_worldTransform.getOrigin());
 }
 

@@ -44,7 +44,7 @@ std::vector<State> Saves() {
 std::string Script() {
     std::string script =
         "prefs set RACE_COINS_PATH int " + std::to_string(kStartCoins) +
-        "\nprefs save\nrun until scene MainMenu timeout 5s\nclick Canvas/PlayButton\n"
+        "\nprefs save\nrun until scene MainMenu timeout 5s\nrun 1s\nclick Canvas/PlayButton\n"
         "run until scene City timeout 10s\nrun 2 frames\nclick Canvas/SelectUI/RightArrow\nrun 2 frames\n";
     const auto saves = Saves();
     for (int round = 0; round < kRounds; ++round) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Button.hpp"
+#include "engine/Collider.hpp"
 #include "engine/Image.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
@@ -99,15 +100,16 @@ TEST_F(Garage, OpensOnTheFirstCarAtTheSpawnPointInTouchControls) {
 }
 
 TEST_F(Garage, TheArrowsWrapBothWaysWithOneCarAtATime) {
-    const std::vector<std::pair<void (CarSelectionState::*)(), std::string>> steps = {
-        {&CarSelectionState::PreviousVehicle, "prototype"},
-        {&CarSelectionState::NextVehicle, "hatch"},
-        {&CarSelectionState::NextVehicle, "coupe"},
-        {&CarSelectionState::NextVehicle, "prototype"},
-        {&CarSelectionState::NextVehicle, "hatch"}};
-    for (const auto& [flip, id] : steps) {
+    struct Flip {
+        bool next;
+        std::string id;
+    };
+    for (const Flip& flip : {Flip{false, "prototype"}, Flip{true, "hatch"}, Flip{true, "coupe"},
+                             Flip{true, "prototype"}, Flip{true, "hatch"}}) {
+        const std::string& id = flip.id;
         changes.clear();
-        (garage->*flip)();
+        if (flip.next) garage->NextVehicle();
+        else garage->PreviousVehicle();
         Step();
         EXPECT_EQ(ShownId(), id);
         EXPECT_EQ(changes, (std::vector<CarController*>{nullptr, garage->currentCar.get()})) << id;
