@@ -21,7 +21,8 @@ using platform::vehicle::WaypointContainer;
 
 constexpr float kCruise = 28;    // km/h along the route
 constexpr float kCorner = 14;    // km/h into a sharp turn
-constexpr float kApproach = 12;  // units before the place where it starts slowing down
+constexpr float kBackUp = 15;    // units: a place behind nearer than this is backed up to
+constexpr float kBacking = 8;    // km/h, at most, backing up
 constexpr float kAtRest = 2;     // km/h
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0, v.z}; }
@@ -129,14 +130,20 @@ platform::vehicle::VehicleInput Autopilot::Steer(const platform::vehicle::CarCon
     const float angle = std::atan2(forward.z * direction.x - forward.x * direction.z, glm::dot(forward, direction));
     const float degrees = angle * 180 / 3.14159265f;
     platform::vehicle::VehicleInput input;
-    input.steering = std::clamp(degrees / std::max(car.maxSteerAngle, 1.0f), -1.0f, 1.0f);
     const bool last = next_ + 1 == route_.size();
-    const float remaining = last ? distance : distance + kApproach;
+    // A place left behind close by is backed up to rather than circled round.
+    if (last && std::abs(degrees) > 100 && distance < kBackUp) {
+        input.steering = std::clamp(-(degrees > 0 ? 180 - degrees : -180 - degrees) / car.maxSteerAngle, -1.0f, 1.0f);
+        input.throttle = car.speed() < kBacking ? -0.5f : 0;
+        input.brake = car.speed() < kBacking ? 0 : 1;
+        return input;
+    }
+    input.steering = std::clamp(degrees / std::max(car.maxSteerAngle, 1.0f), -1.0f, 1.0f);
     float wanted = std::abs(degrees) > 35 ? kCorner : kCruise;
-    if (last) wanted = remaining < kArrival ? 0 : std::min(wanted, std::max(4.0f, remaining * 1.5f));
+    if (last) wanted = distance < kArrival ? 0 : std::min(wanted, std::max(3.0f, distance));
     const float speed = car.speed();
     input.throttle = speed < wanted ? std::clamp((wanted - speed) / 10, 0.2f, 1.0f) : 0;
-    if (speed > wanted + 3) input.brake = std::clamp((speed - wanted) / 15, 0.2f, 1.0f);
+    if (speed > wanted + 2) input.brake = std::clamp((speed - wanted) / 10, 0.3f, 1.0f);
     return input;
 }
 
