@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -91,7 +92,7 @@ std::optional<State> ReadStore(const fs::path& file, std::string& fault) {
 
 // Kills the game at random moments of the session, each time on a fresh store; the store must
 // then hold one of the session's saves, never one older than the output had confirmed.
-std::vector<std::string> KillOver(const fs::path& folder, unsigned seed) {
+std::vector<std::string> KillOver(const fs::path& folder, unsigned seed, std::vector<int>& reached) {
     std::mt19937 random(seed);
     fs::create_directories(folder);
     const fs::path script = folder / "purchases.session";
@@ -123,6 +124,7 @@ std::vector<std::string> KillOver(const fs::path& folder, unsigned seed) {
                              std::to_string(state->second) + " times: no save left that");
         else if (found - saves.begin() < (confirmed > 0 ? confirmed : 0) || (!state && confirmed > 0))
             faults.push_back(at + "a confirmed save is lost");
+        else reached.push_back(state ? static_cast<int>(found - saves.begin()) : -1);
         fs::remove_all(folder / ("data" + std::to_string(run)));
     }
     return faults;
@@ -131,12 +133,23 @@ std::vector<std::string> KillOver(const fs::path& folder, unsigned seed) {
 TEST(PurchaseKill, EveryKillLeavesTheCoinsAndTheBoughtCarsOfOneSave) {
     const fs::path root = fs::temp_directory_path() / ("zuv-purchase-" + std::to_string(std::random_device{}()));
     std::vector<std::vector<std::string>> faults(kWorkers);
+    std::vector<std::vector<int>> reached(kWorkers);
     std::vector<std::thread> workers;
     for (int w = 0; w < kWorkers; ++w)
-        workers.emplace_back([&, w] { faults[w] = KillOver(root / std::to_string(w), 4321u + w); });
+        workers.emplace_back([&, w] { faults[w] = KillOver(root / std::to_string(w), 4321u + w, reached[w]); });
     for (auto& worker : workers) worker.join();
     fs::remove_all(root);
     for (int w = 0; w < kWorkers; ++w) EXPECT_THAT(faults[w], ::testing::IsEmpty()) << "worker " << w;
+    // The kills must have struck throughout the session, purchases included, to show anything.
+    int kills = 0, afterPurchases = 0;
+    for (const auto& worker : reached)
+        for (int save : worker) {
+            ++kills;
+            afterPurchases += save >= 2;
+        }
+    std::cout << kills << " kills, " << afterPurchases << " after a purchase had been saved\n";
+    EXPECT_EQ(kills, kWorkers * kKillsPerWorker);
+    EXPECT_GT(afterPurchases, kills / 10);
 }
 
 }  // namespace
