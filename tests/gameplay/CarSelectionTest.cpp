@@ -13,8 +13,10 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "gameplay/garage/CarAISettings.hpp"
 #include "gameplay/garage/CarSelectionState.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "platform/vehicle/AICarController.hpp"
 #include "platform/vehicle/OrbitCamera.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -206,6 +208,20 @@ TEST_F(Garage, AWatchedAdvertPaysItsCoinsAndARepairInDebtOffersOne) {
     EXPECT_EQ(garage->CalculatingRepairCoast(), 0);
 }
 
+TEST_F(Garage, AnAICarIsPutAboveTheFirstWaypointOfItsLoop) {
+    auto* loop = SceneObject::Create("Loop");
+    for (glm::vec3 at : {glm::vec3(10, 0, 20), glm::vec3(30, 0, 20)})
+        SceneObject::Create("Waypoint", &loop->transform())->transform().set_position(at);
+    auto* container = loop->AddComponent<platform::vehicle::WaypointContainer>();
+    auto* car = SceneObject::Create("AICar");
+    car->AddComponent<platform::vehicle::AICarController>()->waypointContainer = container;
+    auto* settings = car->AddComponent<Gameplay::CarAISettings>();
+    settings->OnValidate();
+    ASSERT_EQ(settings->_aiCarController.get(), car->GetComponent<platform::vehicle::AICarController>());
+    settings->SetCarInStartPosition();
+    EXPECT_EQ(car->transform().position(), glm::vec3(10, 3, 20));
+}
+
 class EmptyGarage : public zuv::test::GameFixture {};
 
 TEST_F(EmptyGarage, AMissingCatalogueLeavesTheGarageEmptyAndEveryControlHarmless) {
@@ -221,6 +237,7 @@ TEST_F(EmptyGarage, AMissingCatalogueLeavesTheGarageEmptyAndEveryControlHarmless
     garage->SelectVehicle();
     garage->DeSelectVehicle();
     EXPECT_FALSE(garage->currentCar);
+    EXPECT_FALSE(garage->_buttonLeftGO->activeSelf());
     EXPECT_EQ(VehicleManager::playerVehicle(), nullptr);
 }
 
