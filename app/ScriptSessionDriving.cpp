@@ -14,12 +14,9 @@
 // The session's player's car: driving it, the autopilot, placing objects and where they are.
 
 namespace app {
-namespace {
 
 using platform::vehicle::PlayerInput;
 using platform::vehicle::VehicleManager;
-
-}  // namespace
 
 // The controls are held as a player's hands would hold them, and let go at the end.
 ScriptSession::Outcome ScriptSession::Do(const cmd::Drive& command) {

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SceneRegistry.hpp"
@@ -23,9 +24,11 @@ void BM_LoadCity(benchmark::State& state) {
     std::int64_t objects = 0;
     for (auto _ : state) {
         engine::World& world = engine::World::Create({ZUV_CONTENT_DIR, nullptr});
+        engine::Resources::SetRoot(ZUV_CONTENT_DIR "/resources");
         Game::RegisterGame();
         engine::SceneManager::LoadScene("City");
-        world.Frame();
+        world.Frame();  // the load lands at the end of the frame
+        world.Frame();  // the first frame of the scene: its start hooks
         state.PauseTiming();
         objects = 0;
         world.scenes().ForEachRoot([&](engine::SceneObject& root) { objects += CountObjects(root); });
