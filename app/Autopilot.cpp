@@ -19,11 +19,11 @@ namespace {
 
 using platform::vehicle::WaypointContainer;
 
-constexpr float kCruise = 28;    // km/h along the route
-constexpr float kCorner = 14;    // km/h into a sharp turn
-constexpr float kBackUp = 15;    // units: a place behind nearer than this is backed up to
-constexpr float kBacking = 8;    // km/h, at most, backing up
-constexpr float kAtRest = 2;     // km/h
+constexpr float kCruise = 28;  // km/h along the route
+constexpr float kCorner = 14;  // km/h into a sharp turn
+constexpr float kBackUp = 15;  // units: a place behind nearer than this is backed up to
+constexpr float kBacking = 8;  // km/h, at most, backing up
+constexpr float kAtRest = 2;   // km/h
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/FieldCodec.hpp"
-#include "engine/Resources.hpp"
 #include "engine/RecordCodec.hpp"
+#include "engine/Resources.hpp"
 
 namespace Gameplay {
 
