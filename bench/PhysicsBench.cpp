@@ -64,7 +64,8 @@ void BM_CityPhysicsStep(benchmark::State& state) {
     CarController* player = VehicleManager::Spawn(car, {480, 0.5f, 0}, glm::quat(1, 0, 0, 0), true, true, true);
     drivers.push_back(player);
     for (int i = 0; i < 5; ++i) {
-        CarController* ai = VehicleManager::Spawn(car, {0, 0.5f, 20.0f + 30 * i}, glm::quat(1, 0, 0, 0), false, false, true);
+        CarController* ai =
+            VehicleManager::Spawn(car, {0, 0.5f, 20.0f + 30 * i}, glm::quat(1, 0, 0, 0), false, false, true);
         auto* driver = ai->gameObject().AddComponent<AICarController>();
         driver->waypointContainer = container;
         drivers.push_back(ai);

@@ -61,11 +61,11 @@ std::unique_ptr<btCollisionShape> CapsuleShape(float radius, float height, int d
 std::unique_ptr<btCollisionShape> PrimitiveShape(PrimitiveType primitive, glm::vec3 size) {
     const float radius = size.x * 0.5f;
     switch (primitive) {
-    case PrimitiveType::Plane: return std::make_unique<btBoxShape>(Bt({size.x * 0.5f, 0.01f, size.z * 0.5f}));
-    case PrimitiveType::Sphere: return std::make_unique<btSphereShape>(radius);
-    case PrimitiveType::Cylinder: return std::make_unique<btCylinderShape>(Bt({radius, size.y * 0.5f, radius}));
-    case PrimitiveType::Capsule: return CapsuleShape(radius, size.y, 1);
-    default: return std::make_unique<btBoxShape>(Bt(size * 0.5f));
+        case PrimitiveType::Plane: return std::make_unique<btBoxShape>(Bt({size.x * 0.5f, 0.01f, size.z * 0.5f}));
+        case PrimitiveType::Sphere: return std::make_unique<btSphereShape>(radius);
+        case PrimitiveType::Cylinder: return std::make_unique<btCylinderShape>(Bt({radius, size.y * 0.5f, radius}));
+        case PrimitiveType::Capsule: return CapsuleShape(radius, size.y, 1);
+        default: return std::make_unique<btBoxShape>(Bt(size * 0.5f));
     }
 }
 
@@ -136,14 +136,19 @@ Collider::WorldShape MeshCollider::worldShape() const {
 Collider::ShapeKey MeshCollider::shapeKey() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     const glm::vec3 size = filter ? filter->size : glm::vec3(1);
-    return {static_cast<float>(vertices.size()), static_cast<float>(triangles.size()),
-            filter ? static_cast<float>(filter->primitive) : -1.0f, size.x, size.y, size.z};
+    return {static_cast<float>(vertices.size()),
+            static_cast<float>(triangles.size()),
+            filter ? static_cast<float>(filter->primitive) : -1.0f,
+            size.x,
+            size.y,
+            size.z};
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(glm::vec3 scale, bool moving) const {
     if (triangles.size() < 3 || vertices.empty()) {
         const MeshFilter* filter = GetComponent<MeshFilter>();
-        auto shape = filter ? PrimitiveShape(filter->primitive, filter->size) : PrimitiveShape(PrimitiveType::Box, {1, 1, 1});
+        auto shape =
+            filter ? PrimitiveShape(filter->primitive, filter->size) : PrimitiveShape(PrimitiveType::Box, {1, 1, 1});
         shape->setLocalScaling(Bt(glm::abs(scale)));
         return shape;
     }
@@ -158,7 +163,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(glm::vec3 scale, bool 
         const auto index = static_cast<std::size_t>(triangles[i]);
         return Bt(index < vertices.size() ? vertices[index] * scale : glm::vec3(0));
     };
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) mesh->addTriangle(vertex(i), vertex(i + 1), vertex(i + 2));
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        mesh->addTriangle(vertex(i), vertex(i + 1), vertex(i + 2));
     return std::make_unique<OwnedMeshShape>(std::move(mesh));
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class Rigidbody;
 
 /// A volume on a scene object. Solid colliders block rigid bodies (static geometry when no
-/// rigid body is attached); trigger colliders report overlaps through the trigger hooks of
+/// rigid body is attached; never on UI objects); trigger colliders report overlaps through the trigger hooks of
 /// the components on both objects (see Physics).
 class Collider : public Component {
 public:

@@ -14,6 +14,7 @@
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/UiRect.hpp"
 
 namespace engine {
 namespace {
@@ -352,7 +353,8 @@ std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gra
     std::unordered_map<const Rigidbody*, std::vector<Collider*>> parts;
     for (Rigidbody* rb : bodies) parts[rb];
     for (Collider* c : colliders) {
-        if (c->isTrigger) continue;
+        // Screen-space boxes (a banner's) are in pixels, not in the world's units.
+        if (c->isTrigger || dynamic_cast<const UiRect*>(&c->transform())) continue;
         Rigidbody* rb = c->attachedRigidbody();
         if (!rb) w.SyncSolid(*c);
         else if (auto it = parts.find(rb); it != parts.end()) it->second.push_back(c);

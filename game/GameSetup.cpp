@@ -29,6 +29,7 @@ void RegisterGame() {
     engine::RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     platform::ads::RegisterAdMediationTypes();
+    platform::vehicle::RegisterVehicleTypes();
     engine::RegisterRenderTypes();
     platform::vehicle::RegisterVehicleTypes();
     ZUV::RegisterSettingsTypes();

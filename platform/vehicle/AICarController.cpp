@@ -14,7 +14,8 @@ namespace platform::vehicle {
 
 void AICarController::Start() {
     if (CarController* car = GetComponent<CarController>()) car->StartEngine();
-    if (const WaypointContainer* loop = waypointContainer.get()) current_ = std::max(loop->NearestIndex(transform().position()), 0);
+    if (const WaypointContainer* loop = waypointContainer.get())
+        current_ = std::max(loop->NearestIndex(transform().position()), 0);
 }
 
 void AICarController::FixedUpdate() {

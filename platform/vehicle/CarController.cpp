@@ -8,8 +8,8 @@
 
 #include "engine/Rigidbody.hpp"
 #include "engine/Time.hpp"
-#include "platform/vehicle/RaycastCar.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
+#include "platform/vehicle/RaycastCar.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 
 namespace platform::vehicle {

@@ -20,4 +20,5 @@ struct CollisionHistory {
 }  // namespace platform::vehicle
 
 template <>
-struct engine::FieldCodec<platform::vehicle::CollisionHistory> : engine::RecordCodec<platform::vehicle::CollisionHistory> {};
+struct engine::FieldCodec<platform::vehicle::CollisionHistory>
+    : engine::RecordCodec<platform::vehicle::CollisionHistory> {};

@@ -27,8 +27,10 @@ VehicleInput PlayerInput::Read() {
     VehicleInput in{keys.throttle, keys.brake ? 1.0f : 0.0f, keys.steering};
     if (VehicleManager::controllerMode() == ControllerMode::TouchScreen) {
         // The brake pedal slows the car and then backs it, as the down key does.
-        in.throttle += static_cast<float>(touched(TouchControl::Gas)) - static_cast<float>(touched(TouchControl::Brake));
-        in.steering += static_cast<float>(touched(TouchControl::Right)) - static_cast<float>(touched(TouchControl::Left));
+        in.throttle +=
+            static_cast<float>(touched(TouchControl::Gas)) - static_cast<float>(touched(TouchControl::Brake));
+        in.steering +=
+            static_cast<float>(touched(TouchControl::Right)) - static_cast<float>(touched(TouchControl::Left));
     }
     in.throttle = std::clamp(in.throttle, -1.0f, 1.0f);
     in.steering = std::clamp(in.steering, -1.0f, 1.0f);

@@ -6,8 +6,9 @@ namespace platform::vehicle {
 
 class OrbitCamera;
 
-/// The package's camera: follows the player's car from behind while driving. When its
-/// object's OrbitCamera is enabled, the orbit moves the camera instead.
+/// The package's camera rig, beside the engine Camera that draws the view: follows the
+/// player's car from behind while driving. While its object's OrbitCamera is enabled, the
+/// orbit moves the camera instead.
 class VehicleCamera final : public engine::Component {
 public:
     float distance = 7;

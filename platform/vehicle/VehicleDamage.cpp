@@ -14,7 +14,8 @@ void VehicleDamage::OnCollisionEnter(const engine::Collision& collision) {
     const engine::Transform& car = transform();
     CollisionHistory hit;
     hit.impulse = collision.impulse;
-    for (const engine::ContactPoint& p : collision.contacts) hit.contactPoints.push_back(car.InverseTransformPoint(p.point));
+    for (const engine::ContactPoint& p : collision.contacts)
+        hit.contactPoints.push_back(car.InverseTransformPoint(p.point));
     hit.carPosition = car.position();
     hit.carRotation = car.rotation();
     AddCollision(hit);
@@ -41,7 +42,8 @@ void VehicleDamage::Dent(const CollisionHistory& hit) {
     const float depth = std::min(maxDeform, hit.impulse * deformPerImpulse);
     for (engine::MeshFilter* mesh : targets) {
         engine::Transform& t = mesh->transform();
-        auto original = std::find_if(originals_.begin(), originals_.end(), [&](const Original& o) { return o.mesh == &t; });
+        auto original =
+            std::find_if(originals_.begin(), originals_.end(), [&](const Original& o) { return o.mesh == &t; });
         for (const glm::vec3& local : hit.contactPoints) {
             const glm::vec3 point = car.TransformPoint(local);
             const float distance = glm::distance(t.position(), point);

@@ -54,7 +54,8 @@ void RegisterVehicleTypes() {
         .Field("meshes", &VehicleDamage::meshes)
         .Field("repairNow", &VehicleDamage::repairNow)
         .Method("UpdateRepair", &VehicleDamage::UpdateRepair);
-    TypeRegistry::RegisterComponent<WaypointContainer>("WaypointContainer").Field("waypoints", &WaypointContainer::waypoints);
+    TypeRegistry::RegisterComponent<WaypointContainer>("WaypointContainer")
+        .Field("waypoints", &WaypointContainer::waypoints);
     TypeRegistry::RegisterComponent<AICarController>("AICarController")
         .Field("waypointContainer", &AICarController::waypointContainer)
         .Field("targetSpeed", &AICarController::targetSpeed)

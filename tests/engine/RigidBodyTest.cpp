@@ -87,7 +87,8 @@ TEST_F(RigidBody, TeleportAngularVelocityAndInertiaResetReachTheWorld) {
     body->angularVelocity = {};
     body->ResetInertiaTensor();
     Step(2);
-    EXPECT_NEAR(glm::distance(box->transform().position(), glm::vec3(3, 7, 3)), 0, 1e-4f) << "moved where the scene put it";
+    EXPECT_NEAR(glm::distance(box->transform().position(), glm::vec3(3, 7, 3)), 0, 1e-4f)
+        << "moved where the scene put it";
     EXPECT_EQ(body->velocity, glm::vec3(0));
     EXPECT_NEAR(glm::length(body->angularVelocity), 0, 1e-5f);
 }
@@ -116,11 +117,13 @@ TEST_F(RigidBody, RaycastFindsTheNearestSolidColliderAndNotTriggers) {
     bumper->transform().set_localPosition({2, 0, 0});
     bumper->AddComponent<BoxCollider>();
     car->AddComponent<SphereCollider>();
-    Step(2);  // one physics step
+    SceneObject* banner = SceneObject::CreateUI("Banner");
+    banner->AddComponent<BoxCollider>()->size = {100, 100, 100};  // pixels on the screen
+    Step(2);                                                      // one physics step
 
     auto hit = engine::Physics::Raycast({0, 10, 0}, {0, -1, 0});
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->collider, car->GetComponent<SphereCollider>());
+    EXPECT_EQ(hit->collider, car->GetComponent<SphereCollider>()) << "a UI object's box is not in the world";
     EXPECT_NEAR(hit->distance, 5.5f, 0.01f);
     EXPECT_NEAR(hit->normal.y, 1, 0.01f);
     hit = engine::Physics::Raycast({2, 10, 0}, {0, -1, 0});

@@ -4,8 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Collider.hpp"
+#include "engine/FieldCodec.hpp"
 #include "engine/Input.hpp"
-#include "engine/JsonUtility.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"
 #include "engine/Resources.hpp"
@@ -70,6 +70,9 @@ protected:
 TEST_F(Vehicle, SpawnedCarStandsOnItsWheelsAndDrivesBrakesAndSteersAsTheKeysSay) {
     CarController* car = VehicleManager::Spawn(*carTemplate, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
     ASSERT_NE(car, nullptr);
+    EXPECT_THAT(LogLines(), ::testing::IsEmpty()) << "the template's fields all read";
+    EXPECT_EQ(car->wheels.size(), 4u);
+    EXPECT_EQ(car->wheels[0].visual.get(), car->transform().Find("WheelFL"));
     EXPECT_EQ(VehicleManager::playerVehicle(), nullptr);
     Advance(1);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(car->wheelGrounded(i)) << "wheel " << i;
@@ -106,6 +109,10 @@ TEST_F(Vehicle, SpawnedCarStandsOnItsWheelsAndDrivesBrakesAndSteersAsTheKeysSay)
     Advance(2);
     EXPECT_GT(car->position().x, x + 2) << "steering right turns toward +x";
     EXPECT_GT(car->transform().forward().x, 0.3f);
+    const engine::Transform* model = car->transform().Find("WheelFL");
+    EXPECT_LT(glm::distance(model->position(), car->wheelPosition(0)), 1e-3f) << "the wheel model rides with its wheel";
+    EXPECT_GT(glm::distance(model->position(), car->transform().TransformPoint({-0.8f, 0.1f, 1.3f})), 0.2f)
+        << "below its suspension mount";
 }
 
 TEST_F(Vehicle, PlayerInputComesFromTouchesInTouchModeAndAHeldValueFirst) {
@@ -172,11 +179,18 @@ TEST_F(Vehicle, HitsAreRecordedDentTheCarAndRepairRestoresIt) {
     EXPECT_LE(glm::distance(bumper->localPosition(), bumperAt), damage->maxDeform + 1e-4f);
     EXPECT_EQ(shell->localPosition(), glm::vec3(0)) << "the shell's middle is too far from the hit";
 
-    // A stored record replays on a fresh car.
-    const std::string stored = engine::JsonUtility::ToJson(hit);
-    CarController* other = VehicleManager::Spawn(*carTemplate, {20, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
+    // A stored record (a list of histories nested in a record) replays on a fresh car.
+    using Histories = engine::FieldCodec<std::vector<CollisionHistory>>;
+    const nlohmann::json stored = nlohmann::json::parse(Histories::Write(damage->collisionHistories()).dump());
+    std::vector<CollisionHistory> read;
+    Histories::Read(read, stored, nullptr);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].contactPoints, hit.contactPoints);
+    EXPECT_EQ(read[0].carRotation, hit.carRotation);
+    CarController* other =
+        VehicleManager::Spawn(*carTemplate, {20, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
     auto* otherDamage = other->GetComponent<VehicleDamage>();
-    otherDamage->Apply({engine::JsonUtility::FromJson<CollisionHistory>(stored)});
+    otherDamage->Apply(read);
     EXPECT_TRUE(otherDamage->damaged());
     EXPECT_NE(other->transform().Find("Bumper")->localPosition(), bumperAt);
 
