@@ -31,7 +31,6 @@ void RegisterGame() {
     platform::ads::RegisterAdMediationTypes();
     platform::vehicle::RegisterVehicleTypes();
     engine::RegisterRenderTypes();
-    platform::vehicle::RegisterVehicleTypes();
     ZUV::RegisterSettingsTypes();
     ZUV::RegisterSchedulingTypes();
     ZUV::RegisterUtilsTypes();
