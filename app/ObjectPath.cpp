@@ -1,5 +1,6 @@
 #include "app/ObjectPath.hpp"
 
+#include <functional>
 #include <stdexcept>
 
 #include "app/FieldPath.hpp"
@@ -27,11 +28,14 @@ std::optional<Step> ReferenceStep(std::string_view text) {
     return step;
 }
 
+const engine::TypeInfo& ComponentType(const std::string& name) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(name);
+    if (!type || !type->fromComponent) throw std::invalid_argument("no component type \"" + name + "\" is registered");
+    return *type;
+}
+
 const engine::FieldInfo& ReferenceField(const Step& step) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Find(step.type);
-    if (!type || !type->fromComponent)
-        throw std::invalid_argument("no component type \"" + step.type + "\" is registered");
-    const engine::FieldInfo* field = type->FindField(step.field);
+    const engine::FieldInfo* field = ComponentType(step.type).FindField(step.field);
     const std::string name = step.type + "." + step.field;
     if (!field || !field->references) throw std::invalid_argument(name + " is not a registered reference field");
     if (field->referenceList && !step.index)
@@ -66,6 +70,18 @@ engine::SceneObject* Walk(engine::SceneObject& at, const std::vector<Step>& step
     return nullptr;
 }
 
+// Depth-first from `at`: each active object carrying `type` in turn, until `visit` answers true.
+bool EachCarrier(engine::SceneObject& at, const engine::TypeInfo& type,
+                 const std::function<bool(engine::SceneObject&)>& visit) {
+    if (!at.activeInHierarchy()) return false;
+    if (at.GetComponent(type) && visit(at)) return true;
+    for (const auto& child : at.children())
+        if (EachCarrier(*child, type, visit)) return true;
+    return false;
+}
+
+bool IsCarrier(const Step& step) { return !step.type.empty() && step.field.empty(); }
+
 }  // namespace
 
 std::optional<ObjectPath> ObjectPath::Parse(std::string_view text) {
@@ -77,9 +93,13 @@ std::optional<ObjectPath> ObjectPath::Parse(std::string_view text) {
         if (name.empty()) return std::nullopt;
         if (name.front() != '@') {
             steps.push_back({std::string(name), {}, {}, std::nullopt});
+        } else if (steps.empty()) {
+            const std::string_view type = name.substr(1);
+            if (type.empty() || type.find_first_of(".[]") != std::string_view::npos) return std::nullopt;
+            steps.push_back({{}, std::string(type), {}, std::nullopt});
         } else {
             auto step = ReferenceStep(name.substr(1));
-            if (!step || steps.empty()) return std::nullopt;
+            if (!step) return std::nullopt;
             steps.push_back(std::move(*step));
         }
         if (slash == std::string_view::npos) break;
@@ -90,11 +110,16 @@ std::optional<ObjectPath> ObjectPath::Parse(std::string_view text) {
 
 engine::SceneObject* ObjectPath::Find() const {
     for (const Step& step : steps_)
-        if (!step.type.empty()) ReferenceField(step);
+        if (IsCarrier(step)) ComponentType(step.type);
+        else if (!step.type.empty()) ReferenceField(step);
     if (!engine::World::Exists()) return nullptr;
     engine::SceneObject* found = nullptr;
+    const Step& first = steps_.front();
+    const auto walkOn = [&](engine::SceneObject& start) { return (found = Walk(start, steps_, 1)) != nullptr; };
     engine::World::Get().scenes().ForEachRoot([&](engine::SceneObject& root) {
-        if (!found && root.name() == steps_.front().name) found = Walk(root, steps_, 1);
+        if (found) return;
+        if (IsCarrier(first)) EachCarrier(root, ComponentType(first.type), walkOn);
+        else if (root.name() == first.name) walkOn(root);
     });
     return found;
 }

@@ -179,16 +179,40 @@ struct ExpectTimescale {
 struct Dump {
     std::optional<ObjectPath> path;
 };
+/// The player's car driven as by its pedals and wheel (each -1..1) for a while.
+struct Drive {
+    float throttle = 0, steer = 0, brake = 0;
+    Duration duration;
+};
+/// The autopilot: the player's car along the roads to PATH, stopping there (a check).
+struct DriveTo {
+    ObjectPath target;
+    Duration timeout{30, Duration::Unit::Seconds};
+};
+/// PATH moved, at rest, to DISTANCE behind PATH2 (along PATH2's forward axis), facing as it does.
+struct Place {
+    ObjectPath path, target;
+    float distance = 0;
+};
+struct ExpectNear {
+    ObjectPath path, target;
+    float distance = 0;
+};
+/// The player's car moves slower than `below` units per second.
+struct ExpectSpeed {
+    float below = 0;
+};
 /// The window's picture as a PNG file (a windowed session only).
 struct Screenshot {
     std::string file;
 };
 
-using Action = std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call,
-                            SetField, Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent,
-                            ExpectScene, ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics,
-                            ExpectPrefs, ExpectActive, ExpectAbsent, ExpectEnabled, ExpectText, ExpectField,
-                            ExpectSaves, ExpectRaised, ExpectTimescale, Dump, Screenshot>;
+using Action =
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call, SetField,
+                 Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
+                 ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
+                 ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,
+                 Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed>;
 
 }  // namespace app::cmd
 

@@ -367,6 +367,43 @@ cmd::Action ParseExpectRaised(ScriptLine& line) {
     return raised;
 }
 
+float TakeDistance(ScriptLine& line) {
+    const double distance = TakeNumber(line, "a distance");
+    if (!(distance >= 0) || distance > 1e6) line.Fail("a distance is 0 to 1000000 units");
+    return static_cast<float>(distance);
+}
+
+// Pedals and wheel run -1..1.
+float TakeControl(ScriptLine& line, std::string_view what) {
+    const double value = TakeNumber(line, what);
+    if (!(value >= -1 && value <= 1)) line.Fail(std::string(what) + " runs from -1 to 1");
+    return static_cast<float>(value);
+}
+
+cmd::Action ParseDrive(ScriptLine& line) {
+    if (line.TakeIf("to")) {
+        cmd::DriveTo to{line.TakePath(), {}};
+        if (line.TakeIf("timeout")) to.timeout = line.TakeDuration("the time-out");
+        return to;
+    }
+    cmd::Drive drive;
+    if (!line.TakeIf("throttle")) line.Fail("expected drive to PATH, or drive throttle T steer S [brake B] for TIME");
+    drive.throttle = TakeControl(line, "the throttle");
+    if (!line.TakeIf("steer")) line.Fail("expected steer S after the throttle");
+    drive.steer = TakeControl(line, "the steering");
+    if (line.TakeIf("brake")) drive.brake = std::abs(TakeControl(line, "the brake"));
+    if (!line.TakeIf("for")) line.Fail("expected for TIME");
+    drive.duration = line.TakeDuration("how long");
+    return drive;
+}
+
+cmd::Action ParsePlace(ScriptLine& line) {
+    auto path = line.TakePath();
+    if (!line.TakeIf("near")) line.Fail("expected place PATH near PATH2 DISTANCE");
+    auto target = line.TakePath();
+    return cmd::Place{std::move(path), std::move(target), TakeDistance(line)};
+}
+
 const std::map<std::string_view, Parser>& Expectations() {
     static const std::map<std::string_view, Parser> table = {
         {"scene", [](ScriptLine& l) -> cmd::Action { return cmd::ExpectScene{l.Take("a scene name")}; }},
@@ -428,6 +465,17 @@ const std::map<std::string_view, Parser>& Expectations() {
              std::tie(field.comparison, field.value) = TakeExpected(l, "a value");
              return field;
          }},
+        {"near",
+         [](ScriptLine& l) -> cmd::Action {
+             auto path = l.TakePath();
+             auto target = l.TakePath();
+             return cmd::ExpectNear{std::move(path), std::move(target), TakeDistance(l)};
+         }},
+        {"speed",
+         [](ScriptLine& l) -> cmd::Action {
+             if (!l.TakeIf("below")) l.Fail("expected speed below V");
+             return cmd::ExpectSpeed{TakeDistance(l)};
+         }},
         {"timescale",
          [](ScriptLine& l) -> cmd::Action {
              const std::string word = l.Take("a time scale");
@@ -480,6 +528,8 @@ const std::map<std::string_view, Command>& Commands() {
         {"expect", {ParseExpect, Timing::Any}},
         {"dump", {ParseDump, Timing::Any}},
         {"screenshot", {ParseScreenshot, Timing::NeedsStart}},
+        {"drive", {ParseDrive, Timing::Runs}},
+        {"place", {ParsePlace, Timing::NeedsStart}},
     };
     return table;
 }

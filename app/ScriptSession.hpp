@@ -32,7 +32,8 @@ namespace app {
 /// simulated clock, application events, registered fields and operations, the preferences and
 /// the device facts — and reports every check on `out` ("ok LINE: ...", "FAIL LINE: ...",
 /// then "N passed, N failed"); the game's log goes where GameApp prints it. The checks (the
-/// `expect` commands) are in ScriptSessionChecks.cpp.
+/// `expect` commands) are in ScriptSessionChecks.cpp, the player's car (driving, the autopilot,
+/// placing and where things are) in ScriptSessionDriving.cpp.
 class ScriptSession {
 public:
     static constexpr int kPassed = 0;
@@ -125,6 +126,11 @@ private:
     Outcome Do(const cmd::ExpectTimescale& command);
     Outcome Do(const cmd::Dump& command);
     Outcome Do(const cmd::Screenshot& command);
+    Outcome Do(const cmd::Drive& command);
+    Outcome Do(const cmd::DriveTo& command);
+    Outcome Do(const cmd::Place& command);
+    Outcome Do(const cmd::ExpectNear& command);
+    Outcome Do(const cmd::ExpectSpeed& command);
 
     GameOptions options_;
     std::ostream& out_;

@@ -5,6 +5,7 @@
 #include "engine/Line.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/MeshRenderer.hpp"
+#include "engine/ParticleEffect.hpp"
 #include "engine/TypeRegistry.hpp"
 
 namespace engine {
@@ -31,6 +32,9 @@ void RegisterRenderTypes() {
         .Field("color", &Fog::color)
         .Field("start", &Fog::start)
         .Field("end", &Fog::end);
+    TypeRegistry::RegisterComponent<ParticleEffect>("ParticleEffect")
+        .Field("duration", &ParticleEffect::duration)
+        .Field("destroyWhenDone", &ParticleEffect::destroyWhenDone);
 }
 
 }  // namespace engine

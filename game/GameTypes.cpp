@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.hpp"
 #include "game/BannerDelayActivator.hpp"
+#include "game/GameplayTypes.hpp"
 #include "game/GoToSceneButton.hpp"
 #include "game/RewardedAdButton.hpp"
 #include "game/SmallBannerByShopSwitcher.hpp"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterBannerTypes();
     TypeRegistry::RegisterComponent<RewardedAdButton>("RewardedAdButton")
         .Method("ShowRewarded", &RewardedAdButton::ShowRewarded);
+    RegisterGameplayTypes();
 }
 
 }  // namespace Game

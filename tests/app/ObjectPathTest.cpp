@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ObjectPath.hpp"
+#include "engine/Camera.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
@@ -20,8 +21,10 @@ TEST(ObjectPathParse, NamesFromARootAndReferencesToFollow) {
     EXPECT_EQ(ObjectPath::Parse("Race/@Race.points[-1]/@Point.label/Text")->steps(),
               (std::vector<Step>{
                   {"Race", "", "", {}}, {"", "Race", "points", -1}, {"", "Point", "label", {}}, {"Text", "", "", {}}}));
+    EXPECT_EQ(ObjectPath::Parse("@Camera/Label")->steps(),
+              (std::vector<Step>{{"", "Camera", "", {}}, {"Label", "", "", {}}}));
     for (const char* bad :
-         {"", "/", "/Canvas", "Canvas/", "Canvas//Play", "@Race.points", "Race/@Race", "Race/@.points",
+         {"", "/", "/Canvas", "Canvas/", "Canvas//Play", "@Race.points", "@", "@Race[0]", "Race/@Race", "Race/@.points",
           "Race/@Race.points[]", "Race/@Race.points[x]", "Race/@Race.points.a", "Race/@Race.points[0][1]"})
         EXPECT_FALSE(ObjectPath::Parse(bad)) << bad;
 }
@@ -68,6 +71,22 @@ TEST_F(ObjectPathTest, LooksInTheLoadedScenesThenAmongThePersistentObjects) {
     SceneObject* local = Make("ServiceContainer");
     EXPECT_EQ(Find("ServiceContainer"), local) << "the scene's own object first";
     EXPECT_EQ(Find("ServiceContainer/ServiceCanvas"), canvas) << "and on to the persistent one when the path needs it";
+}
+
+// "@Type" is the first active carrier whose rest of the path leads somewhere.
+TEST_F(ObjectPathTest, ATypeStartsAtTheFirstActiveObjectCarryingIt) {
+    SceneObject* hidden = Make("Hidden");
+    hidden->AddComponent<engine::Camera>();
+    hidden->SetActive(false);
+    SceneObject* first = Make("First", Make("Root"));
+    first->AddComponent<engine::Camera>();
+    SceneObject* second = Make("Second");
+    second->AddComponent<engine::Camera>();
+    SceneObject* label = Make("Label", second);
+    EXPECT_EQ(Find("@Camera"), first);
+    EXPECT_EQ(Find("@Camera/Label"), label);
+    EXPECT_EQ(Find("@Camera/None"), nullptr);
+    EXPECT_THROW(Find("@NoSuchType"), std::invalid_argument);
 }
 
 TEST_F(ObjectPathTest, ForgetsDestroyedObjectsAndAnEngineThatIsGone) {

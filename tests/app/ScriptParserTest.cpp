@@ -126,6 +126,16 @@ const Fault kFaults[] = {
     {"app pause true", 1, "needs the running game"},
     {"analytics log X", 1, "needs the running game"},
     {"start\nremote set K 1", 2, "device, settings and remote set come before start"},
+    {"drive", 1, "expected drive to PATH, or drive throttle"},
+    {"drive throttle 2 steer 0 for 1s", 1, "the throttle runs from -1 to 1"},
+    {"drive throttle 1 steer 0", 1, "expected for TIME"},
+    {"drive throttle 1 for 1s", 1, "expected steer S"},
+    {"drive to", 1, "expected an object path"},
+    {"start\nplace A B 1", 2, "expected place PATH near PATH2 DISTANCE"},
+    {"start\nplace A near B -1", 2, "a distance is 0 to 1000000 units"},
+    {"place A near B 1", 1, "needs the running game"},
+    {"expect near A B", 1, "expected a distance"},
+    {"expect speed 5", 1, "expected speed below V"},
 };
 
 TEST(ScriptParser, NamesTheLineAndTheFault) {
@@ -262,7 +272,12 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
         "app quit\n"
         "expect field Garage Garage.speed 1.5\n"
         "dump\n"
-        "dump Canvas/Menu\n");
+        "dump Canvas/Menu\n"
+        "drive throttle 1 steer -0.5 brake 0.3 for 2s\n"
+        "drive to @Garage/Spawn timeout 10s\n"
+        "place Car near Money 2.5\n"
+        "expect near Car Money 3\n"
+        "expect speed below 5\n");
     EXPECT_EQ(As<cmd::Key>(script, 1).key, engine::KeyCode::Escape) << "key names ignore case";
     EXPECT_EQ(As<cmd::Click>(script, 2).path.text(), "Canvas/Main Menu/Play");
     const auto& call = As<cmd::Call>(script, 3);
@@ -286,6 +301,17 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
     EXPECT_EQ(field.value, "1.5");
     EXPECT_FALSE(As<cmd::Dump>(script, 11).path);
     EXPECT_EQ(As<cmd::Dump>(script, 12).path->text(), "Canvas/Menu");
+    const auto& drive = As<cmd::Drive>(script, 13);
+    EXPECT_FLOAT_EQ(drive.throttle, 1);
+    EXPECT_FLOAT_EQ(drive.steer, -0.5f);
+    EXPECT_FLOAT_EQ(drive.brake, 0.3f);
+    EXPECT_EQ(drive.duration.Frames(60), 120);
+    EXPECT_EQ(As<cmd::DriveTo>(script, 14).target.text(), "@Garage/Spawn");
+    EXPECT_EQ(As<cmd::DriveTo>(script, 14).timeout.Frames(60), 600);
+    EXPECT_EQ(As<cmd::Place>(script, 15).target.text(), "Money");
+    EXPECT_FLOAT_EQ(As<cmd::Place>(script, 15).distance, 2.5f);
+    EXPECT_FLOAT_EQ(As<cmd::ExpectNear>(script, 16).distance, 3);
+    EXPECT_FLOAT_EQ(As<cmd::ExpectSpeed>(script, 17).below, 5);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "gameplay/race/MoneyCollector.hpp"
+
+#include "engine/Collider.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/SceneObject.hpp"
+#include "gameplay/race/MoneyPickUp.hpp"
+#include "gameplay/race/RaceCoinsSystem.hpp"
+
+namespace Race {
+
+// Several colliders of one car may meet a pick-up in the same step, and its object lives until
+// the end of the frame: the first meeting pays, the rest find it collected.
+void MoneyCollector::OnTriggerEnter(engine::Collider& other) {
+    auto* pickUp = other.gameObject().GetComponent<MoneyPickUp>();
+    if (!pickUp || pickUp->collected()) return;
+    pickUp->OnPickUp();
+    RaceCoinsSystem::AddCoins(pickUp->amount);
+    engine::SceneObject::Destroy(&pickUp->gameObject());
+    engine::Prefs::Save();
+}
+
+}  // namespace Race

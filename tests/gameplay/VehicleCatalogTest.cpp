@@ -1,0 +1,46 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Resources.hpp"
+#include "gameplay/car_shop/VehicleCatalog.hpp"
+#include "tests/support/GameFixture.hpp"
+
+namespace {
+
+using Gameplay::VehicleCatalog;
+namespace fs = std::filesystem;
+
+class Catalog : public zuv::test::GameFixture {};
+
+TEST_F(Catalog, TheCatalogueListsItsCarsInDisplayOrderAndIsKeptForTheRun) {
+    const VehicleCatalog& catalog = VehicleCatalog::Instance();
+    ASSERT_EQ(catalog.vehileContainerDatas.size(), 3u);
+    EXPECT_EQ(catalog.vehileContainerDatas[1].id, "coupe");
+    EXPECT_FALSE(catalog.vehileContainerDatas[1].openOnStart);
+    EXPECT_EQ(catalog.vehileContainerDatas[1].price, 1000);
+    EXPECT_EQ(&VehicleCatalog::Instance(), &catalog);
+}
+
+// A catalogue that cannot be used is an error and an empty garage, and is looked for again.
+TEST_F(Catalog, AMissingUnreadableOrEmptyCatalogueIsAnErrorAndTriedAgain) {
+    const fs::path root = dataDir() / "resources";
+    fs::create_directories(root / "SO");
+    engine::Resources::SetRoot(root);
+    const fs::path file = root / "SO" / "Trakon_DemoVehicles.asset.json";
+    for (const char* text : {static_cast<const char*>(nullptr), "{\"vehileContainerDatas\": []}",
+                             "{\"vehileContainerDatas\": [{\"price\": \"free\"}]}", "{\"vehileContainerDatas\": 3}"}) {
+        if (text) std::ofstream(file) << text;
+        engine::Resources::UnloadUnusedAssets();
+        ClearLog();
+        EXPECT_TRUE(VehicleCatalog::Instance().vehileContainerDatas.empty()) << (text ? text : "no file");
+        EXPECT_EQ(CountLog("the garage stays empty"), 1) << (text ? text : "no file");
+    }
+    std::ofstream(file) << R"({"vehileContainerDatas": [{"id": "late"}]})";
+    engine::Resources::UnloadUnusedAssets();
+    ASSERT_EQ(VehicleCatalog::Instance().vehileContainerDatas.size(), 1u);
+    EXPECT_EQ(VehicleCatalog::Instance().vehileContainerDatas[0].id, "late");
+    EXPECT_TRUE(VehicleCatalog::Instance().vehileContainerDatas[0].openOnStart);
+}
+
+}  // namespace
