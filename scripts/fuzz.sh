@@ -7,7 +7,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 dir="$root/build/fuzz"
 "$root/scripts/setup.sh" clang libclang-rt-14-dev
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DZUV_FUZZ=ON -DZUV_TESTS=OFF -DZUV_BENCH=OFF
+# -O1 with line tables only: two thirds of the build time of -O2 -g, still fast to fuzz and
+# symbolized where a crash is reported.
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DZUV_FUZZ=ON -DZUV_TESTS=OFF -DZUV_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only"
 
 # Seeds per target: its own corpus and the shipped files of the same kind.
 declare -A seeds=(
