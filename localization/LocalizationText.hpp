@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/settings/Language.hpp"
@@ -47,13 +47,13 @@ public:
     Language loaded_lang = Language::None;
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-    };
+    // Open addressing over the entries themselves: a slot holds an entry's index + 1 (0 is
+    // free), so indexing a table copies no key and allocates once per growth, not per entry.
+    void Index(std::uint32_t entry);
+    void Grow(std::size_t entries);
 
     std::vector<LocalTextData> data_;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> first_;
+    std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace ZUV

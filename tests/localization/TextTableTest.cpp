@@ -86,6 +86,20 @@ TEST_F(TextTableTest, TheFirstEntryOfAKeyWinsAndMissingKeysFallBack) {
     EXPECT_EQ(CountLog("ZUV Localization ► Text with key 'Play'  does not exist ."), 1);
 }
 
+TEST_F(TextTableTest, TheFirstEntryStillWinsAfterTheIndexGrows) {
+    LocalizationText table;  // no room reserved: the index grows many times
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 1000; ++i) table.Add("k" + std::to_string(i), std::to_string(round));
+    EXPECT_EQ(table.data().size(), 2000u);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string* text = table.Find("k" + std::to_string(i));
+        ASSERT_TRUE(text) << i;
+        EXPECT_EQ(*text, "0") << i;
+    }
+    EXPECT_EQ(table.Find("k1000"), nullptr);
+    EXPECT_EQ(LocalizationText{}.Find("k0"), nullptr);
+}
+
 TEST_F(TextTableTest, DamagedOrEmptyTablesFailWithAReasonAndNoTable) {
     struct Case {
         std::string content;
