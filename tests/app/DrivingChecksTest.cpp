@@ -17,17 +17,17 @@
 namespace {
 
 using ::testing::ContainsRegex;
-using ::testing::HasSubstr;
 using platform::vehicle::CarController;
 using platform::vehicle::VehicleManager;
 
-// Spawns the test car at its object's place as the player's car, engine running, as the
-// garage's shop button leaves it; scraps the car `lifetime` seconds after that is set.
+// Spawns the test car as the scene loads, at its object's place, as the player's car with its
+// engine running (as the garage's shop button leaves it); scraps it `lifetime` seconds after that
+// is set.
 struct CarSpawn : engine::Component {
     float lifetime = 0;
     engine::Ref<CarController> car;
 
-    void Start() override {
+    void Awake() override {
         const auto carTemplate = engine::Resources::Load<engine::ObjectTemplate>("Cars/TestCar");
         car = VehicleManager::Spawn(*carTemplate, transform().position(), transform().rotation(), true, true, true);
     }
@@ -57,13 +57,6 @@ constexpr const char* kYard = R"({ "objects": [
     { "name": "W3", "transform": { "position": [20, 0, 10] } } ] },
   { "name": "Goal", "transform": { "position": [20, 0.67, 30], "rotation": [0, 90, 0] } } ] })";
 
-/// A script, how it ends, and parts of its report ("ok 3:", "FAIL 4: ...").
-struct Case {
-    const char* script;
-    int status;
-    std::vector<const char*> reports;
-};
-
 class DrivingChecksTest : public zuv::test::SessionFixture {
 protected:
     void SetUp() override {
@@ -74,14 +67,6 @@ protected:
         std::filesystem::create_directories(root_ / "resources/Cars");
         std::filesystem::copy_file(std::filesystem::path(ZUV_TEST_CONTENT) / "resources/Cars/TestCar.template.json",
                                    root_ / "resources/Cars/TestCar.template.json");
-    }
-
-    void Check(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.script);
-            EXPECT_EQ(Play(c.script), c.status) << output;
-            for (const char* report : c.reports) EXPECT_THAT(output, HasSubstr(report));
-        }
     }
 };
 
@@ -113,11 +98,13 @@ TEST_F(DrivingChecksTest, DriveThrottleMovesTheCarForwardAndSteerTurnsIt) {
          1,
          {"FAIL 3: expected TestCar within 3 of Start, got 15.",
           "ok 4:", "FAIL 5: expected TestCar within 3 of Right"}},
+        // A drive starts the game, the scene's car with it.
+        {"drive throttle 1 steer 0 for 2s\nexpect near TestCar Ahead 5", 0, {"ok 2:"}},
         {"run 1s\ndrive throttle 1 steer 1 for 2s\nexpect near TestCar Right 1\nexpect near TestCar Ahead 3",
          1,
          {"ok 3:", "FAIL 4: expected TestCar within 3 of Ahead"}},
-        {"start\nset field Spawn CarSpawn.lifetime 0.5\nrun 1s\ndrive throttle 1 steer 0 for 1s\nexpect near Start "
-         "Start 0",
+        {"start\nset field Spawn CarSpawn.lifetime 0.5\nrun 1s\n"
+         "drive throttle 1 steer 0 for 1s\nexpect absent TestCar",
          1,
          {"FAIL 4: expected the player's car to drive, got none", "ok 5:"}},
     });
@@ -145,11 +132,12 @@ TEST_F(DrivingChecksTest, DriveToFollowsTheLoopAndFailsWithWhereTheCarIs) {
         {"run 1s\ndrive to Goal timeout 30s\nexpect near TestCar Goal 3\nexpect speed below 2",
          0,
          {"ok 2:", "ok 3:", "ok 4:"}},
-        {"start\nset field Spawn CarSpawn.lifetime 2\nrun 1s\ndrive to Goal timeout 30s\ndrive to Goal\nexpect speed "
-         "below 5",
+        {"start\nset field Spawn CarSpawn.lifetime 2\nrun 1s\n"
+         "drive to Goal timeout 30s\ndrive to Goal\nexpect speed below 5",
          1,
          {"FAIL 4: expected the player's car at Goal, got the car is gone",
           "FAIL 5: expected the player's car to drive, got none", "FAIL 6: expected the player's car, got none"}},
+        {"drive to Goal timeout 30s", 0, {"ok 1:"}},
         {"run 1s\ndrive to Nowhere", 1, {"FAIL 2: expected an object at Nowhere, got none"}},
     });
     Play("run 1s\ndrive to Goal timeout 0.5s");
