@@ -18,8 +18,10 @@ namespace app {
 using platform::vehicle::PlayerInput;
 using platform::vehicle::VehicleManager;
 
-// The controls are held as a player's hands would hold them, and let go at the end.
+// The controls are held as a player's hands would hold them, and let go at the end. A drive
+// starts the game first, as a run does: the first scene may bring the car.
 ScriptSession::Outcome ScriptSession::Do(const cmd::Drive& command) {
+    StartGame();
     if (!VehicleManager::playerVehicle()) return Verdict{false, "the player's car to drive", "none"};
     PlayerInput::Hold({command.throttle, command.brake, command.steer});
     RunFrames(command.duration.Frames(options_.fps));
@@ -29,6 +31,7 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Drive& command) {
 
 // The place is taken when the drive starts: a pick-up driven through is gone by the end.
 ScriptSession::Outcome ScriptSession::Do(const cmd::DriveTo& command) {
+    StartGame();
     platform::vehicle::CarController* car = VehicleManager::playerVehicle();
     if (!car) return Verdict{false, "the player's car to drive", "none"};
     engine::SceneObject* target = command.target.Find();

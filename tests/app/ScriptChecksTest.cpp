@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Prefs.hpp"
@@ -14,9 +13,6 @@
 #include "tests/app/SessionFixture.hpp"
 
 namespace {
-
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 // A component with what the checks below read: numbers, a record-like map, references and
 // an event with an object argument.
@@ -49,13 +45,6 @@ constexpr const char* kLobby = R"({ "objects": [
   { "name": "Title", "id": "title", "rect": {}, "components": [ { "type": "Text", "fields": { "text": "Car Driving" } } ] },
   { "name": "Buy", "rect": {}, "components": [ { "type": "Image" }, { "type": "Button" } ] } ] })";
 
-/// A script, how it ends, and parts of its report ("ok 3:", "FAIL 4: ...", "error 2: ...").
-struct Case {
-    const char* script;
-    int status;
-    std::vector<const char*> reports;
-};
-
 class ScriptChecksTest : public zuv::test::SessionFixture {
 protected:
     void SetUp() override {
@@ -76,14 +65,6 @@ protected:
                 .Method("Save", &Meter::Save)
                 .Method("Spend", &Meter::Spend);
         Write("scenes/Lobby.json", kLobby);
-    }
-
-    void Check(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.script);
-            EXPECT_EQ(Play(c.script), c.status) << output;
-            for (const char* report : c.reports) EXPECT_THAT(output, HasSubstr(report));
-        }
     }
 };
 

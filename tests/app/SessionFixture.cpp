@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "app/ScriptSession.hpp"
 #include "engine/Application.hpp"
 #include "engine/Log.hpp"
@@ -79,6 +81,14 @@ int SessionFixture::Play(const std::string& script) {
     const int status = app::ScriptSession(options, out).Play(script);
     output = out.str();
     return status;
+}
+
+void SessionFixture::Check(const std::vector<SessionCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(Play(c.script), c.status) << output;
+        for (const char* report : c.reports) EXPECT_THAT(output, ::testing::HasSubstr(report));
+    }
 }
 
 }  // namespace zuv::test

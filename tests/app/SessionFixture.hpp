@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,13 @@ struct Probe : engine::Component, engine::IPointerClickHandler {
     void Fail();
 };
 
+/// A script, how its session ends, and parts of its report ("ok 3:", "FAIL 4: ...", "error 2: ...").
+struct SessionCase {
+    const char* script;
+    int status;
+    std::vector<const char*> reports;
+};
+
 /// Plays session scripts on a small content folder of its own: the scene "Lobby" (Menu with
 /// a Probe, Menu/Play, the inactive Menu/Hidden/Deep, Bare, and the Text widget Title), then
 /// "Second". Not "InitScene": the game's scene loader would move on from that one by itself.
@@ -45,6 +53,8 @@ protected:
     void Write(const std::string& file, const std::string& text);
     /// Plays the script; `output` holds what the session reported.
     int Play(const std::string& script);
+    /// Plays each case's script and expects its exit status and every one of its reports.
+    void Check(const std::vector<SessionCase>& cases);
 
     app::GameOptions options;
     std::string output;
