@@ -9,7 +9,7 @@
 #include "foundation/settings/ZUVSettings.hpp"
 #include "game/GoToSceneButton.hpp"
 #include "game/SceneLoader.hpp"
-#include "game/Scenes.hpp"
+#include "gameplay/Scenes.hpp"
 #include "game/SwitchBackToScene.hpp"
 #include "platform/ads/AdMediation.hpp"
 #include "platform/ads/MediationManager.hpp"
