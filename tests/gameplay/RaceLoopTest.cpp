@@ -204,7 +204,9 @@ TEST_F(Races, AFailOffersAResumeByTheBalanceAndOnlyOnceACheckpointIsCollected) {
         EXPECT_EQ(Shown(loop->_adsShowIcon), c.advert);
         loop->Button_OnTryResetCar();
         Step();
-        if (!c.collected) EXPECT_EQ(Coins(), c.coins) << "nothing to resume from";
+        if (!c.collected) {
+            EXPECT_EQ(Coins(), c.coins) << "nothing to resume from";
+        }
     }
 }
 
