@@ -276,7 +276,7 @@ TEST_F(Races, AFailedAdvertLeavesTheFailPanelAndMayBeTriedAgain) {
 // With rewarded adverts off every advert pays at once; a reward that does not cover the resume
 // must not ask for the next advert by itself.
 TEST_F(Races, OnePressAsksForOneAdvertEvenWhenItsRewardDoesNotCoverTheResume) {
-    for (int reward : {0, 50}) {
+    for (int reward : {0, 30}) {
         SCOPED_TRACE(reward);
         TearDown();
         SetUp();
