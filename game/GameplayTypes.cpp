@@ -11,9 +11,9 @@
 #include "gameplay/race/Ads_Call.hpp"
 #include "gameplay/race/MoneyCollector.hpp"
 #include "gameplay/race/MoneyPickUp.hpp"
+#include "gameplay/race/RaceCheckpoint.hpp"
 #include "gameplay/race/RaceCoinsPanel.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
-#include "gameplay/race/RaceCheckpoint.hpp"
 #include "gameplay/race/RaceLoop.hpp"
 
 namespace Game {

@@ -27,7 +27,8 @@ void RaceLoop::OnDestroy() { Unsubscribe(); }
 void RaceLoop::InintPoints() {
     const int last = static_cast<int>(_checkpoints.size()) - 1;
     for (int i = 0; i <= last; ++i)
-        if (RaceCheckpoint* point = _checkpoints[static_cast<std::size_t>(i)].get()) point->InitCheckpoint(i, i == last);
+        if (RaceCheckpoint* point = _checkpoints[static_cast<std::size_t>(i)].get())
+            point->InitCheckpoint(i, i == last);
 }
 
 // Traffic drives through checkpoints too: only the player's car plays the race.
@@ -115,9 +116,7 @@ void RaceLoop::Button_NextLevel() {
     ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(engine::EnumToString(_nextLevel), -1);
 }
 
-void RaceLoop::Button_ResetLevel() {
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
-}
+void RaceLoop::Button_ResetLevel() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name()); }
 
 void RaceLoop::Button_GoToMainMenu() { engine::SceneManager::LoadScene(kMainMenuScene); }
 

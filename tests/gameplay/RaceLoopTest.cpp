@@ -96,9 +96,7 @@ protected:
     void Through(int checkpoint, CarController* car = nullptr) {
         Drive(car ? car : player, {10.0f * checkpoint, 0, 0});
     }
-    void IntoFailPoint(int fail, CarController* car = nullptr) {
-        Drive(car ? car : player, {10.0f * fail, 0, 10});
-    }
+    void IntoFailPoint(int fail, CarController* car = nullptr) { Drive(car ? car : player, {10.0f * fail, 0, 10}); }
 
     static void SetCoins(int coins) {
         engine::Prefs::SetInt(Race::RaceCoinsSystem::RACE_COINS_PATH, coins);
@@ -118,12 +116,11 @@ TEST_F(Races, CheckpointsAreLabelledFromStartToFinish) {
         int count;
         std::vector<std::string> labels, logs;
     };
-    for (const Case& c :
-         {Case{3,
-               {"Start", "Checkpoint #1", "Finish"},
-               {"InitCheckpoint [ 0] [ finish : False", "InitCheckpoint [ 1] [ finish : False",
-                "InitCheckpoint [ 2] [ finish : True"}},
-          Case{1, {"Finish"}, {"InitCheckpoint [ 0] [ finish : True"}}}) {
+    for (const Case& c : {Case{3,
+                               {"Start", "Checkpoint #1", "Finish"},
+                               {"InitCheckpoint [ 0] [ finish : False", "InitCheckpoint [ 1] [ finish : False",
+                                "InitCheckpoint [ 2] [ finish : True"}},
+                          Case{1, {"Finish"}, {"InitCheckpoint [ 0] [ finish : True"}}}) {
         SCOPED_TRACE(c.count);
         for (const auto& point : loop->_checkpoints) SceneObject::Destroy(&point->gameObject());
         loop->_checkpoints.clear();

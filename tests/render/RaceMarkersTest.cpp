@@ -51,9 +51,10 @@ protected:
     std::unique_ptr<app::GameApp> game;
 };
 
-// The start gate's posts and banner stand in their cyan where the camera shows them: far more
-// green and blue than red, which neither the sky, the grass nor the road has.
-TEST_F(RaceMarkers, TheStartGateIsDrawnWhereTheCameraShowsIt) {
+// The first gate after the start (the start gate frames the whole screen) stands in its cyan
+// where the camera shows it: far more green and blue than red, which neither the sky, the grass
+// nor the road has.
+TEST_F(RaceMarkers, TheNextGateIsDrawnWhereTheCameraShowsIt) {
     ASSERT_TRUE(FramesUntil([] { return Shown("MainMenu"); }));
     ZUV::SceneManagement::SceneLoaderBase::SwitchToScene("level1");
     ASSERT_TRUE(FramesUntil([] { return Shown("level1"); }));
@@ -63,8 +64,8 @@ TEST_F(RaceMarkers, TheStartGateIsDrawnWhereTheCameraShowsIt) {
     const Picture shot = Picture::Read(file);
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    for (const char* part : {"Checkpoints/Checkpoint_0/PostL", "Checkpoints/Checkpoint_0/PostR",
-                             "Checkpoints/Checkpoint_0/Banner"}) {
+    for (const char* part :
+         {"Checkpoints/Checkpoint_1/PostL", "Checkpoints/Checkpoint_1/PostR", "Checkpoints/Checkpoint_1/Banner"}) {
         SCOPED_TRACE(part);
         const engine::SceneObject* marker = app::ObjectPath::Parse(part)->Find();
         ASSERT_NE(marker, nullptr);
@@ -72,7 +73,7 @@ TEST_F(RaceMarkers, TheStartGateIsDrawnWhereTheCameraShowsIt) {
         ASSERT_GT(p.z, 0) << "in front of the camera";
         const int x = static_cast<int>(p.x), y = engine::Screen::height() - static_cast<int>(p.y);
         ASSERT_TRUE(x > 2 && x < shot.width() - 2 && y > 2 && y < shot.height() - 2) << x << "," << y;
-        const glm::vec3 colour = shot.Mean(x - 2, y - 2, x + 2, y + 2);
+        const glm::vec3 colour = shot.Mean(x - 1, y - 1, x + 1, y + 1);  // a far post is a few pixels wide
         EXPECT_LT(colour.r * 2, colour.g) << colour.r << " " << colour.g << " " << colour.b;
         EXPECT_LT(colour.r * 2, colour.b) << colour.r << " " << colour.g << " " << colour.b;
     }
