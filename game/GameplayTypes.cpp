@@ -11,8 +11,10 @@
 #include "gameplay/race/Ads_Call.hpp"
 #include "gameplay/race/MoneyCollector.hpp"
 #include "gameplay/race/MoneyPickUp.hpp"
+#include "gameplay/race/RaceCheckpoint.hpp"
 #include "gameplay/race/RaceCoinsPanel.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "gameplay/race/RaceLoop.hpp"
 
 namespace Game {
 namespace {
@@ -85,6 +87,7 @@ void RegisterGarageTypes() {
         .Field("_vehileContainerDatas", &S::_vehileContainerDatas)
         .Field("_selectedIndex", &S::_selectedIndex)
         .Field("_firsLaunch", &S::_firsLaunch)
+        .Field("driveSelectedOnStart", &S::driveSelectedOnStart)
         .Method("NextVehicle", &S::NextVehicle)
         .Method("PreviousVehicle", &S::PreviousVehicle)
         .Method("SelectVehicle", &S::SelectVehicle)
@@ -97,6 +100,46 @@ void RegisterGarageTypes() {
         .Field("_aiCarController", &CarAISettings::_aiCarController)
         .Field("_setPositionOnStart", &CarAISettings::_setPositionOnStart)
         .Method("SetCarInStartPosition", &CarAISettings::SetCarInStartPosition);
+}
+
+void RegisterRaceTypes() {
+    using namespace Race;
+    TypeRegistry::RegisterComponent<RaceCheckpoint>("RaceCheckpoint")
+        .Event("OnPlayerEnter", &RaceCheckpoint::OnPlayerEnter)
+        .Field("_pFX_playerIn", &RaceCheckpoint::_pFX_playerIn)
+        .Field("_pFX_playerInLoop", &RaceCheckpoint::_pFX_playerInLoop)
+        .Field("collected", &RaceCheckpoint::collected)
+        .Field("isFailPoint", &RaceCheckpoint::isFailPoint)
+        .Field("isFinishPoint", &RaceCheckpoint::isFinishPoint)
+        .Field("id", &RaceCheckpoint::id)
+        .Field("resetPosition", &RaceCheckpoint::resetPosition)
+        .Field("_text", &RaceCheckpoint::_text)
+        .Field("canvas", &RaceCheckpoint::canvas)
+        .Method("CollectPoint", &RaceCheckpoint::CollectPoint)
+        .Method("OnHit", &RaceCheckpoint::OnHit);
+    TypeRegistry::RegisterComponent<RaceLoop>("RaceLoop")
+        .Field("_selectionState", &RaceLoop::_selectionState)
+        .Field("_ads", &RaceLoop::_ads)
+        .Field("_raceFailed", &RaceLoop::_raceFailed)
+        .Field("_checkpoints", &RaceLoop::_checkpoints)
+        .Field("_checkpointsFail", &RaceLoop::_checkpointsFail)
+        .Field("_currentCheckpoint", &RaceLoop::_currentCheckpoint)
+        .Field("_reward", &RaceLoop::_reward)
+        .Field("_repairPrice", &RaceLoop::_repairPrice)
+        .Field("_rewardADS", &RaceLoop::_rewardADS)
+        .Field("_endGameBlockPanel", &RaceLoop::_endGameBlockPanel)
+        .Field("_winPanel", &RaceLoop::_winPanel)
+        .Field("_failPanel", &RaceLoop::_failPanel)
+        .Field("_adsShowIcon", &RaceLoop::_adsShowIcon)
+        .Field("_rapairbutton", &RaceLoop::_rapairbutton)
+        .Field("_lastCheckpoints", &RaceLoop::_lastCheckpoints)
+        .Field("_nextLevel", &RaceLoop::_nextLevel)
+        .Method("InintPoints", &RaceLoop::InintPoints)
+        .Method("EndRase", &RaceLoop::EndRase)
+        .Method("Button_OnTryResetCar", &RaceLoop::Button_OnTryResetCar)
+        .Method("Button_NextLevel", &RaceLoop::Button_NextLevel)
+        .Method("Button_ResetLevel", &RaceLoop::Button_ResetLevel)
+        .Method("Button_GoToMainMenu", &RaceLoop::Button_GoToMainMenu);
 }
 
 // The game's own controls of the garage's screens.
@@ -116,6 +159,7 @@ void RegisterGameplayTypes() {
     RegisterCoinTypes();
     RegisterShopTypes();
     RegisterGarageTypes();
+    RegisterRaceTypes();
     RegisterGarageControls();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Input.hpp"
-#include "game/Scenes.hpp"
+#include "gameplay/Scenes.hpp"
 #include "ui_services/PointerClickBase.hpp"
 
 namespace Game {

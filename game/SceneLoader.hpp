@@ -9,7 +9,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "foundation/settings/TransitionMethod.hpp"
-#include "game/Scenes.hpp"
+#include "gameplay/Scenes.hpp"
 #include "platform/ads/AdTypes.hpp"
 
 namespace ZUV::SceneManagement {

@@ -1,7 +1,7 @@
 #include "game/SmallBannerLifecycle.hpp"
 
 #include "foundation/settings/AwakeStatic.hpp"
-#include "game/Scenes.hpp"
+#include "gameplay/Scenes.hpp"
 
 namespace Game {
 

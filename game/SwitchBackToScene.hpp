@@ -4,7 +4,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/KeyCode.hpp"
-#include "game/Scenes.hpp"
+#include "gameplay/Scenes.hpp"
 
 namespace Game {
 

@@ -42,7 +42,18 @@ void CarSelectionState::StartState() {
         SetArrows(false);
         return;
     }
-    SelectVehicles(0);
+    if (!driveSelectedOnStart) {
+        SelectVehicles(0);
+        return;
+    }
+    _selectedIndex = StoredIndex();
+    SelectVehicles(_selectedIndex);
+    SelectVehicle();
+}
+
+int CarSelectionState::StoredIndex() const {
+    const int stored = engine::Prefs::GetInt(kSelectedVehicleKey, 0);
+    return stored >= 0 && stored < static_cast<int>(_vehileContainerDatas.size()) ? stored : 0;
 }
 
 void CarSelectionState::NextVehicle() {

@@ -47,6 +47,9 @@ public:
     std::vector<VehileContainerData> _vehileContainerDatas;
     int _selectedIndex = 0;
     bool _firsLaunch = true;
+    /// A race's garage: opens on the stored selection ("SelectedTrakonVehicle") and drives it
+    /// off at once instead of showing the first entry.
+    bool driveSelectedOnStart = false;
 
     /// Shows the next entry, after the last the first.
     void NextVehicle();
@@ -70,6 +73,8 @@ public:
 
 private:
     void StartState();
+    /// The stored selection, the first entry when none is stored or it is out of range.
+    int StoredIndex() const;
     void SelectVehicles(int index);
     void InitSpawnVehicle(platform::vehicle::CarController* car, bool damaged, const VehileContainerData& carData);
     void ShopButton_OnButtonClick(ButtonInCarShop* button);

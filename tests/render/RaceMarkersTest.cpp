@@ -1,0 +1,82 @@
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "app/GameApp.hpp"
+#include "app/ObjectPath.hpp"
+#include "engine/Camera.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "tests/render/Picture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zuv::test::Picture;
+
+// The shipped game in a window, on the simulated clock, in the first race.
+class RaceMarkers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
+        options.dataDir = fs::temp_directory_path() / ("zuv-race-" + std::to_string(std::random_device{}()));
+        options.window = true;
+        game = std::make_unique<app::GameApp>(options);
+        ASSERT_TRUE(game->Start());
+        ASSERT_TRUE(game->windowed()) << "no window could be opened";
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(options.dataDir);
+    }
+
+    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
+        for (int i = 0; i < limit; ++i, game->Frame())
+            if (done()) return true;
+        return done();
+    }
+    static bool Shown(const char* scene) {
+        return engine::SceneManager::GetActiveScene().name() == scene &&
+               !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneObject::Find("FadeScreen");
+    }
+
+    app::GameOptions options;
+    std::unique_ptr<app::GameApp> game;
+};
+
+// The first gate after the start (the start gate frames the whole screen) stands in its cyan
+// where the camera shows it: far more green and blue than red, which neither the sky, the grass
+// nor the road has.
+TEST_F(RaceMarkers, TheNextGateIsDrawnWhereTheCameraShowsIt) {
+    ASSERT_TRUE(FramesUntil([] { return Shown("MainMenu"); }));
+    ZUV::SceneManagement::SceneLoaderBase::SwitchToScene("level1");
+    ASSERT_TRUE(FramesUntil([] { return Shown("level1"); }));
+    for (int i = 0; i < 60; ++i) game->Frame();  // the follow camera settles behind the car
+    const fs::path file = options.dataDir / "race.png";
+    ASSERT_TRUE(game->Screenshot(file));
+    const Picture shot = Picture::Read(file);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (const char* part :
+         {"Checkpoints/Checkpoint_1/PostL", "Checkpoints/Checkpoint_1/PostR", "Checkpoints/Checkpoint_1/Banner"}) {
+        SCOPED_TRACE(part);
+        const engine::SceneObject* marker = app::ObjectPath::Parse(part)->Find();
+        ASSERT_NE(marker, nullptr);
+        const glm::vec3 p = camera->WorldToScreenPoint(marker->transform().position());
+        ASSERT_GT(p.z, 0) << "in front of the camera";
+        const int x = static_cast<int>(p.x), y = engine::Screen::height() - static_cast<int>(p.y);
+        ASSERT_TRUE(x > 2 && x < shot.width() - 2 && y > 2 && y < shot.height() - 2) << x << "," << y;
+        const glm::vec3 colour = shot.Mean(x - 1, y - 1, x + 1, y + 1);  // a far post is a few pixels wide
+        EXPECT_LT(colour.r * 2, colour.g) << colour.r << " " << colour.g << " " << colour.b;
+        EXPECT_LT(colour.r * 2, colour.b) << colour.r << " " << colour.g << " " << colour.b;
+    }
+}
+
+}  // namespace
