@@ -18,6 +18,7 @@
 #include "platform/vehicle/PlayerInput.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "tests/render/Picture.hpp"
 
 namespace {
 
@@ -84,6 +85,17 @@ TEST_F(TouchControlsWindow, TheMouseHeldOnTheGasButtonDrivesTheCarForward) {
     ASSERT_NE(gas, nullptr);
     ASSERT_TRUE(gas->activeInHierarchy());
     const glm::vec3 start = car->position(), forward = car->transform().forward();
+
+    // The pedals show in their colours (a little of the city through them) around their arrows.
+    const fs::path file = options.dataDir / "driving.png";
+    ASSERT_TRUE(game->Screenshot(file));
+    const zuv::test::Picture shot = zuv::test::Picture::Read(file);
+    const std::pair<const char*, glm::vec3> pedals[] = {{"GasButton", {89, 204, 89}}, {"BrakeButton", {230, 77, 64}}};
+    for (const auto& [name, colour] : pedals) {
+        const auto [x0, y0, x1, y1] = zuv::test::PictureArea(engine::SceneObject::Find(name)->rect()->GetWorldCorners(),
+                                                             engine::Screen::height(), 4);
+        EXPECT_GT(shot.Count(x0, y0, x1, y1, colour, 50), (x1 - x0) * (y1 - y0) / 2) << name;
+    }
 
     MouseOn(SDL_MOUSEBUTTONDOWN, *gas);
     Frames(120);
