@@ -51,6 +51,11 @@ struct Key {
 struct Click {
     ObjectPath path;
 };
+/// A finger going down on PATH (`press`) or lifting from it (`release`), through the hit test.
+struct Press {
+    ObjectPath path;
+    bool down = true;
+};
 /// An operation of PATH's component, or a class-level one (`call static`) without a path.
 struct Call {
     std::optional<ObjectPath> path;
@@ -198,9 +203,10 @@ struct ExpectNear {
     ObjectPath path, target;
     float distance = 0;
 };
-/// The player's car moves slower than `below` units per second.
+/// The player's car moves slower (or, `above`, faster) than `kmh` km/h.
 struct ExpectSpeed {
-    float below = 0;
+    float kmh = 0;
+    bool above = false;
 };
 /// The window's picture as a PNG file (a windowed session only).
 struct Screenshot {
@@ -208,8 +214,8 @@ struct Screenshot {
 };
 
 using Action =
-    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Call, SetField,
-                 Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Press, Call,
+                 SetField, Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,
                  Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed>;

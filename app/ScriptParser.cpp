@@ -177,6 +177,8 @@ cmd::Action ParseKey(ScriptLine& line) {
 }
 
 cmd::Action ParseClick(ScriptLine& line) { return cmd::Click{line.TakePath()}; }
+cmd::Action ParsePress(ScriptLine& line) { return cmd::Press{line.TakePath(), true}; }
+cmd::Action ParseRelease(ScriptLine& line) { return cmd::Press{line.TakePath(), false}; }
 
 /// "Type.member", split at the last dot.
 std::pair<std::string, std::string> Member(const ScriptLine& line, const std::string& word, std::string_view what) {
@@ -473,8 +475,9 @@ const std::map<std::string_view, Parser>& Expectations() {
          }},
         {"speed",
          [](ScriptLine& l) -> cmd::Action {
-             if (!l.TakeIf("below")) l.Fail("expected speed below V");
-             return cmd::ExpectSpeed{TakeDistance(l)};
+             const bool above = l.TakeIf("above");
+             if (!above && !l.TakeIf("below")) l.Fail("expected speed below V or speed above V");
+             return cmd::ExpectSpeed{TakeDistance(l), above};
          }},
         {"timescale",
          [](ScriptLine& l) -> cmd::Action {
@@ -514,6 +517,8 @@ const std::map<std::string_view, Command>& Commands() {
         {"run", {ParseRun, Timing::Runs}},
         {"key", {ParseKey, Timing::Any}},
         {"click", {ParseClick, Timing::NeedsStart}},
+        {"press", {ParsePress, Timing::NeedsStart}},
+        {"release", {ParseRelease, Timing::NeedsStart}},
         {"call", {ParseCall, Timing::NeedsStart}},
         {"set", {ParseSet, Timing::NeedsStart}},
         {"watch", {ParseWatch, Timing::NeedsStart}},

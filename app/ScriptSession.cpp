@@ -1,5 +1,6 @@
 #include "app/ScriptSession.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -19,6 +20,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/TypeRegistry.hpp"
+#include "engine/UiRaycaster.hpp"
+#include "engine/UiRect.hpp"
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
@@ -43,6 +46,11 @@ GameOptions WithDataDir(GameOptions options, const fs::path& dataDir) {
 }
 
 const auto Quoted = &ScriptLine::Quoted;
+
+glm::vec2 CentreOf(const engine::UiRect& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) / 2.0f;
+}
 
 }  // namespace
 
@@ -295,6 +303,34 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Click& command) {
     if (engine::Input::Click(target)) return std::nullopt;
     return Verdict{false, command.path.text() + " to take a click",
                    target->activeInHierarchy() ? "no active click handler on it or its parents" : "an inactive object"};
+}
+
+// The finger goes down (or lifts) at the centre of PATH's rectangle as the screen shows it, on
+// whatever the hit test finds there; a press that lands on something else is a failed check.
+ScriptSession::Outcome ScriptSession::Do(const cmd::Press& command) {
+    const std::string& path = command.path.text();
+    engine::SceneObject* target = command.path.Find();
+    const auto finger = fingers_.find(path);
+    if (!command.down) {
+        if (finger == fingers_.end()) return Verdict{false, path + " to be pressed", "no press on it"};
+        const auto [id, point] = finger->second;
+        fingers_.erase(finger);
+        engine::UiRaycaster::PointerUp(target && target->rect() ? CentreOf(*target->rect()) : point, id);
+        return std::nullopt;
+    }
+    if (!target) return Verdict{false, "an object at " + path, "none"};
+    if (!target->rect()) return Verdict{false, path + " to be a UI object", "no rectangle"};
+    if (finger != fingers_.end()) return Verdict{false, path + " to be released first", "pressed"};
+    int id = 0;
+    while (std::ranges::any_of(fingers_, [&](const auto& f) { return f.second.first == id; })) ++id;
+    const glm::vec2 centre = CentreOf(*target->rect());
+    fingers_[path] = {id, centre};
+    engine::SceneObject* hit = engine::UiRaycaster::PointerDown(centre, id);
+    for (engine::SceneObject* o = hit; o; o = o->parent())
+        if (o == target) return std::nullopt;
+    if (!target->activeInHierarchy()) return Verdict{false, path + " under its centre", "an inactive object"};
+    return Verdict{false, path + " under its centre",
+                   hit ? "covered by " + hit->name() : "nothing that takes a pointer"};
 }
 
 // Bound operations are called as a button's authored call would call them; one that throws is

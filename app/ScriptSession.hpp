@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "app/EventWatch.hpp"
 #include "app/GameApp.hpp"
 #include "app/PathReferences.hpp"
@@ -99,6 +101,7 @@ private:
     Outcome Do(const cmd::RunUntil& command);
     Outcome Do(const cmd::Key& command);
     Outcome Do(const cmd::Click& command);
+    Outcome Do(const cmd::Press& command);
     Outcome Do(const cmd::Call& command);
     Outcome Do(const cmd::SetField& command);
     Outcome Do(const cmd::Watch& command);
@@ -148,6 +151,8 @@ private:
     std::map<std::string, std::string, std::less<>> values_;  ///< given by `let`
     std::map<std::string, std::unique_ptr<EventWatch>> watches_;
     PathReferences references_;
+    /// The fingers `press` put down, by the path as written: pointer id and where it went down.
+    std::map<std::string, std::pair<int, glm::vec2>, std::less<>> fingers_;
 };
 
 }  // namespace app

@@ -58,9 +58,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::DriveTo& command) {
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectSpeed& command) {
     const platform::vehicle::CarController* car = VehicleManager::playerVehicle();
     if (!car) return Verdict{false, "the player's car", "none"};
-    if (car->speed() < command.below) return Verdict{};
-    return Verdict{false, "a speed below " + FieldText::Number(command.below) + " km/h",
-                   FieldText::Number(car->speed()) + " km/h"};
+    if (command.above ? car->speed() > command.kmh : car->speed() < command.kmh) return Verdict{};
+    return Verdict{
+        false,
+        std::string("a speed ") + (command.above ? "above " : "below ") + FieldText::Number(command.kmh) + " km/h",
+        FieldText::Number(car->speed()) + " km/h"};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::Place& command) {

@@ -1,6 +1,7 @@
 #include "engine/Input.hpp"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "engine/ClassState.hpp"
@@ -10,10 +11,22 @@
 namespace engine {
 namespace {
 
+struct PointerEvent {
+    enum class Kind { Down, Up, Click };
+    Kind kind = Kind::Down;
+    PointerEventData data;
+};
+
+// A pointer that is down: what it went down on and the object it pressed.
+struct Press {
+    Ref<SceneObject> target, pressed;
+};
+
 struct InputState {
     std::vector<KeyCode> queued, down, held;
     std::vector<KeyCode> keyboard;  ///< keys a keyboard holds down
-    std::vector<PointerEventData> clicks, pendingClicks;
+    std::vector<PointerEvent> events, pendingEvents;
+    std::map<int, Press> presses;  ///< by pointer id
     bool clicksEnabled = true;
 };
 
@@ -25,19 +38,65 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+template <typename Handler>
 std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object.components())
-        if (dynamic_cast<IPointerClickHandler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
     return handlers;
 }
 
 // Every active handler on the first object, from `object` up its parents, that has one (a
 // button and a click relay on one object both hear the click).
+template <typename Handler>
 std::vector<Ref<Component>> HandlersFor(SceneObject* object) {
     for (SceneObject* o = object; o && o->activeInHierarchy(); o = o->parent())
-        if (auto handlers = HandlersOn(*o); !handlers.empty()) return handlers;
+        if (auto handlers = HandlersOn<Handler>(*o); !handlers.empty()) return handlers;
     return {};
+}
+
+// The object a pointer going down on `object` presses.
+SceneObject* PressedBy(SceneObject* object) {
+    for (SceneObject* o = object; o && o->activeInHierarchy(); o = o->parent())
+        if (!HandlersOn<IPointerDownHandler>(*o).empty() || !HandlersOn<IPointerUpHandler>(*o).empty()) return o;
+    return nullptr;
+}
+
+// Runs `call` on each handler that is still live: an earlier one may have switched it off or
+// destroyed it.
+template <typename Handler, typename Call>
+void Deliver(const std::vector<Ref<Component>>& handlers, Call call) {
+    for (const Ref<Component>& handler : handlers)
+        if (Component* live = handler.get(); live && live->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(live));
+}
+
+Press Down(const PointerEventData& event) {
+    const Press press{event.target, PressedBy(event.target.get())};
+    if (SceneObject* pressed = press.pressed.get())
+        Deliver<IPointerDownHandler>(HandlersOn<IPointerDownHandler>(*pressed),
+                                     [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
+    return press;
+}
+
+void Up(const Press& press, const PointerEventData& event, bool clicks) {
+    PointerEventData up = event;
+    up.target = press.target;
+    if (SceneObject* pressed = press.pressed.get())
+        Deliver<IPointerUpHandler>(HandlersOn<IPointerUpHandler>(*pressed),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
+    if (clicks && event.target && event.target.get() == press.target.get())
+        Deliver<IPointerClickHandler>(HandlersFor<IPointerClickHandler>(event.target.get()),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+}
+
+// The up of pointer `event.pointerId`; a pointer that is not down comes up without a word.
+void Release(const PointerEventData& event, bool clicks) {
+    auto& presses = State().presses;
+    const auto it = presses.find(event.pointerId);
+    if (it == presses.end()) return;
+    const Press press = it->second;
+    presses.erase(it);
+    Up(press, event, clicks);
 }
 
 }  // namespace
@@ -56,9 +115,18 @@ void Input::KeyPressed(KeyCode key) {
 void Input::KeyReleased(KeyCode key) { std::erase(State().keyboard, key); }
 
 bool Input::Click(SceneObject* target, glm::vec2 position) {
-    if (!target || HandlersFor(target).empty()) return false;
-    State().pendingClicks.push_back({target, position});
+    if (!target || HandlersFor<IPointerClickHandler>(target).empty()) return false;
+    State().pendingEvents.push_back({PointerEvent::Kind::Click, {target, position}});
     return true;
+}
+
+bool Input::PointerDown(SceneObject* target, glm::vec2 position, int pointerId) {
+    State().pendingEvents.push_back({PointerEvent::Kind::Down, {target, position, pointerId}});
+    return PressedBy(target) != nullptr;
+}
+
+void Input::PointerUp(SceneObject* target, glm::vec2 position, int pointerId) {
+    State().pendingEvents.push_back({PointerEvent::Kind::Up, {target, position, pointerId}});
 }
 
 bool Input::clicksEnabled() { return State().clicksEnabled; }
@@ -71,21 +139,28 @@ void Input::BeginFrame() {
     s.held = s.down;
     for (KeyCode key : s.keyboard)
         if (!Contains(s.held, key)) s.held.push_back(key);
-    s.clicks = std::move(s.pendingClicks);
-    s.pendingClicks.clear();
+    s.events = std::move(s.pendingEvents);
+    s.pendingEvents.clear();
 }
 
-void Input::DispatchClicks() {
+void Input::DispatchPointerEvents() {
     auto& s = State();
-    const auto clicks = std::move(s.clicks);
-    s.clicks.clear();
-    if (!s.clicksEnabled) return;
-    for (const auto& click : clicks)
-        if (SceneObject* target = click.target.get())
-            for (const Ref<Component>& handler : HandlersFor(target))
-                // An earlier handler may have switched this one off or destroyed it.
-                if (Component* live = handler.get(); live && live->isActiveAndEnabled())
-                    dynamic_cast<IPointerClickHandler*>(live)->OnPointerClick(click);
+    const auto events = std::move(s.events);
+    s.events.clear();
+    for (const PointerEvent& event : events) {
+        const bool enabled = s.clicksEnabled;
+        switch (event.kind) {
+            case PointerEvent::Kind::Down:
+                Release(event.data, false);  // a pointer whose up was lost lets go of what it pressed first
+                if (enabled) s.presses[event.data.pointerId] = Down(event.data);
+                break;
+            case PointerEvent::Kind::Up: Release(event.data, enabled); break;
+            case PointerEvent::Kind::Click:
+                // A tap of its own: it leaves the pointers that are down alone.
+                if (enabled) Up(Down(event.data), event.data, true);
+                break;
+        }
+    }
 }
 
 }  // namespace engine

@@ -9,10 +9,14 @@ namespace engine {
 
 class SceneObject;
 
-/// What a click handler is told.
+/// The pointer id of the mouse; touches count their fingers from 0.
+inline constexpr int kMousePointer = -1;
+
+/// What a pointer handler is told.
 struct PointerEventData {
-    Ref<SceneObject> target;  ///< the object that was clicked
+    Ref<SceneObject> target;  ///< the object the pointer went down on (for a click: the one clicked)
     glm::vec2 position{0, 0};
+    int pointerId = kMousePointer;
 };
 
 /// Implemented by components that take pointer clicks (buttons, toggles, click handlers).
@@ -22,8 +26,22 @@ public:
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
-/// Keys and pointer clicks. Injected input takes effect in the next frame, so tests and
-/// scripts drive the game exactly as a player does.
+/// Implemented by components that hear a pointer (a touch) go down on them.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& event) = 0;
+};
+
+/// Implemented by components that hear a pointer that went down on them come up, wherever it is.
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& event) = 0;
+};
+
+/// Keys and pointers. Injected input takes effect in the next frame, so tests and scripts
+/// drive the game exactly as a player does.
 class Input {
 public:
     /// The key went down in this frame.
@@ -38,19 +56,29 @@ public:
     /// KeyReleased.
     static void KeyPressed(KeyCode key);
     static void KeyReleased(KeyCode key);
-    /// A click on `target` in the next frame: the active click handlers of the first object,
-    /// from `target` up its parents, that has any take it, in component order. False when
-    /// nothing can take a click there.
+    /// A click (down, up and click) on `target` in the next frame: the active click handlers
+    /// of the first object, from `target` up its parents, that has any take it, in component
+    /// order. False when nothing can take a click there.
     static bool Click(SceneObject* target, glm::vec2 position = {0, 0});
 
-    /// Whether clicks reach handlers (the event system may be paused).
+    /// Pointer `pointerId` goes down on `target` (none: on nothing) in the next frame. The first
+    /// object, from `target` up its parents, with active down or up handlers is pressed: its
+    /// down handlers hear it, and its up handlers the pointer's up. False when nothing is pressed.
+    static bool PointerDown(SceneObject* target, glm::vec2 position = {0, 0}, int pointerId = kMousePointer);
+    /// Pointer `pointerId` comes up over `target` (none: over nothing) in the next frame: the
+    /// object it pressed hears it wherever it is, and a pointer that went down on `target`
+    /// clicks it.
+    static void PointerUp(SceneObject* target, glm::vec2 position = {0, 0}, int pointerId = kMousePointer);
+
+    /// Whether clicks and downs reach handlers (the event system may be paused); ups always
+    /// do, so that nothing stays pressed.
     static bool clicksEnabled();
     static void set_clicksEnabled(bool enabled);
 
 private:
     friend class World;
     static void BeginFrame();
-    static void DispatchClicks();
+    static void DispatchPointerEvents();
 };
 
 }  // namespace engine

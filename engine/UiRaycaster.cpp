@@ -20,4 +20,16 @@ SceneObject* UiRaycaster::Click(glm::vec2 screenPoint) {
     return hit;
 }
 
+SceneObject* UiRaycaster::PointerDown(glm::vec2 screenPoint, int pointerId) {
+    SceneObject* hit = Raycast(screenPoint);
+    Input::PointerDown(hit, screenPoint, pointerId);
+    return hit;
+}
+
+SceneObject* UiRaycaster::PointerUp(glm::vec2 screenPoint, int pointerId) {
+    SceneObject* hit = Raycast(screenPoint);
+    Input::PointerUp(hit, screenPoint, pointerId);
+    return hit;
+}
+
 }  // namespace engine

@@ -15,6 +15,12 @@ public:
     /// A pointer click at `screenPoint` for the next frame, to the widget Raycast finds (its
     /// handlers or its parents'); the object hit, or null when nothing was.
     static SceneObject* Click(glm::vec2 screenPoint);
+    /// Pointer `pointerId` goes down at `screenPoint` in the next frame, on what Raycast
+    /// finds (Input::PointerDown); the object hit, or null.
+    static SceneObject* PointerDown(glm::vec2 screenPoint, int pointerId);
+    /// Pointer `pointerId` comes up at `screenPoint` in the next frame, over what Raycast
+    /// finds (Input::PointerUp); the object hit, or null.
+    static SceneObject* PointerUp(glm::vec2 screenPoint, int pointerId);
 };
 
 }  // namespace engine

@@ -84,7 +84,7 @@ void World::Frame() {
     t.delta = scaled;
     t.time += scaled;
 
-    Input::DispatchClicks();
+    Input::DispatchPointerEvents();
     RunStarts();
     Walk(updaters_, &Component::Update);
     routines_.Resume(RoutineScheduler::Phase::Frame);

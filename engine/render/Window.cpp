@@ -1,14 +1,14 @@
 #include "engine/render/Window.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "engine/Input.hpp"
-#include "engine/Object.hpp"
-#include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Texture.hpp"
 #include "engine/UiRaycaster.hpp"
@@ -48,7 +48,7 @@ struct Window::Impl {
     std::unique_ptr<GlRenderer> renderer;
     int width = 0, height = 0;
     int drawCalls = 0;
-    Ref<SceneObject> pressed;  ///< the widget under the pointer when it went down
+    std::map<SDL_FingerID, int> fingers;  ///< the pointer id of each touch that is down
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
@@ -74,15 +74,31 @@ struct Window::Impl {
         return {(x + 0.5f) * scale.x, height - (y + 0.5f) * scale.y};
     }
 
-    void Pointer(const SDL_MouseButtonEvent& event) {
-        if (event.button != SDL_BUTTON_LEFT) return;
+    // A left button is the mouse pointer; SDL's own mouse events made from touches are left
+    // to the touches.
+    void Mouse(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
         const glm::vec2 point = ScreenPoint(event.x, event.y);
-        SceneObject* hit = UiRaycaster::Raycast(point);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            pressed = hit;
-        } else if (hit && pressed.get() == hit) {  // a click goes down and up on one widget
-            Input::Click(hit, point);
-            pressed = nullptr;
+            UiRaycaster::PointerDown(point, kMousePointer);
+        } else {
+            UiRaycaster::PointerUp(point, kMousePointer);
+        }
+    }
+
+    // Fingers are pointers 0, 1, … (the lowest free id while down); touches SDL makes from the
+    // mouse are left to the mouse.
+    void Finger(const SDL_TouchFingerEvent& event) {
+        if (event.touchId == SDL_MOUSE_TOUCHID) return;
+        const glm::vec2 point(event.x * static_cast<float>(width), (1 - event.y) * static_cast<float>(height));
+        if (event.type == SDL_FINGERDOWN) {
+            int id = 0;
+            while (std::ranges::any_of(fingers, [&](const auto& f) { return f.second == id; })) ++id;
+            fingers[event.fingerId] = id;
+            UiRaycaster::PointerDown(point, id);
+        } else if (const auto it = fingers.find(event.fingerId); it != fingers.end()) {
+            UiRaycaster::PointerUp(point, it->second);
+            fingers.erase(it);
         }
     }
 };
@@ -140,7 +156,9 @@ bool Window::PumpEvents() {
                 break;
             case SDL_KEYUP: Input::KeyReleased(KeyFor(event.key.keysym.sym)); break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: impl_->Pointer(event.button); break;
+            case SDL_MOUSEBUTTONUP: impl_->Mouse(event.button); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: impl_->Finger(event.tfinger); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateScreen();
                 break;

@@ -18,7 +18,8 @@ struct WindowOptions {
 
 /// A desktop window standing in for the phone's screen: an SDL2 window with an OpenGL 3.3
 /// core context. Its size and DPI reach engine::Screen, its keyboard engine::Input (Escape is
-/// the back key), its mouse and touches become clicks on the widget the UI hit test finds.
+/// the back key), its left mouse button and touches become pointers going down and up (and
+/// clicks) on the widgets the UI hit test finds.
 class Window {
 public:
     /// The window, or none with the reason in `why` (no display, no OpenGL 3.3).

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/EnumTable.hpp"
+
 namespace platform::vehicle {
 
 /// What a driver asks of a car in one step.
@@ -13,6 +17,6 @@ struct VehicleInput {
 enum class ControllerMode { Keyboard, TouchScreen };
 
 /// The on-screen touch controls of the driving screen.
-enum class TouchControl { Gas, Brake, Left, Right };
+ENGINE_ENUM(TouchControl, std::int32_t, Gas, Brake, Left, Right)
 
 }  // namespace platform::vehicle

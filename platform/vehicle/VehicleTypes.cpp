@@ -4,6 +4,7 @@
 #include "platform/vehicle/AICarController.hpp"
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/OrbitCamera.hpp"
+#include "platform/vehicle/TouchControlButton.hpp"
 #include "platform/vehicle/VehicleCamera.hpp"
 #include "platform/vehicle/VehicleDamage.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
@@ -60,6 +61,8 @@ void RegisterVehicleTypes() {
         .Field("waypointContainer", &AICarController::waypointContainer)
         .Field("targetSpeed", &AICarController::targetSpeed)
         .Field("reachDistance", &AICarController::reachDistance);
+    TypeRegistry::RegisterComponent<TouchControlButton>("TouchControlButton")
+        .Field("control", &TouchControlButton::control);
 }
 
 }  // namespace platform::vehicle

@@ -4,7 +4,7 @@ namespace platform::vehicle {
 
 /// Registers the package's component and record types content may name (CarController,
 /// VehicleCamera, OrbitCamera, VehicleDamage, WaypointContainer, AICarController,
-/// CollisionHistory, WheelSettings).
+/// TouchControlButton, CollisionHistory, WheelSettings).
 void RegisterVehicleTypes();
 
 }  // namespace platform::vehicle

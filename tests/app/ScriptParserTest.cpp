@@ -121,6 +121,8 @@ const Fault kFaults[] = {
     {"device network=none\nstart\nstart", 3, "already started"},
     {"run 1s\nstart", 2, "already started"},
     {"click A", 1, "needs the running game"},
+    {"press A", 1, "needs the running game"},
+    {"start\nrelease", 2, "expected an object path"},
     {"call A T.M", 1, "needs the running game"},
     {"switch level1", 1, "needs the running game"},
     {"app pause true", 1, "needs the running game"},
@@ -135,7 +137,7 @@ const Fault kFaults[] = {
     {"start\nplace A near B -1", 2, "a distance is 0 to 1000000 units"},
     {"place A near B 1", 1, "needs the running game"},
     {"expect near A B", 1, "expected a distance"},
-    {"expect speed 5", 1, "expected speed below V"},
+    {"expect speed 5", 1, "expected speed below V or speed above V"},
 };
 
 TEST(ScriptParser, NamesTheLineAndTheFault) {
@@ -277,7 +279,10 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
         "drive to @Garage/Spawn timeout 10s\n"
         "place Car near Money 2.5\n"
         "expect near Car Money 3\n"
-        "expect speed below 5\n");
+        "expect speed below 5\n"
+        "expect speed above 10\n"
+        "press Canvas/GameUI/GasButton\n"
+        "release \"Canvas/Game UI/Gas\"\n");
     EXPECT_EQ(As<cmd::Key>(script, 1).key, engine::KeyCode::Escape) << "key names ignore case";
     EXPECT_EQ(As<cmd::Click>(script, 2).path.text(), "Canvas/Main Menu/Play");
     const auto& call = As<cmd::Call>(script, 3);
@@ -311,7 +316,14 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
     EXPECT_EQ(As<cmd::Place>(script, 15).target.text(), "Money");
     EXPECT_FLOAT_EQ(As<cmd::Place>(script, 15).distance, 2.5f);
     EXPECT_FLOAT_EQ(As<cmd::ExpectNear>(script, 16).distance, 3);
-    EXPECT_FLOAT_EQ(As<cmd::ExpectSpeed>(script, 17).below, 5);
+    EXPECT_FLOAT_EQ(As<cmd::ExpectSpeed>(script, 17).kmh, 5);
+    EXPECT_FALSE(As<cmd::ExpectSpeed>(script, 17).above);
+    EXPECT_FLOAT_EQ(As<cmd::ExpectSpeed>(script, 18).kmh, 10);
+    EXPECT_TRUE(As<cmd::ExpectSpeed>(script, 18).above);
+    EXPECT_EQ(As<cmd::Press>(script, 19).path.text(), "Canvas/GameUI/GasButton");
+    EXPECT_TRUE(As<cmd::Press>(script, 19).down);
+    EXPECT_EQ(As<cmd::Press>(script, 20).path.text(), "Canvas/Game UI/Gas");
+    EXPECT_FALSE(As<cmd::Press>(script, 20).down);
 }
 
 }  // namespace

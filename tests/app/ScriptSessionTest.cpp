@@ -200,6 +200,18 @@ TEST_F(ScriptSessionTest, KeysAndClicksArriveInTheNextFrame) {
     EXPECT_THAT(output, HasSubstr("FAIL 12: expected an object at Menu/Nothing, got none"));
 }
 
+// A press goes down at the object's centre on what the hit test finds there; the finger stays
+// down, even off its object, until its release.
+TEST_F(ScriptSessionTest, PressesNeedAWidgetOnTopAndAReleaseItsPress) {
+    EXPECT_EQ(Play("start\npress Gone\npress Bare\npress Title\npress Title\nrelease Title\nrelease Title"), 1);
+    EXPECT_THAT(output, HasSubstr("FAIL 2: expected an object at Gone, got none"));
+    EXPECT_THAT(output, HasSubstr("FAIL 3: expected Bare to be a UI object, got no rectangle"));
+    EXPECT_THAT(output, HasSubstr("FAIL 4: expected Title under its centre, got nothing that takes a pointer"));
+    EXPECT_THAT(output, HasSubstr("FAIL 5: expected Title to be released first, got pressed"));
+    EXPECT_THAT(output, Not(HasSubstr(" 6:")));
+    EXPECT_THAT(output, HasSubstr("FAIL 7: expected Title to be pressed, got no press on it"));
+}
+
 TEST_F(ScriptSessionTest, CallsBoundOperationsWithTypedArguments) {
     EXPECT_EQ(Play("start\ncall Menu/Play Probe.Add 3 true\nexpect field Menu/Play Probe.clicks 6\n"
                    "call Menu/Play Probe.Say \"two words\"\nexpect log \"two words\"\n"

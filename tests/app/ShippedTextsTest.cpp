@@ -29,10 +29,23 @@ namespace {
 namespace fs = std::filesystem;
 using zuv::test::EngineFixture;
 
-// Letters in any script: ASCII ones, or any byte of a multi-byte character. Numbers and
-// symbols ("-", "+", "75%") need no translation.
+// Letters in any script: ASCII ones, or any character beyond ASCII outside the symbol blocks
+// U+2000..U+2BFF (punctuation, arrows, shapes). Numbers and symbols ("-", "+", "75%", "▶")
+// need no translation.
 bool HasLetters(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (std::isalpha(c)) return true;
+            ++i;
+            continue;
+        }
+        // A three-byte character E2 80..AF xx is U+2000..U+2BFF.
+        const bool symbol = c == 0xE2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0xAF;
+        if (!symbol) return true;
+        i += 3;
+    }
+    return false;
 }
 
 // The shipped game, booted; each scene of its list is loaded in turn and every object of every

@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <string>
 
 #include <SDL.h>
@@ -20,6 +21,13 @@ using engine::KeyCode;
 struct ClickCounter : engine::Component, engine::IPointerClickHandler {
     int clicks = 0;
     void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
+};
+
+// The pointers down on it, by id.
+struct Held : engine::Component, engine::IPointerDownHandler, engine::IPointerUpHandler {
+    std::set<int> pointers;
+    void OnPointerDown(const engine::PointerEventData& event) override { pointers.insert(event.pointerId); }
+    void OnPointerUp(const engine::PointerEventData& event) override { pointers.erase(event.pointerId); }
 };
 
 // The window's own events, as the desktop would send them, reach the engine's input.
@@ -93,6 +101,32 @@ TEST_F(WindowInput, PressAndReleaseOnAWidgetClicksIt) {
     Button(SDL_MOUSEBUTTONUP, 270, 480);
     Frame();
     EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(WindowInput, TheMouseAndEachFingerAreAPointerOfTheirOwn) {
+    auto* held = counter->gameObject().AddComponent<Held>();
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    };
+    Button(SDL_MOUSEBUTTONDOWN, 270, 480);
+    finger(SDL_FINGERDOWN, 40, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 41, 0.45f, 0.5f);
+    Frame();
+    EXPECT_EQ(held->pointers, (std::set<int>{engine::kMousePointer, 0, 1}));
+    Button(SDL_MOUSEBUTTONUP, 20, 20);  // slid off: it still comes up
+    finger(SDL_FINGERUP, 40, 0.1f, 0.1f);
+    Frame();
+    EXPECT_EQ(held->pointers, (std::set<int>{1}));
+    finger(SDL_FINGERUP, 41, 0.45f, 0.5f);
+    Frame();
+    EXPECT_TRUE(held->pointers.empty());
+    EXPECT_EQ(counter->clicks, 1) << "the finger that went down and up on it clicked it";
 }
 
 TEST_F(WindowInput, ClosingTheWindowEndsTheRun) {
