@@ -180,13 +180,18 @@ void MissionNavigator::RebuildGraphWhenChanged() {
     built_ = true;
 }
 
-// The line's object may stand anywhere: the route is given in its own space.
+// The route lies on the line's own ground plane, so that raising the line's object lifts the
+// ribbon over the roads the waypoints lie on.
 void MissionNavigator::ShowRoute() {
     if (!_lineRenderer) return;
     const engine::Transform& space = _lineRenderer->transform();
     auto& points = _lineRenderer->points;
     points.clear();
-    for (const Node& node : path) points.push_back(space.InverseTransformPoint(node.position));
+    for (const Node& node : path) {
+        glm::vec3 local = space.InverseTransformPoint(node.position);
+        local.y = 0;
+        points.push_back(local);
+    }
 }
 
 void MissionNavigator::HideRoute() {

@@ -57,8 +57,9 @@ public:
     void SetPlayerAgent(engine::Transform* player);
     /// Straight-line distance from `agent` to `target` (0 while either is missing).
     float distanceToTarget() const;
-    /// Searches a route to `targetPoint` and, when `showLine`, draws it; a failed search clears
-    /// the line, so no stale route is left on show. Answers `path` (empty for none).
+    /// Searches a route to `targetPoint` and, when `showLine`, draws it on the line's own ground
+    /// plane; a failed search clears the line, so no stale route is left on show. Answers
+    /// `path` (empty for none).
     const std::vector<Node>& FindPathToTarget(engine::Transform* targetPoint, bool showLine);
     /// Arrow and line visibility and the arrow's turn; every frame of a step.
     void TryShowNavArrow();

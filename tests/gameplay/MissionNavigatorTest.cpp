@@ -115,10 +115,10 @@ TEST_F(Navigator, BackwardsMovesCostTheMultiplier) {
     }
 }
 
-TEST_F(Navigator, RoutesCrossAtJunctionsAndTheLineIsDrawnInItsOwnSpace) {
+TEST_F(Navigator, RoutesCrossAtJunctionsAndTheLineLiesOnItsOwnPlane) {
     Loop({{0, 0, 0}, {0, 0, 30}, {30, 0, 30}, {30, 0, 0}});
     Loop({{30, 0, 30}, {30, 0, 60}, {60, 0, 60}, {60, 0, 30}});
-    line->transform().set_position({5, 0, 5});
+    line->transform().set_position({5, 0.2f, 5});  // above the roads
     const auto route = Route({-20, 0, -20}, {61, 0, 61});
     EXPECT_EQ(route.front(), glm::vec3(0, 0, 0));
     EXPECT_EQ(route.back(), glm::vec3(60, 0, 60));
