@@ -77,12 +77,7 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
         }
         edgeStart_.push_back(static_cast<std::uint32_t>(edges_.size()));
     }
-    const auto nodes = static_cast<std::size_t>(nodeCount());
-    g_.assign(nodes, 0);
-    h_.assign(nodes, 0);
-    parent_.assign(nodes, -1);
-    seen_.assign(nodes, 0);
-    closed_.assign(nodes, 0);
+    visits_.assign(static_cast<std::size_t>(nodeCount()), Visit{});
     heap_.clear();
     heap_.reserve(edges_.size() + 1);  // each node is expanded once: one push per move at most
     stamp_ = 0;
@@ -99,63 +94,57 @@ int RouteGraph::Nearest(glm::vec3 position) const {
     return best;
 }
 
-bool RouteGraph::After(const Open& a, const Open& b) {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.order > b.order;
-}
-
 bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std::vector<std::int32_t>& route) {
     route.clear();
     if (start < 0 || target < 0 || start >= nodeCount() || target >= nodeCount()) return false;
     if (++stamp_ == 0) {  // the stamps wrapped: forget every earlier search
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
+        std::fill(visits_.begin(), visits_.end(), Visit{});
         stamp_ = 1;
     }
     heap_.clear();
     std::uint32_t order = 0;
     const glm::vec3 goal = position(target);
     const auto open = [&](std::int32_t node, float g, std::int32_t parent) {
-        const auto at = static_cast<std::size_t>(node);
-        if (seen_[at] != stamp_) h_[at] = glm::distance(positions_[at], goal);
-        seen_[at] = stamp_;
-        g_[at] = g;
-        parent_[at] = parent;
-        heap_.push_back({g + h_[at], h_[at], order++, node});
-        std::push_heap(heap_.begin(), heap_.end(), After);
+        Visit& v = visits_[static_cast<std::size_t>(node)];
+        if (v.seen != stamp_) v.h = glm::distance(positions_[static_cast<std::size_t>(node)], goal);
+        v.seen = stamp_;
+        v.g = g;
+        v.parent = parent;
+        heap_.push_back({g + v.h, v.h, order++, node});
+        std::push_heap(heap_.begin(), heap_.end(), After{});
     };
     open(start, 0, -1);
     while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), After);
+        std::pop_heap(heap_.begin(), heap_.end(), After{});
         const std::int32_t node = heap_.back().node;
         heap_.pop_back();
-        const auto at = static_cast<std::size_t>(node);
-        if (closed_[at] == stamp_) continue;  // a worse entry of a node already settled
-        closed_[at] = stamp_;
+        Visit& at = visits_[static_cast<std::size_t>(node)];
+        if (at.closed == stamp_) continue;  // a worse entry of a node already settled
+        at.closed = stamp_;
         if (node == target) {
-            for (std::int32_t n = node; n >= 0; n = parent_[static_cast<std::size_t>(n)]) route.push_back(n);
+            for (std::int32_t n = node; n >= 0; n = visits_[static_cast<std::size_t>(n)].parent) route.push_back(n);
             std::reverse(route.begin(), route.end());
             return true;
         }
+        const float g = at.g;
         for (const Edge* e = edgesBegin(node); e != edgesEnd(node); ++e) {
-            const auto to = static_cast<std::size_t>(e->to);
-            if (closed_[to] == stamp_) continue;
-            const float g = g_[at] + e->length * (e->backwardsOrDifferentContainer ? reverseCostMultiplier : 1.0f);
-            if (seen_[to] != stamp_ || g < g_[to]) open(e->to, g, node);
+            const Visit& to = visits_[static_cast<std::size_t>(e->to)];
+            if (to.closed == stamp_) continue;
+            const float cost = g + e->length * (e->backwardsOrDifferentContainer ? reverseCostMultiplier : 1.0f);
+            if (to.seen != stamp_ || cost < to.g) open(e->to, cost, node);
         }
     }
     return false;
 }
 
 float RouteGraph::gCost(int node) const {
-    const auto at = static_cast<std::size_t>(node);
-    return seen_[at] == stamp_ ? g_[at] : 0;
+    const Visit& v = visits_[static_cast<std::size_t>(node)];
+    return v.seen == stamp_ ? v.g : 0;
 }
 
 float RouteGraph::hCost(int node) const {
-    const auto at = static_cast<std::size_t>(node);
-    return seen_[at] == stamp_ ? h_[at] : 0;
+    const Visit& v = visits_[static_cast<std::size_t>(node)];
+    return v.seen == stamp_ ? v.h : 0;
 }
 
 }  // namespace RaceMissions

@@ -55,16 +55,26 @@ private:
         std::uint32_t order;
         std::int32_t node;
     };
-    static bool After(const Open& a, const Open& b);
+    /// Heap order: `a` is taken after `b`.
+    struct After {
+        bool operator()(const Open& a, const Open& b) const {
+            if (a.f != b.f) return a.f > b.f;
+            if (a.h != b.h) return a.h > b.h;
+            return a.order > b.order;
+        }
+    };
+    /// A node's state in the search whose stamp it carries (`seen`, `closed`).
+    struct Visit {
+        float g = 0, h = 0;
+        std::int32_t parent = -1;
+        std::uint32_t seen = 0, closed = 0;
+    };
 
     std::vector<glm::vec3> positions_;
     std::vector<std::int32_t> containers_, indices_;
     std::vector<std::uint32_t> edgeStart_;
     std::vector<Edge> edges_;
-    // Per-search state; a node's entries count only when its stamp is the search's.
-    std::vector<float> g_, h_;
-    std::vector<std::int32_t> parent_;
-    std::vector<std::uint32_t> seen_, closed_;
+    std::vector<Visit> visits_;
     std::vector<Open> heap_;
     std::uint32_t stamp_ = 0;
 };
