@@ -69,8 +69,8 @@ void TimeSearches(benchmark::State& state, MissionNavigator& navigator, Area are
             navigator.agent->set_position(pairs[static_cast<std::size_t>(i)].first);
             const long before = allocations.load(std::memory_order_relaxed);
             const auto start = std::chrono::steady_clock::now();
-            const auto& path = navigator.FindPath(pairs[static_cast<std::size_t>(i)].first,
-                                                  pairs[static_cast<std::size_t>(i)].second);
+            const auto& path =
+                navigator.FindPath(pairs[static_cast<std::size_t>(i)].first, pairs[static_cast<std::size_t>(i)].second);
             const auto end = std::chrono::steady_clock::now();
             allocated += allocations.load(std::memory_order_relaxed) - before;
             found += path.empty() ? 0 : 1;

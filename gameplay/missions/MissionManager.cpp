@@ -16,13 +16,11 @@ std::string NameOf(const MissionBase* mission) { return mission ? mission->name(
 }  // namespace
 
 void MissionManager::OnEnable() {
-    if (carSelectState)
-        carSelectState->OnPlayerChengCar += {this, &MissionManager::CarSelectionState_OnPlayerChengCar};
+    if (carSelectState) carSelectState->OnPlayerChengCar += {this, &MissionManager::CarSelectionState_OnPlayerChengCar};
 }
 
 void MissionManager::OnDisable() {
-    if (carSelectState)
-        carSelectState->OnPlayerChengCar -= {this, &MissionManager::CarSelectionState_OnPlayerChengCar};
+    if (carSelectState) carSelectState->OnPlayerChengCar -= {this, &MissionManager::CarSelectionState_OnPlayerChengCar};
 }
 
 void MissionManager::Start() {
@@ -99,8 +97,7 @@ void MissionManager::CurrentMission_OnMissionEnd(MissionBase* mission, MissionRe
     if (currentMission.get() != mission) {
         engine::Log::Info(" >>> не та місія : " + NameOf(currentMission.get()) + " -- " + NameOf(mission));
     } else {
-        engine::Log::Info(" >>> mission end : " + NameOf(mission) + " -- completed " +
-                          (result.win ? "True" : "False"));
+        engine::Log::Info(" >>> mission end : " + NameOf(mission) + " -- completed " + (result.win ? "True" : "False"));
         currentMission = nullptr;
     }
     for (const engine::Ref<MissionBase>& ref : missionWaitToStart)

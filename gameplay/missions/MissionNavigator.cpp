@@ -37,7 +37,7 @@ float MissionNavigator::distanceToTarget() const {
 }
 
 const std::vector<MissionNavigator::Node>& MissionNavigator::FindPathToTarget(engine::Transform* targetPoint,
-                                                                             bool showLine) {
+                                                                              bool showLine) {
     target = targetPoint;
     if (!agent || !target) {
         path.clear();

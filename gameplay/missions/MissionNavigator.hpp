@@ -96,4 +96,5 @@ private:
 }  // namespace RaceMissions
 
 template <>
-struct engine::FieldCodec<RaceMissions::MissionNavigator::Node> : engine::RecordCodec<RaceMissions::MissionNavigator::Node> {};
+struct engine::FieldCodec<RaceMissions::MissionNavigator::Node>
+    : engine::RecordCodec<RaceMissions::MissionNavigator::Node> {};

@@ -35,7 +35,9 @@ protected:
     WaypointContainer* Loop(const std::vector<glm::vec3>& points, bool join = true) {
         auto* object = SceneObject::Create("Loop" + std::to_string(loops++));
         for (std::size_t i = 0; i < points.size(); ++i)
-            SceneObject::Create("Waypoint_" + std::to_string(i), &object->transform())->transform().set_position(points[i]);
+            SceneObject::Create("Waypoint_" + std::to_string(i), &object->transform())
+                ->transform()
+                .set_position(points[i]);
         auto* container = object->AddComponent<WaypointContainer>();
         if (join) navigator->waypointsContainers.emplace_back(container);
         return container;
@@ -65,7 +67,7 @@ protected:
 TEST_F(Navigator, NeighboursArePreviousThenNextThenTheSamePlaceInOtherContainers) {
     auto* five = Loop({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}});
     auto* crossing = Loop({{5, 0, 50}, {-0.0f, 0, 0}, {5, 0, -50}});  // -0 is the same place as 0
-    auto* beside = Loop({{0, 0, 2e-5f}, {10, 0, 50}});                 // farther than 1e-5: no junction
+    auto* beside = Loop({{0, 0, 2e-5f}, {10, 0, 50}});                // farther than 1e-5: no junction
     const auto indices = [](const std::vector<Node>& nodes) {
         std::vector<std::pair<const WaypointContainer*, int>> out;
         for (const Node& n : nodes) out.emplace_back(n.container.get(), n.index);
@@ -87,10 +89,9 @@ TEST_F(Navigator, BackwardsMeansASmallerIndexOrAnotherContainer) {
         Node from, to;
         bool backwards;
     } cases[] = {
-        {At(five, 4), At(five, 0), true},   {At(five, 0), At(five, 4), false},  // the wrap-around
-        {At(five, 1), At(five, 2), false},  {At(five, 2), At(five, 1), true},
-        {At(five, 0), At(five, 0), false},  {At(five, 4), At(other, 0), true},
-        {At(other, 0), At(other, 1), false},
+        {At(five, 4), At(five, 0), true},  {At(five, 0), At(five, 4), false},  // the wrap-around
+        {At(five, 1), At(five, 2), false}, {At(five, 2), At(five, 1), true},    {At(five, 0), At(five, 0), false},
+        {At(five, 4), At(other, 0), true}, {At(other, 0), At(other, 1), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MissionNavigator::IsMovingBackwardsOrDifferentContainer(c.from, c.to), c.backwards)
@@ -105,7 +106,7 @@ TEST_F(Navigator, BackwardsMovesCostTheMultiplier) {
         float multiplier;
         std::vector<glm::vec3> route;
     } cases[] = {
-        {1.5f, {{40, 0, 0}, {20, 0, 0}}},                                          // 30 against 62.25
+        {1.5f, {{40, 0, 0}, {20, 0, 0}}},                                       // 30 against 62.25
         {4.0f, {{40, 0, 0}, {41, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}, {20, 0, 0}}},  // 80 against 63.5
     };
     for (const auto& c : cases) {
@@ -188,8 +189,8 @@ TEST_F(Navigator, ArrowAndLineThresholds) {
         bool arrow, line;
         glm::vec3 heading;
     } cases[] = {
-        {10, 4, false, false, {}},       {10.01f, 4, true, false, north}, {20, 4, true, false, north},
-        {20.01f, 4, true, true, west},   {20.01f, 3, true, true, north},
+        {10, 4, false, false, {}},     {10.01f, 4, true, false, north}, {20, 4, true, false, north},
+        {20.01f, 4, true, true, west}, {20.01f, 3, true, true, north},
     };
     for (const auto& c : cases) {
         navigator->path.resize(c.nodes, Node({-20, 0, 0}, nullptr));

@@ -29,7 +29,7 @@ TEST(MissionTimerText, MinutesAndSecondsKeepTheSign) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{75.5f, "01:15"}, {0, "00:00"}, {-1, "-01:-01"}, {59.99f, "00:59"},
+    } cases[] = {{75.5f, "01:15"}, {0, "00:00"},    {-1, "-01:-01"}, {59.99f, "00:59"},
                  {30, "00:30"},    {3600, "60:00"}, {-61, "-02:-01"}};
     for (const auto& c : cases) EXPECT_EQ(MissionTimerPanel::Format(c.seconds), c.text) << c.seconds;
 }

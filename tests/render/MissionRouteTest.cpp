@@ -94,7 +94,8 @@ TEST_F(MissionRoute, TheRouteLineIsDrawnWhereTheCameraPutsItsPoints) {
             const glm::vec3 screen = camera->WorldToScreenPoint(world);
             const int x = static_cast<int>(screen.x), y = picture.height() - 1 - static_cast<int>(screen.y);
             // In front, inside the picture and clear of the timer panel at the top.
-            if (screen.z <= 1 || x < 4 || x >= picture.width() - 4 || y < picture.height() / 4 || y >= picture.height() - 4)
+            if (screen.z <= 1 || x < 4 || x >= picture.width() - 4 || y < picture.height() / 4 ||
+                y >= picture.height() - 4)
                 continue;
             ++seen;
             if (picture.Count(x - 2, y - 2, x + 3, y + 3, colour, 60) > 0) ++shown;
