@@ -24,8 +24,8 @@ public:
     ZUV::SafeEvent<void(MissionBase*, MissionResultSE)> OnMissionEnd;
     bool completed = false;
     bool isActive = false;
-    MissionType missionType = MissionType::moveTo;
-    MissionStartType missionStartType = MissionStartType::canBeStartInCircle;
+    MissionType missionType = MissionType::none;
+    MissionStartType missionStartType = MissionStartType::none;
     MissionRevardSE reward;
     std::vector<engine::Ref<MissionStepBase>> missionSteps;
     engine::Ref<MissionTargerPointer> _targetPointer;

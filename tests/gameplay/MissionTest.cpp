@@ -68,6 +68,7 @@ protected:
     MissionBase* Mission(const std::string& name, glm::vec3 start, int coins = 0) {
         auto* object = SceneObject::Create(name);
         auto* mission = object->AddComponent<MissionBase>();
+        mission->missionStartType = MissionStartType::canBeStartInCircle;
         auto* marker = SceneObject::Create(name + "Marker");
         marker->transform().set_position(start);
         mission->_targetPointer = marker->AddComponent<MissionTargerPointer>();
