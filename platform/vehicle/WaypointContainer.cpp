@@ -2,7 +2,29 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ClassState.hpp"
+
 namespace platform::vehicle {
+namespace {
+
+struct ContainerState {
+    std::vector<engine::Ref<WaypointContainer>> enabled;
+};
+
+ContainerState& State() { return engine::ClassState::Of<ContainerState>(); }
+
+}  // namespace
+
+std::vector<WaypointContainer*> WaypointContainer::AllEnabled() {
+    std::vector<WaypointContainer*> live;
+    for (const auto& ref : State().enabled)
+        if (ref) live.push_back(ref.get());
+    return live;
+}
+
+void WaypointContainer::OnEnable() { State().enabled.emplace_back(this); }
+
+void WaypointContainer::OnDisable() { std::erase(State().enabled, engine::Ref<WaypointContainer>(this)); }
 
 std::vector<engine::Transform*> WaypointContainer::points() const {
     std::vector<engine::Transform*> live;

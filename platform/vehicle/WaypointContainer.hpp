@@ -14,6 +14,9 @@ class WaypointContainer final : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Transform>> waypoints;
 
+    /// The enabled containers of the loaded scenes, in the order they were enabled.
+    static std::vector<WaypointContainer*> AllEnabled();
+
     /// The live waypoints, in order.
     std::vector<engine::Transform*> points() const;
     int count() const { return static_cast<int>(points().size()); }
@@ -21,6 +24,9 @@ public:
     glm::vec3 point(int index) const;
     /// The waypoint nearest to `position`, or -1 when there are none.
     int NearestIndex(glm::vec3 position) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace platform::vehicle

@@ -1,0 +1,46 @@
+#include "gameplay/missions/MissionTimerPanel.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/ClassState.hpp"
+#include "engine/SceneObject.hpp"
+
+namespace RaceMissions {
+namespace {
+
+struct PanelState {
+    engine::Ref<MissionTimerPanel> instance;
+};
+
+PanelState& State() { return engine::ClassState::Of<PanelState>(); }
+
+// A number as the format "00" writes it: at least two digits, the sign in front.
+std::string TwoDigits(long long value) {
+    std::string digits = std::to_string(std::llabs(value));
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+MissionTimerPanel* MissionTimerPanel::Instance() { return State().instance.get(); }
+
+void MissionTimerPanel::OnEnable() { State().instance = this; }
+
+void MissionTimerPanel::ShowPanel(bool show) {
+    if (_panelPivot) _panelPivot->gameObject().SetActive(show);
+}
+
+void MissionTimerPanel::SetTimerTime(float seconds) {
+    if (_text) _text->text = Format(seconds);
+}
+
+std::string MissionTimerPanel::Format(float seconds) {
+    const double value = seconds;
+    const auto minutes = static_cast<long long>(std::floor(value / 60));
+    const auto rest = static_cast<long long>(std::floor(std::fmod(value, 60.0)));
+    return TwoDigits(minutes) + ":" + TwoDigits(rest);
+}
+
+}  // namespace RaceMissions

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace RaceMissions {
+
+/// The road network as a flat graph for route searches. A node is one waypoint, named by its
+/// container and its index there (never by its position, so that two waypoints at one place
+/// stay two nodes). Each node leads to the previous and the next waypoint of its loop, then to
+/// the waypoint at the same place (within 1e-5) in each other container, in container order.
+/// Built once per network; a search reuses the arrays it was built with and allocates nothing.
+class RouteGraph {
+public:
+    /// Squared distance below which two positions are the same place.
+    static constexpr float kSamePlaceSquared = 9.99999944e-11f;
+
+    struct Edge {
+        std::int32_t to;
+        float length;
+        /// Goes to a smaller index of its loop (the last-to-first step included) or to another loop.
+        bool backwardsOrDifferentContainer;
+    };
+
+    /// `loops[c]` lists the waypoint positions of container c in loop order.
+    void Build(const std::vector<std::vector<glm::vec3>>& loops);
+
+    int nodeCount() const { return static_cast<int>(positions_.size()); }
+    glm::vec3 position(int node) const { return positions_[static_cast<std::size_t>(node)]; }
+    int container(int node) const { return containers_[static_cast<std::size_t>(node)]; }
+    int index(int node) const { return indices_[static_cast<std::size_t>(node)]; }
+    /// The node's moves, in neighbour order.
+    const Edge* edgesBegin(int node) const { return edges_.data() + edgeStart_[static_cast<std::size_t>(node)]; }
+    const Edge* edgesEnd(int node) const { return edges_.data() + edgeStart_[static_cast<std::size_t>(node) + 1]; }
+
+    /// The waypoint nearest to `position` (the first of equals in container order), or -1.
+    int Nearest(glm::vec3 position) const;
+
+    /// A* from `start` to `target`: a move costs its length, times `reverseCostMultiplier` when
+    /// it goes backwards or changes container; the estimate is the straight-line distance. Open
+    /// nodes are taken by lowest f, then lowest h, then first opened. Fills `route` with the
+    /// nodes from start to target and answers true, or answers false when the target cannot be
+    /// reached. Each node is settled once, so the predecessor walk cannot loop.
+    bool Search(int start, int target, float reverseCostMultiplier, std::vector<std::int32_t>& route);
+
+    /// The best cost and estimate of `node` in the last search (0 when it was not reached).
+    float gCost(int node) const;
+    float hCost(int node) const;
+
+private:
+    struct Open {
+        float f, h;
+        std::uint32_t order;
+        std::int32_t node;
+    };
+    /// Heap order: `a` is taken after `b`.
+    struct After {
+        bool operator()(const Open& a, const Open& b) const {
+            if (a.f != b.f) return a.f > b.f;
+            if (a.h != b.h) return a.h > b.h;
+            return a.order > b.order;
+        }
+    };
+    /// A node's state in the search whose stamp it carries (`seen`, `closed`).
+    struct Visit {
+        float g = 0, h = 0;
+        std::int32_t parent = -1;
+        std::uint32_t seen = 0, closed = 0;
+    };
+
+    std::vector<glm::vec3> positions_;
+    std::vector<std::int32_t> containers_, indices_;
+    std::vector<std::uint32_t> edgeStart_;
+    std::vector<Edge> edges_;
+    std::vector<Visit> visits_;
+    std::vector<Open> heap_;
+    std::uint32_t stamp_ = 0;
+};
+
+}  // namespace RaceMissions
