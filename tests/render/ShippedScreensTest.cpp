@@ -215,7 +215,8 @@ std::pair<glm::vec3, glm::vec3> FaceSeen(glm::vec3 eye, const engine::SceneObjec
     return {turn * normal, eye + (centre - eye) * enter};
 }
 
-// The top-most flat surface (a road or junction, else the ground) drawn at a point of the city.
+// The top-most flat surface (a road or junction, else the ground) drawn at a point of the city
+// outside the garage.
 const engine::SceneObject* SurfaceAt(glm::vec3 at) {
     const engine::SceneObject* top = engine::SceneObject::Find("Ground");
     const auto visit = [&](auto& self, const engine::SceneObject& object) -> void {
@@ -285,6 +286,9 @@ TEST_F(CityScreens, DrivingFrameShowsTheCarAndTheRoad) {
     const float x = city.width() / 2.0f, y = city.height() * 0.08f;
     const glm::vec3 near = camera.ScreenToWorldPoint({x, y, 1}), far = camera.ScreenToWorldPoint({x, y, 2});
     const glm::vec3 ground = near + (far - near) * (near.y / (near.y - far.y));
+    const engine::SceneObject* floor = engine::SceneObject::Find("GarageFloor");
+    ASSERT_GT(ground.z, floor->transform().position().z + floor->GetComponent<engine::MeshFilter>()->size.z / 2)
+        << "the foot of the frame still shows the garage";
     const glm::vec3 drawn = Shaded(*SurfaceAt(ground), {0, 1, 0}, ground);
     const int px = static_cast<int>(x), py = city.height() - static_cast<int>(y);
     const glm::vec3 seen = city.Mean(px - 10, py - 5, px + 10, py + 5);
