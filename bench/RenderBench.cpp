@@ -1,8 +1,11 @@
-// The renderer's cost on a city-sized scene: 1,200 objects on 15 (shape, material) pairs
-// (ground, blocks of buildings in five colours, lamp posts, cars in eight colours) under a sun
-// and fog, with a driving HUD of images and texts over it. Measured: a headless frame, the
-// renderer's own CPU work per frame (scene walk and draw lists), and a whole drawn frame at
-// 540×960 in a window (Mesa's software renderer under Xvfb: scripts/with-display.sh).
+// The renderer's cost on two cities under a sun and fog. The shipped `City` scene, loaded from
+// content and driving off from its garage: its roads, buildings, pick-ups, traffic and HUD. A
+// synthetic city of 1,200 objects on 15 (shape, material) pairs (ground, blocks of buildings in
+// five colours, lamp posts, cars in eight colours) with a driving HUD of images and texts, to
+// show how the cost grows with the objects. Measured: a headless frame, the renderer's own CPU
+// work per frame (scene walk and draw lists), and a whole drawn frame at 540×960 in a window
+// (Mesa's software renderer under Xvfb: scripts/with-display.sh). The counters set the draw
+// calls after instancing beside the objects and their (shape, material) pairs.
 #include <memory>
 #include <string>
 
@@ -12,9 +15,12 @@
 #include "engine/Canvas.hpp"
 #include "engine/Fog.hpp"
 #include "engine/Image.hpp"
+#include "engine/Input.hpp"
 #include "engine/Light.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/MeshRenderer.hpp"
+#include "engine/Resources.hpp"
+#include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
@@ -22,6 +28,7 @@
 #include "engine/World.hpp"
 #include "engine/render/FrameBuilder.hpp"
 #include "engine/render/Window.hpp"
+#include "game/GameSetup.hpp"
 
 namespace {
 
@@ -52,8 +59,9 @@ void Hud() {
     }
 }
 
-// The city: returns the object count.
-int City() {
+// The synthetic city: returns the object count.
+int SyntheticCity() {
+    engine::World::Create({});
     SceneObject* eye = SceneObject::Create("Main Camera");
     eye->set_tag("MainCamera");
     eye->AddComponent<engine::Camera>();
@@ -84,37 +92,56 @@ int City() {
         Shape(PrimitiveType::Box, {i % 11 * 20.0f - 230, 0.75f, i / 11 * 20.0f - 210}, {1.8f, 1.5f, 4.2f},
               paints[i % 8]);
     Hud();
+    engine::World::Get().Frame();
     return objects;
 }
 
+// The shipped city from the content, its garage's first car driven off for two seconds so
+// that the camera follows it down the road: returns the objects drawn.
+int ShippedCity() {
+    engine::World& world = engine::World::Create({ZUV_CONTENT_DIR, nullptr});
+    engine::Resources::SetRoot(ZUV_CONTENT_DIR "/resources");
+    Game::RegisterGame();
+    engine::SceneManager::LoadScene("City");
+    for (int i = 0; i < 30; ++i) world.Frame();
+    engine::Input::Click(SceneObject::Find("ShopButton"));
+    engine::Input::KeyPressed(engine::KeyCode::UpArrow);
+    for (int i = 0; i < 120; ++i) world.Frame();
+    engine::Input::KeyReleased(engine::KeyCode::UpArrow);
+    engine::render::SceneDraws scene;
+    scene.Collect();
+    return scene.objects;
+}
+
+// A city's world for the length of one benchmark.
 struct CityWorld {
-    CityWorld() {
-        engine::World::Create({});
-        objects = City();
-        engine::World::Get().Frame();
-    }
+    explicit CityWorld(int (*build)()) : objects(build()) {}
     ~CityWorld() { engine::World::Shutdown(); }
     int objects = 0;
 };
 
-void BM_HeadlessFrame(benchmark::State& state) {
-    CityWorld city;
+void BM_HeadlessFrame(benchmark::State& state, int (*city)()) {
+    CityWorld world(city);
     for (auto _ : state) engine::World::Get().Frame();
-    state.counters["objects"] = city.objects;
+    state.counters["objects"] = world.objects;
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, shipped, ShippedCity)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, synthetic, SyntheticCity)->Unit(benchmark::kMicrosecond);
 
-void BM_RendererBuild(benchmark::State& state) {
-    CityWorld city;
+void BM_RendererBuild(benchmark::State& state, int (*city)()) {
+    CityWorld world(city);
     engine::render::FrameBuilder builder;
     for (auto _ : state) builder.Build();
-    state.counters["objects"] = builder.scene().objects;
-    state.counters["instanced_draws"] = static_cast<double>(builder.scene().draws.size());
+    const engine::render::SceneDraws& scene = builder.scene();
+    state.counters["objects"] = scene.objects;
+    state.counters["mesh_material_pairs"] = static_cast<double>(scene.draws.size());  // one instanced draw each
+    state.counters["lines"] = static_cast<double>(scene.lines.size());
     state.counters["ui_batches"] = static_cast<double>(builder.ui().batches.size());
 }
-BENCHMARK(BM_RendererBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RendererBuild, shipped, ShippedCity)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RendererBuild, synthetic, SyntheticCity)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowFrame(benchmark::State& state) {
+void BM_WindowFrame(benchmark::State& state, int (*city)()) {
     std::string why;
     engine::render::WindowOptions options;
     options.vsync = false;
@@ -123,15 +150,16 @@ void BM_WindowFrame(benchmark::State& state) {
         state.SkipWithError(("no window: " + why).c_str());
         return;
     }
-    CityWorld city;
+    CityWorld world(city);
     for (auto _ : state) {
         engine::World::Get().Frame();
         window->Present();
     }
-    state.counters["objects"] = city.objects;
+    state.counters["objects"] = world.objects;
     state.counters["draw_calls"] = window->drawCalls();
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowFrame, shipped, ShippedCity)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowFrame, synthetic, SyntheticCity)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

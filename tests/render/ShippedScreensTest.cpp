@@ -1,19 +1,32 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "app/GameApp.hpp"
 #include "app/ScriptSession.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Fog.hpp"
+#include "engine/Input.hpp"
+#include "engine/Light.hpp"
+#include "engine/MeshFilter.hpp"
+#include "engine/MeshRenderer.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
 #include "engine/UiRaycaster.hpp"
 #include "engine/UiRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -48,17 +61,29 @@ protected:
             if (done()) return true;
         return done();
     }
-    // The menu is up once its scene is loaded and the fade has lifted.
-    void ReachMenu() {
-        ASSERT_TRUE(FramesUntil([] {
-            return engine::SceneManager::GetActiveScene().name() == "MainMenu" &&
+    // A scene is up once it is loaded and the fade has lifted.
+    void Reach(const std::string& scene) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return engine::SceneManager::GetActiveScene().name() == scene &&
                    !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneObject::Find("FadeScreen");
-        }));
+        })) << scene;
     }
+    void ReachMenu() { Reach("MainMenu"); }
     Picture Shot(const char* name) {
         const fs::path file = options.dataDir / name;
         EXPECT_TRUE(game->Screenshot(file));
         return Picture::Read(file);
+    }
+    // The middle of a widget as drawn, in screen points (from the lower-left).
+    static glm::vec2 Middle(const engine::SceneObject& widget) {
+        const auto [x0, y0, x1, y1] = PictureArea(widget.rect()->GetWorldCorners(), engine::Screen::height());
+        return {(x0 + x1) / 2.0f, engine::Screen::height() - (y0 + y1) / 2.0f};
+    }
+    // A player's tap where the widget is drawn.
+    static void Tap(const char* object) {
+        const engine::SceneObject* found = engine::SceneObject::Find(object);
+        ASSERT_NE(found, nullptr) << object;
+        ASSERT_NE(engine::UiRaycaster::Click(Middle(*found)), nullptr) << object;
     }
     static std::array<int, 4> AreaOf(const char* object, int inset) {
         const engine::SceneObject* found = engine::SceneObject::Find(object);
@@ -99,9 +124,8 @@ TEST_F(ShippedScreens, FadeDarkensTheScreenByItsAlpha) {
     const Picture before = Shot("menu.png");
     const glm::vec3 corner = before.Mean(5, 5, 60, 60);
 
-    // The player clicks the play button where it is drawn; the change to level1 fades out.
-    const auto [x0, y0, x1, y1] = AreaOf("PlayButton", 0);
-    ASSERT_NE(engine::UiRaycaster::Click({(x0 + x1) / 2.0f, engine::Screen::height() - (y0 + y1) / 2.0f}), nullptr);
+    // The player clicks the play button where it is drawn; the change to the city fades out.
+    Tap("PlayButton");
     const engine::OpacityGroup* fade = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
         const engine::SceneObject* screen = engine::SceneObject::Find("FadeScreen");
@@ -130,6 +154,147 @@ TEST_F(ShippedScreens, WarningPanelAndServiceMessageLookLikeWhatTheyAre) {
 
     const auto [mx0, my0, mx1, my1] = AreaOf("ServiceMessage", 0);
     EXPECT_GT(shown.Count(mx0, my0, mx1, my1, glm::vec3(255), 40), 100);  // the Cyrillic letters
+}
+
+// Each of the menu's buttons takes the taps at its middle; the language panel slides up over
+// them, its title light on its dark ground and its close button on top.
+TEST_F(ShippedScreens, MenuButtonsStayClearAndTheLanguagePanelCoversThem) {
+    ReachMenu();
+    for (const char* button : {"PlayButton", "Level1Button", "Level2Button", "MenuButton", "RateButton",
+                               "SettingsButton", "LanguageButton", "QuitButton"}) {
+        const engine::SceneObject* hit = engine::UiRaycaster::Raycast(Middle(*engine::SceneObject::Find(button)));
+        EXPECT_EQ(hit ? hit->name() : "nothing", button);
+    }
+
+    Tap("LanguageButton");
+    for (int i = 0; i < 60; ++i) game->Frame();
+    const engine::SceneObject* panel = engine::SceneObject::Find("LanguagePanel");
+    const engine::SceneObject* close = &panel->transform().Find("CloseButton")->gameObject();
+    const engine::SceneObject* hit = engine::UiRaycaster::Raycast(Middle(*engine::SceneObject::Find("QuitButton")));
+    EXPECT_TRUE(hit && (hit == panel || hit->transform().IsChildOf(&panel->transform())))
+        << (hit ? hit->name() : "nothing") << " over the panel";
+    EXPECT_EQ(engine::UiRaycaster::Raycast(Middle(*close)), close);
+
+    const Picture shown = Shot("languages.png");
+    const engine::SceneObject* title = &panel->transform().Find("Title")->gameObject();
+    const auto [tx0, ty0, tx1, ty1] = PictureArea(title->rect()->GetWorldCorners(), engine::Screen::height());
+    EXPECT_GT(shown.Count(tx0, ty0, tx1, ty1, glm::vec3(0.95f * 255), 30), (tx1 - tx0) * (ty1 - ty0) / 40);
+}
+
+// The drawn colour of a lit surface of the city, as the renderer shades it: colour × (ambient + sun ×
+// facing), then faded into the camera's fog by distance.
+glm::vec3 Shaded(const engine::SceneObject& surface, glm::vec3 normal, glm::vec3 at) {
+    const engine::SceneObject* sunObject = engine::SceneObject::Find("Sun");
+    const auto* sun = sunObject->GetComponent<engine::Light>();
+    const auto rgb = [](engine::Color c) { return glm::vec3(c.r, c.g, c.b); };
+    const float facing = std::abs(glm::dot(normal, -sunObject->transform().forward()));
+    glm::vec3 lit = rgb(surface.GetComponent<engine::MeshRenderer>()->color) *
+                    (rgb(sun->ambient) + rgb(sun->color) * sun->intensity * facing);
+    const engine::Camera& camera = *engine::Camera::allCameras().front();
+    if (const auto* fog = camera.GetComponent<engine::Fog>()) {
+        const float far = glm::distance(at, camera.transform().position());
+        lit = glm::mix(lit, rgb(fog->color), std::clamp((far - fog->start) / (fog->end - fog->start), 0.0f, 1.0f));
+    }
+    return glm::min(lit, 1.0f) * 255.0f;
+}
+
+// Where the sight line from `eye` to a box-shaped object's centre meets the box: the face's
+// outward normal and the point, in world space.
+std::pair<glm::vec3, glm::vec3> FaceSeen(glm::vec3 eye, const engine::SceneObject& box) {
+    const glm::quat turn = box.transform().rotation();
+    const glm::vec3 centre = box.transform().position();
+    const glm::vec3 from = glm::inverse(turn) * (eye - centre);
+    const glm::vec3 half = box.GetComponent<engine::MeshFilter>()->size * 0.5f;
+    int axis = 0;
+    float enter = -1;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(from[i]) > 1e-6f)
+            if (const float t = 1 - half[i] / std::abs(from[i]); t > enter) enter = t, axis = i;
+    glm::vec3 normal(0);
+    normal[axis] = from[axis] > 0 ? 1.0f : -1.0f;
+    return {turn * normal, eye + (centre - eye) * enter};
+}
+
+// The top-most flat surface (a road or junction, else the ground) drawn at a point of the city
+// outside the garage.
+const engine::SceneObject* SurfaceAt(glm::vec3 at) {
+    const engine::SceneObject* top = engine::SceneObject::Find("Ground");
+    const auto visit = [&](auto& self, const engine::SceneObject& object) -> void {
+        if (const auto* filter = object.GetComponent<engine::MeshFilter>()) {
+            const glm::vec3 d = glm::abs(at - object.transform().position());
+            if (d.x <= filter->size.x / 2 && d.z <= filter->size.z / 2 &&
+                object.transform().position().y > top->transform().position().y)
+                top = &object;
+        }
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    visit(visit, *engine::SceneObject::Find("Roads"));
+    return top;
+}
+
+// The city's garage and streets as the player sees them, with the first car of the catalogue.
+class CityScreens : public ShippedScreens {
+protected:
+    void SetUp() override {
+        ShippedScreens::SetUp();
+        ReachMenu();
+        Tap("PlayButton");
+        Reach("City");
+        for (int i = 0; i < 30; ++i) game->Frame();
+        car = engine::SceneObject::Find("Car_hatch");
+        ASSERT_NE(car, nullptr);
+    }
+    static glm::vec3 OnScreen(glm::vec3 world) {
+        return engine::Camera::allCameras().front()->WorldToScreenPoint(world);
+    }
+    // The car's body where the camera shows its centre: the face the sight line meets, shaded.
+    void ExpectPaintAtCarCentre(const Picture& shot) const {
+        const glm::vec3 p = OnScreen(car->transform().position());
+        const int x = static_cast<int>(p.x), y = shot.height() - static_cast<int>(p.y);
+        const auto [normal, at] = FaceSeen(engine::Camera::allCameras().front()->transform().position(), *car);
+        const glm::vec3 seen = shot.Mean(x - 2, y - 2, x + 3, y + 3), paint = Shaded(*car, normal, at);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], paint[c], 3) << "channel " << c << " at " << x << "," << y;
+    }
+
+    engine::SceneObject* car = nullptr;
+};
+
+// The orbit camera circles the car on show and keeps it in the middle of the screen.
+TEST_F(CityScreens, GarageShowsTheCarInTheMiddle) {
+    const Picture garage = Shot("garage.png");
+    const glm::vec3 p = OnScreen(car->transform().position());
+    EXPECT_NEAR(p.x, garage.width() / 2.0f, garage.width() / 10.0f);
+    EXPECT_NEAR(p.y, garage.height() / 2.0f, garage.height() / 10.0f);
+    ExpectPaintAtCarCentre(garage);
+}
+
+// Driving off down the road: the following camera shows the car ahead and the road below.
+TEST_F(CityScreens, DrivingFrameShowsTheCarAndTheRoad) {
+    const glm::vec3 spawn = car->transform().position();
+    Tap("ShopButton");  // an open car: the first press drives it
+    for (int i = 0; i < 2; ++i) game->Frame();
+    engine::Input::KeyPressed(engine::KeyCode::UpArrow);
+    for (int i = 0; i < 90; ++i) game->Frame();
+    engine::Input::KeyReleased(engine::KeyCode::UpArrow);
+    for (int i = 0; i < 30; ++i) game->Frame();
+    ASSERT_GT(glm::distance(car->transform().position(), spawn), 5.0f) << "the car did not drive off";
+    const Picture city = Shot("city.png");
+    ExpectPaintAtCarCentre(city);
+
+    // The lower part of the frame, above the on-screen pedals, shows what lies on the ground
+    // there, lit from above.
+    const engine::Camera& camera = *engine::Camera::allCameras().front();
+    const float x = city.width() / 2.0f, y = city.height() * 0.20f;
+    const glm::vec3 near = camera.ScreenToWorldPoint({x, y, 1}), far = camera.ScreenToWorldPoint({x, y, 2});
+    const glm::vec3 ground = near + (far - near) * (near.y / (near.y - far.y));
+    const engine::SceneObject* floor = engine::SceneObject::Find("GarageFloor");
+    ASSERT_GT(ground.z, floor->transform().position().z + floor->GetComponent<engine::MeshFilter>()->size.z / 2)
+        << "the foot of the frame still shows the garage";
+    const glm::vec3 drawn = Shaded(*SurfaceAt(ground), {0, 1, 0}, ground);
+    const int px = static_cast<int>(x), py = city.height() - static_cast<int>(y);
+    const glm::vec3 seen = city.Mean(px - 10, py - 5, px + 10, py + 5);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(seen[c], drawn[c], 3) << "channel " << c << " of " << SurfaceAt(ground)->name();
 }
 
 // A session in a window plays on the simulated clock and writes what it shows.
