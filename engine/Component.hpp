@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BlockPool.hpp"
 #include "engine/FrameList.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
@@ -46,6 +47,10 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopRoutine(const std::shared_ptr<IEnumerator>& routine);
     void StopAllRoutines();
+
+    // Components of a type lie side by side, so the frame's walks over them stream.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* block, std::size_t size) { PoolFree(block, size); }
 
     // Lifecycle hooks.
     virtual void Awake() {}

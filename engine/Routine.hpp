@@ -9,6 +9,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/BlockPool.hpp"
+
 namespace engine {
 
 class IEnumerator;
@@ -94,6 +96,9 @@ public:
         Yield current;
         std::exception_ptr error;
         Coroutine get_return_object() { return Coroutine(Handle()); }
+        // Frames lie side by side, so a walk over many routines streams through them.
+        static void* operator new(std::size_t size) { return PoolAllocate(size); }
+        static void operator delete(void* frame, std::size_t size) { PoolFree(frame, size); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         // Yielded values are taken by value as they are, so a wait built in the yield
