@@ -160,6 +160,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
 
 void RoutineScheduler::Prefetch(std::uint32_t index) const {
     const char* frame = reinterpret_cast<const char*>(hot_[index].coroutine);
+    if (!frame) return;
     __builtin_prefetch(frame);
     __builtin_prefetch(frame + 64);
 }
