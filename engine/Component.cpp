@@ -24,10 +24,6 @@ void Component::set_enabled(bool enabled) {
     World::Get().EnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroying_ && owner_->activeInHierarchy();
-}
-
 std::string Component::TypeName() const { return type_ ? type_->name : ShortTypeName(typeid(*this)); }
 
 RoutineHandle Component::StartRoutine(std::shared_ptr<IEnumerator> routine) {

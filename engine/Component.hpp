@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BlockPool.hpp"
 #include "engine/FrameList.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
@@ -31,7 +32,7 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     /// Enabled, on an object that is active in the hierarchy, and not being destroyed.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && !destroying_ && objectActive_; }
 
     /// The registered type of this component (its name is used in logs and content files).
     const TypeInfo* type() const { return type_; }
@@ -46,6 +47,10 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopRoutine(const std::shared_ptr<IEnumerator>& routine);
     void StopAllRoutines();
+
+    // Components of a type lie side by side, so the frame's walks over them stream.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* block, std::size_t size) { PoolFree(block, size); }
 
     // Lifecycle hooks.
     virtual void Awake() {}
@@ -74,14 +79,16 @@ private:
     friend class RoutineScheduler;
     friend class FrameList;
 
-    SceneObject* owner_ = nullptr;
-    const TypeInfo* type_ = nullptr;
-    unsigned hooks_ = 0;
+    // The flags a frame walk reads come first, next to the vtable the walk calls through.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    bool objectActive_ = true;  ///< the object's activeInHierarchy, kept here for the walks
+    unsigned hooks_ = 0;
+    SceneObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
     OwnedRoutines ownedRoutines_;
     std::array<std::uint32_t, FrameList::kKinds> listed_{FrameList::kUnlisted, FrameList::kUnlisted,
                                                          FrameList::kUnlisted};

@@ -9,6 +9,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/BlockPool.hpp"
+
 namespace engine {
 
 class IEnumerator;
@@ -94,6 +96,9 @@ public:
         Yield current;
         std::exception_ptr error;
         Coroutine get_return_object() { return Coroutine(Handle()); }
+        // Frames lie side by side, so a walk over many routines streams through them.
+        static void* operator new(std::size_t size) { return PoolAllocate(size); }
+        static void operator delete(void* frame, std::size_t size) { PoolFree(frame, size); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         // Yielded values are taken by value as they are, so a wait built in the yield
@@ -112,10 +117,25 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        bool MoveNext() override;
+        bool MoveNext() override { return Resume(); }
         Yield Current() const override { return current; }
         void Reset() override {}
-        bool Advance(Yield& next) override;
+        bool Advance(Yield& next) override { return Resume(next); }
+        /// MoveNext without a virtual call, for the scheduler's loop.
+        bool Resume() {
+            const auto handle = Handle();
+            if (handle.done()) return false;
+            handle.resume();
+            if (error) [[unlikely]]
+                std::rethrow_exception(std::exchange(error, nullptr));
+            return !handle.done();
+        }
+        /// Advance without a virtual call: one-frame waits, the most common, move nothing.
+        bool Resume(Yield& next) {
+            if (!Resume()) return false;
+            if (current.index() != 0 || next.index() != 0) next = std::move(current);
+            return true;
+        }
         std::coroutine_handle<promise_type> Handle() {
             return std::coroutine_handle<promise_type>::from_promise(*this);
         }

@@ -10,17 +10,24 @@
 
 namespace engine {
 
-struct RoutineScheduler::Routine {
+// What every walk reads and every step writes, kept dense.
+struct RoutineScheduler::Hot {
     std::uint64_t seq = 0;    ///< start order; 0 while the slot is free
     std::uint64_t frame = 0;  ///< the frame the current wait began in
-    double until = 0;
-    Component* owner = nullptr;
+    /// The innermost enumerator when it is a coroutine: resumed without a virtual call.
+    Coroutine::promise_type* coroutine = nullptr;
     std::uint32_t generation = 0;
-    std::uint32_t prevOwned = OwnedRoutines::kNone;
-    std::uint32_t nextOwned = OwnedRoutines::kNone;
     Wait wait = Wait::Frame;
     bool alive = false;
     bool inStep = false;  ///< a step is running: the slot is released when it returns
+};
+
+// The rest of a routine, read when it starts, nests, ends or waits for more than a frame.
+struct RoutineScheduler::Routine {
+    double until = 0;
+    Component* owner = nullptr;
+    std::uint32_t prevOwned = OwnedRoutines::kNone;
+    std::uint32_t nextOwned = OwnedRoutines::kNone;
     IEnumerator* top = nullptr;  ///< the innermost enumerator, the one that steps
     RoutineHandle other;
     std::vector<std::shared_ptr<IEnumerator>> stack;
@@ -34,6 +41,9 @@ template <typename T>
 bool BySeq(const T& a, const T& b) {
     return a.seq < b.seq;
 }
+
+// A long walk waits on memory: the coroutine frames a few places ahead are fetched early.
+constexpr std::size_t kFetchAhead = 8;
 
 template <typename T>
 bool LaterDue(const T& a, const T& b) {
@@ -54,15 +64,16 @@ RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumera
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        hot_.emplace_back();
     }
-    Routine& r = slots_[index];
-    r.seq = nextSeq_++;
-    r.top = body.get();
-    r.stack.assign(1, std::move(body));
-    r.wait = Wait::Frame;
-    r.alive = true;
-    if (++r.generation == 0) r.generation = 1;
-    const RoutineHandle handle(index, r.generation);
+    Hot& h = hot_[index];
+    h.seq = nextSeq_++;
+    h.wait = Wait::Frame;
+    h.alive = true;
+    if (++h.generation == 0) h.generation = 1;
+    const RoutineHandle handle(index, h.generation);
+    SetTop(index, body.get());
+    slots_[index].stack.assign(1, std::move(body));
     Link(*owner, index);
     ++running_;
     frame_ = Time::frameCount();
@@ -71,11 +82,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumera
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return handle.index() < slots_.size() && slots_[handle.index()].alive &&
-           slots_[handle.index()].generation == handle.generation();
+    return handle.index() < hot_.size() && hot_[handle.index()].alive &&
+           hot_[handle.index()].generation == handle.generation();
 }
 
-bool RoutineScheduler::Waiting(const Entry& e) const { return slots_[e.index].alive && slots_[e.index].seq == e.seq; }
+bool RoutineScheduler::Waiting(const Entry& e) const { return hot_[e.index].alive && hot_[e.index].seq == e.seq; }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (IsRunning(handle)) End(handle.index());
@@ -86,7 +97,7 @@ void RoutineScheduler::Stop(const Component* owner, const std::shared_ptr<IEnume
     // Matches are collected first: ending one runs destructors that may change the lists.
     std::vector<Entry> matches;
     auto consider = [&](std::uint32_t i) {
-        if (slots_[i].alive && slots_[i].stack.front() == body) matches.push_back({slots_[i].seq, i});
+        if (hot_[i].alive && slots_[i].stack.front() == body) matches.push_back({hot_[i].seq, i});
     };
     if (owner)
         for (std::uint32_t i = owner->ownedRoutines_.first; i != OwnedRoutines::kNone; i = slots_[i].nextOwned)
@@ -125,12 +136,12 @@ void RoutineScheduler::Unlink(std::uint32_t index) {
 }
 
 void RoutineScheduler::End(std::uint32_t index) {
-    Routine& r = slots_[index];
-    if (!r.alive) return;
-    r.alive = false;
+    Hot& h = hot_[index];
+    if (!h.alive) return;
+    h.alive = false;
     Unlink(index);
     --running_;
-    if (!r.inStep) Release(index);
+    if (!h.inStep) Release(index);
 }
 
 // Entries still naming the slot read as stale once its seq changes. What the routine held is
@@ -140,21 +151,44 @@ void RoutineScheduler::Release(std::uint32_t index) {
     const auto stack = std::move(r.stack);
     const auto condition = std::move(r.condition);
     const auto operation = std::move(r.operation);
-    r.seq = 0;
+    r.top = nullptr;
+    Hot& h = hot_[index];
+    h.seq = 0;
+    h.coroutine = nullptr;
     free_.push_back(index);
+}
+
+void RoutineScheduler::Prefetch(std::uint32_t index) const {
+    const char* frame = reinterpret_cast<const char*>(hot_[index].coroutine);
+    if (!frame) return;
+    __builtin_prefetch(frame);
+    __builtin_prefetch(frame + 64);
+}
+
+void RoutineScheduler::SetTop(std::uint32_t index, IEnumerator* top) {
+    slots_[index].top = top;
+    hot_[index].coroutine = dynamic_cast<Coroutine::promise_type*>(top);
 }
 
 // Runs steps until the routine waits for something or ends. A nested enumerator runs its
 // first step at once; when it ends, its parent goes on in the same frame. The slot may move
 // while user code runs (routines started meanwhile), so it is looked up again after each call.
 void RoutineScheduler::Step(std::uint32_t index) {
-    slots_[index].inStep = true;
+    hot_[index].inStep = true;
     try {
         for (;;) {
-            IEnumerator* top = slots_[index].top;
-            const bool more = top->Advance(next_);
+            Coroutine::promise_type* coroutine = hot_[index].coroutine;
+            const bool more = coroutine ? coroutine->Resume(next_) : slots_[index].top->Advance(next_);
+            Hot& h = hot_[index];
+            if (!h.alive) break;
+            if (more && h.wait == Wait::Frame && next_.index() == 0 && index == visiting_) {
+                // One frame again, the common case: straight back into the walk's order.
+                h.frame = frame_;
+                h.inStep = false;
+                frameKept_.push_back({h.seq, index});
+                return;
+            }
             Routine& r = slots_[index];
-            if (!r.alive) break;
             if (!more) {
                 const std::shared_ptr<IEnumerator> finished = std::move(r.stack.back());
                 r.stack.pop_back();
@@ -162,65 +196,58 @@ void RoutineScheduler::Step(std::uint32_t index) {
                     End(index);
                     break;
                 }
-                r.top = r.stack.back().get();
+                SetTop(index, r.stack.back().get());
                 continue;
             }
             if (auto* nested = std::get_if<std::shared_ptr<IEnumerator>>(&next_); nested && *nested) {
-                r.top = nested->get();
+                SetTop(index, nested->get());
                 r.stack.push_back(std::move(*nested));
                 continue;
             }
-            if (r.wait == Wait::Frame && next_.index() == 0 && index == visiting_) {
-                // One frame again, the common case: straight back into the walk's order.
-                r.frame = frame_;
-                r.inStep = false;
-                frameKept_.push_back({r.seq, index});
-                return;
-            }
-            SetWait(r, std::move(next_));
+            SetWait(h, r, std::move(next_));
             break;
         }
     } catch (...) {
         Log::CurrentException();
         End(index);
     }
-    slots_[index].inStep = false;
-    if (slots_[index].alive) Place(index);
+    hot_[index].inStep = false;
+    if (hot_[index].alive) Place(index);
     else Release(index);
 }
 
 // The last wait's condition and operation are destroyed on return, when `r` is no longer
 // used: their destructors may start routines.
-void RoutineScheduler::SetWait(Routine& r, Yield&& yield) {
-    r.frame = frame_;
-    const auto condition = r.wait == Wait::Until || r.wait == Wait::While ? std::move(r.condition) : nullptr;
-    const auto operation = r.wait == Wait::Operation ? std::move(r.operation) : nullptr;
-    r.wait = Wait::Frame;
+void RoutineScheduler::SetWait(Hot& h, Routine& r, Yield&& yield) {
+    h.frame = frame_;
+    const auto condition = h.wait == Wait::Until || h.wait == Wait::While ? std::move(r.condition) : nullptr;
+    const auto operation = h.wait == Wait::Operation ? std::move(r.operation) : nullptr;
+    h.wait = Wait::Frame;
     if (yield.index() == 0) return;
     std::visit(
         [&](auto&& y) {
             using Y = std::decay_t<decltype(y)>;
             if constexpr (std::is_same_v<Y, WaitForSeconds>) {
-                r.wait = Wait::Scaled;
+                h.wait = Wait::Scaled;
                 r.until = Time::timeAsDouble() + y.seconds;
             } else if constexpr (std::is_same_v<Y, WaitForSecondsRealtime>) {
-                r.wait = Wait::Real;
+                h.wait = Wait::Real;
                 r.until = Time::realtimeSinceStartupAsDouble() + y.seconds;
             } else if constexpr (std::is_same_v<Y, WaitForEndOfFrame>) {
-                r.wait = Wait::EndOfFrame;
+                h.wait = Wait::EndOfFrame;
             } else if constexpr (std::is_same_v<Y, WaitForFixedUpdate>) {
-                r.wait = Wait::FixedStep;
+                h.wait = Wait::FixedStep;
             } else if constexpr (std::is_same_v<Y, WaitUntil>) {
-                r.wait = y.condition ? Wait::Until : Wait::Frame;
+                h.wait = y.condition ? Wait::Until : Wait::Frame;
                 r.condition = std::move(y.condition);
             } else if constexpr (std::is_same_v<Y, WaitWhile>) {
-                r.wait = y.condition ? Wait::While : Wait::Frame;
+                h.wait = y.condition ? Wait::While : Wait::Frame;
                 r.condition = std::move(y.condition);
             } else if constexpr (std::is_same_v<Y, RoutineHandle>) {
-                r.wait = Wait::Routine;
+                h.wait = Wait::Routine;
                 r.other = y;
             } else if constexpr (std::is_same_v<Y, std::shared_ptr<AsyncOperation>>) {
-                r.wait = y ? Wait::Operation : Wait::Frame;
+                h.wait = y ? Wait::Operation : Wait::Frame;
                 r.operation = std::move(y);
             }
         },
@@ -230,11 +257,11 @@ void RoutineScheduler::SetWait(Routine& r, Yield&& yield) {
 // Files the routine under what it now waits for. The routine the frame walk is stepping
 // stays in walk order; any other joins the unordered arrivals.
 void RoutineScheduler::Place(std::uint32_t index) {
-    const Routine& r = slots_[index];
-    const Entry e{r.seq, index};
-    switch (r.wait) {
-        case Wait::Scaled: Push(scaled_, r.until, e); break;
-        case Wait::Real: Push(real_, r.until, e); break;
+    const Hot& h = hot_[index];
+    const Entry e{h.seq, index};
+    switch (h.wait) {
+        case Wait::Scaled: Push(scaled_, slots_[index].until, e); break;
+        case Wait::Real: Push(real_, slots_[index].until, e); break;
         case Wait::EndOfFrame: endOfFrame_.push_back(e); break;
         case Wait::FixedStep: fixedStep_.push_back(e); break;
         default: (index == visiting_ ? frameKept_ : frameJoined_).push_back(e);
@@ -258,9 +285,10 @@ void RoutineScheduler::TakeDue(std::vector<Timer>& timers, double now) {
 // The per-frame waits but one frame (the walk tests that itself): tested once per frame,
 // never in the frame they began.
 bool RoutineScheduler::Ready(const Entry& e) {
-    Routine& r = slots_[e.index];
-    if (r.frame == frame_) return false;
-    switch (r.wait) {
+    const Hot& h = hot_[e.index];
+    const Routine& r = slots_[e.index];
+    if (h.frame == frame_) return false;
+    switch (h.wait) {
         case Wait::Scaled: return Time::timeAsDouble() >= r.until;
         case Wait::Real: return Time::realtimeSinceStartupAsDouble() >= r.until;
         case Wait::Until: return Test(e) == true;
@@ -318,11 +346,13 @@ void RoutineScheduler::GatherFrameWalk() {
 
 void RoutineScheduler::ResumeFrame() {
     GatherFrameWalk();
-    for (const Entry& e : walk_) {
+    for (std::size_t place = 0; place < walk_.size(); ++place) {
+        if (place + kFetchAhead < walk_.size()) Prefetch(walk_[place + kFetchAhead].index);
+        const Entry e = walk_[place];
         if (!Waiting(e)) continue;
         bool ready = false;
-        if (slots_[e.index].wait == Wait::Frame) {
-            ready = slots_[e.index].frame != frame_;  // no user code to guard against
+        if (hot_[e.index].wait == Wait::Frame) {
+            ready = hot_[e.index].frame != frame_;  // no user code to guard against
         } else {
             try {
                 ready = Ready(e);

@@ -45,6 +45,7 @@ public:
 private:
     enum class Wait : std::uint8_t { Frame, Scaled, Real, EndOfFrame, FixedStep, Until, While, Routine, Operation };
 
+    struct Hot;
     struct Routine;
     /// A routine waiting in one of the lists: `seq` orders by start and tells a stale entry.
     struct Entry {
@@ -57,7 +58,9 @@ private:
     };
 
     void Step(std::uint32_t index);
-    void SetWait(Routine& routine, Yield&& yield);
+    void Prefetch(std::uint32_t index) const;
+    void SetTop(std::uint32_t index, IEnumerator* top);
+    void SetWait(Hot& hot, Routine& routine, Yield&& yield);
     void Place(std::uint32_t index);
     bool Ready(const Entry& entry);
     bool Test(const Entry& entry);
@@ -72,6 +75,8 @@ private:
     void ResumeFrame();
     void GatherFrameWalk();
 
+    // A routine's slot is split: what every step touches, densely, and the rest.
+    std::vector<Hot> hot_;
     std::vector<Routine> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<Timer> scaled_, real_;  // min-heaps by due time

@@ -32,9 +32,14 @@ SceneObject* SceneObject::Place(std::unique_ptr<SceneObject> object, Transform* 
     } else {
         world.scenes().AddRoot(std::move(object), world.scenes().activeHandle());
     }
-    raw->activeInHierarchy_ = raw->activeSelf_ && (!raw->parent_ || raw->parent_->activeInHierarchy_);
+    raw->SetActiveInHierarchy(raw->activeSelf_ && (!raw->parent_ || raw->parent_->activeInHierarchy_));
     world.Attached(*raw->transform_);
     return raw;
+}
+
+void SceneObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (const auto& c : components_) c->objectActive_ = active;
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
@@ -92,6 +97,7 @@ Scene SceneObject::scene() const {
 Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, unsigned hooks) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->objectActive_ = activeInHierarchy_;
     raw->type_ = type;
     raw->hooks_ = hooks;
     components_.push_back(std::move(component));

@@ -88,6 +88,8 @@ private:
 
     SceneObject(std::string name, bool ui);
     static SceneObject* Place(std::unique_ptr<SceneObject> object, Transform* parent);
+    /// Sets activeInHierarchy, and the copy each component keeps.
+    void SetActiveInHierarchy(bool active);
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type, unsigned hooks);
     /// The same, with the registered type looked up from the C++ type (none when unregistered).
     Component* Attach(std::unique_ptr<Component> component, std::type_index type, unsigned hooks);

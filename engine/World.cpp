@@ -189,7 +189,7 @@ void World::ActivationChanged(SceneObject& object) {
 void World::RefreshActivation(SceneObject& object, bool parentActive) {
     const bool active = parentActive && object.activeSelf_;
     if (active == object.activeInHierarchy_) return;
-    object.activeInHierarchy_ = active;
+    object.SetActiveInHierarchy(active);
     if (batch_ == 0) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) {
             Component& c = *object.components_[i];

@@ -71,7 +71,8 @@ private:
 
     static bool Call(const Handler& handler, std::string_view unknownFailure, Args&... args);
     void MarkRemoved(Entry& entry);
-    void EndWalk();
+    /// Ends a walk begun at `depth` (0: the outermost), sweeping out marked entries.
+    void EndWalk(int depth);
 
     std::vector<Entry> list_;
     std::size_t removed_ = 0;
@@ -137,14 +138,16 @@ template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::Invoke(Args... args) {
     // Handlers added during the walk wait for the next invocation.
     const std::size_t count = list_.size();
-    ++walking_;
+    // The depth is restored rather than counted down: one fewer memory round trip per call.
+    const int depth = walking_;
+    walking_ = depth + 1;
     for (std::size_t i = 0; i < count && i < list_.size(); ++i) {
         if (list_[i].removed) continue;
         if (!Call(list_[i].handler, "SafeEvent remove with TargetInvocationException: ", args...) &&
             !list_[i].removed)
             MarkRemoved(list_[i]);
     }
-    EndWalk();
+    EndWalk(depth);
 }
 
 template <typename R, typename... Args>
@@ -163,8 +166,9 @@ void SafeEvent<R(Args...)>::MarkRemoved(Entry& entry) {
 }
 
 template <typename R, typename... Args>
-void SafeEvent<R(Args...)>::EndWalk() {
-    if (--walking_ > 0 || removed_ == 0) return;
+void SafeEvent<R(Args...)>::EndWalk(int depth) {
+    walking_ = depth;
+    if (depth > 0 || removed_ == 0) return;
     std::erase_if(list_, [](const Entry& e) { return e.removed; });
     removed_ = 0;
 }

@@ -79,6 +79,8 @@ TEST(Delegate, MembersOfEveryShapeReachTheirInstance) {
     Named* asNamed = &both;
     const engine::Delegate<std::string(std::string)> describe(asNamed, &Named::Describe);
     EXPECT_EQ(describe("a "), "a override both");
+    EXPECT_EQ(describe, decltype(describe)(asNamed, &Named::Describe));  // built apart, still equal
+    EXPECT_EQ(decltype(describe)(describe)("b "), "b override both");
     const engine::Delegate<int(const std::string&)> length(static_cast<const Named*>(&both), &Named::Length);
     EXPECT_EQ(length("abc"), 7);
     Counted* asCounted = &both;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// Small fixed-size blocks carved one after another from large chunks, with a free list per
+/// size class (16-byte steps). Objects of one size made one after another lie one after
+/// another, so a frame's walk over thousands of them streams through memory instead of
+/// hopping across the heap. Freed blocks are reused; chunks go only with the pool.
+class BlockPool {
+public:
+    static constexpr std::size_t kLargest = 256;  ///< larger requests go to the global heap
+
+    BlockPool() = default;
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    void* Allocate(std::size_t size);
+    /// `size` is the one the block was allocated with.
+    void Free(void* block, std::size_t size);
+
+    /// The calling thread's pool, never destroyed (objects may outlive static destruction).
+    static BlockPool& OfThread();
+
+    /// Whether engine objects and routine bodies take their memory from `OfThread()`. Not
+    /// under AddressSanitizer, which can only watch blocks of the global heap.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kInUse = false;
+#else
+    static constexpr bool kInUse = true;
+#endif
+
+private:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kChunk = 64 * 1024;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct SizeClass {
+        FreeBlock* free = nullptr;
+        std::byte* next = nullptr;  ///< the uncarved rest of the current chunk
+        std::byte* end = nullptr;
+    };
+
+    std::array<SizeClass, kLargest / kStep> classes_{};
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+};
+
+/// Class-level allocation through the thread's pool: `static void* operator new(std::size_t size)
+/// { return PoolAllocate(size); }` and the sized delete to match.
+inline void* PoolAllocate(std::size_t size) {
+    return BlockPool::kInUse ? BlockPool::OfThread().Allocate(size) : ::operator new(size);
+}
+inline void PoolFree(void* block, std::size_t size) {
+    if constexpr (BlockPool::kInUse) BlockPool::OfThread().Free(block, size);
+    else ::operator delete(block);
+}
+
+}  // namespace engine
