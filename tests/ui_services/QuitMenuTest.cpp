@@ -41,6 +41,7 @@ TEST_F(QuitMenuTest, TheBackKeyAsksAndASecondPressClosesTheQuestion) {
     Back();
     WarningPanel* panel = menu->panel.get();
     ASSERT_NE(panel, nullptr);
+    const engine::Ref<WarningPanel> first = panel;
     EXPECT_EQ(panel->warning_text->text, "Do you want to quit ?");
     EXPECT_TRUE(panel->accept_button->gameObject().activeSelf());
     EXPECT_TRUE(panel->cancel_button->gameObject().activeSelf());
@@ -53,7 +54,7 @@ TEST_F(QuitMenuTest, TheBackKeyAsksAndASecondPressClosesTheQuestion) {
     EXPECT_FALSE(menu->panel);
     Back();
     ASSERT_TRUE(menu->panel);
-    EXPECT_NE(menu->panel.get(), panel);
+    EXPECT_FALSE(first) << "a new panel, not the one that hid (its memory may be reused)";
     EXPECT_TRUE(WarningPanel::IsShown());
 }
 
