@@ -1,5 +1,7 @@
 #include "engine/render/WorldCanvases.hpp"
 
+#include <cmath>
+
 #include "engine/Canvas.hpp"
 #include "engine/Graphic.hpp"
 #include "engine/OpacityGroup.hpp"
@@ -15,10 +17,18 @@ bool InWorld(const Canvas& canvas) {
     return canvas.isActiveAndEnabled() && canvas.renderMode == RenderMode::WorldSpace && canvas.isRootCanvas();
 }
 
+// A canvas scaled to nothing shows nothing, and its units have no size to measure widgets in.
+bool Flat(const Canvas& canvas) {
+    const glm::vec3 scale = canvas.transform().lossyScale();
+    return std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f;
+}
+
 void FindCanvases(const SceneObject& object, std::vector<const Canvas*>& found) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && InWorld(*canvas))
-        return found.push_back(canvas);  // canvases nested in it are part of it
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && InWorld(*canvas)) {
+        if (!Flat(*canvas)) found.push_back(canvas);
+        return;  // canvases nested in it are part of it
+    }
     for (const auto& child : object.children()) FindCanvases(*child, found);
 }
 

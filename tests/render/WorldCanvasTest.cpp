@@ -136,8 +136,11 @@ TEST_F(WorldCanvas, FollowsTheObjectsPlacementAndActivity) {
         EXPECT_TRUE(Near(Around(picture, c.pink), pink, 6));
         EXPECT_TRUE(Near(Around(picture, c.clear), sky));
     }
-    label->SetActive(false);
     label->transform().set_localPosition({0, 0, 0});
+    label->transform().set_localScale({0, 0, 0});  // popping in from nothing
+    EXPECT_TRUE(Near(Around(Shot(), {-0.5f, 0, 0}), sky));
+    label->transform().set_localScale(glm::vec3(0.01f));
+    label->SetActive(false);
     EXPECT_TRUE(Near(Around(Shot(), {-0.5f, 0, 0}), sky));
 }
 
