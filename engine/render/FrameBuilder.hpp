@@ -10,7 +10,8 @@
 namespace engine::render {
 
 /// The one place the renderer reads the scene: each frame it walks the cameras, the light,
-/// the meshes and the UI into draw lists, on the CPU and without a graphics context.
+/// the meshes, the world-space canvases and the screen's UI into draw lists, on the CPU and
+/// without a graphics context.
 class FrameBuilder {
 public:
     /// The engine's UI face (DejaVu Sans).
@@ -18,7 +19,7 @@ public:
 
     explicit FrameBuilder(const std::filesystem::path& font = DefaultFont());
 
-    /// Reads the current scene into scene() and ui().
+    /// Reads the current scene into scene() (world-space canvases included) and ui().
     void Build();
 
     const SceneDraws& scene() const { return scene_; }

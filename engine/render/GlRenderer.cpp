@@ -1,9 +1,11 @@
 #include "engine/render/GlRenderer.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Log.hpp"
@@ -63,13 +65,13 @@ constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
+uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
 })";
 
 constexpr const char* kUiFragment = R"(#version 330 core
@@ -176,6 +178,11 @@ GlRenderer::GlRenderer() : meshProgram_(Link(kMeshVertex, kMeshFragment)), uiPro
     glBindBuffer(GL_ARRAY_BUFFER, identityBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof identity, glm::value_ptr(identity), GL_STATIC_DRAW);
     lineMesh_ = std::make_unique<Mesh>();
+    glGenSamplers(1, &smoothSampler_);
+    glSamplerParameteri(smoothSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(smoothSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(smoothSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(smoothSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &uiArray_);
     glGenBuffers(1, &uiBuffer_);
     glBindVertexArray(uiArray_);
@@ -190,6 +197,7 @@ GlRenderer::~GlRenderer() {
     meshes_.clear();
     lineMesh_.reset();
     pictures_.clear();
+    glDeleteSamplers(1, &smoothSampler_);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &atlasTexture_);
     glDeleteBuffers(1, &uiBuffer_);
@@ -205,7 +213,8 @@ int GlRenderer::Draw(const SceneDraws& scene, const UiMesh& ui, GlyphAtlas& atla
     const Color clear = scene.views.empty() ? Color{0, 0, 0, 1} : scene.views.front().clear;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return DrawScene(scene) + DrawUi(ui, atlas, width, height);
+    if (!ui.batches.empty() || !scene.canvases.empty()) UploadAtlas(atlas);
+    return DrawScene(scene) + DrawUi(ui, width, height);
 }
 
 // Fills `mesh` with `data`; its instances' placements come from `instances`.
@@ -300,9 +309,9 @@ int GlRenderer::DrawLines(const SceneDraws& scene) {
     return static_cast<int>(scene.lines.size());
 }
 
-// Opaque objects first, then lines and see-through objects over them.
+// Opaque objects first, then lines, see-through objects and canvases over them.
 int GlRenderer::DrawScene(const SceneDraws& scene) {
-    if (scene.draws.empty() && scene.lines.empty()) return 0;
+    if (scene.draws.empty() && scene.lines.empty() && scene.canvases.empty()) return 0;
     glUseProgram(meshProgram_);
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -312,6 +321,7 @@ int GlRenderer::DrawScene(const SceneDraws& scene) {
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
     for (const View& view : scene.views) {
+        glUseProgram(meshProgram_);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glUniformMatrix4fv(Uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -320,6 +330,7 @@ int GlRenderer::DrawScene(const SceneDraws& scene) {
         glUniform3f(Uniform(meshProgram_, "uFogColor"), view.fogColor.r, view.fogColor.g, view.fogColor.b);
         glUniform2f(Uniform(meshProgram_, "uFogRange"), view.fogStart, view.fogEnd);
         calls += DrawObjects(scene, false) + DrawLines(scene) + DrawObjects(scene, true);
+        calls += DrawCanvases(scene, view);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -328,13 +339,38 @@ int GlRenderer::DrawScene(const SceneDraws& scene) {
     return calls;
 }
 
-int GlRenderer::DrawUi(const UiMesh& ui, GlyphAtlas& atlas, int width, int height) {
+// Farthest first, so nearer canvases blend over farther ones; like see-through objects they
+// are hidden by what stands in front and hide nothing.
+int GlRenderer::DrawCanvases(const SceneDraws& scene, const View& view) {
+    if (scene.canvases.empty()) return 0;
+    std::vector<const CanvasDraw*> order;
+    for (const CanvasDraw& canvas : scene.canvases) order.push_back(&canvas);
+    const auto far = [&](const CanvasDraw* c) { return glm::dot(c->centre - view.eye, c->centre - view.eye); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const CanvasDraw* a, const CanvasDraw* b) { return far(a) > far(b); });
+    glUseProgram(uiProgram_);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindSampler(0, smoothSampler_);  // texts and pictures shrink and turn with the view
+    int calls = 0;
+    for (const CanvasDraw* canvas : order) calls += DrawUiMesh(canvas->mesh, view.viewProjection * canvas->model);
+    glBindSampler(0, 0);
+    return calls;
+}
+
+int GlRenderer::DrawUi(const UiMesh& ui, int width, int height) {
     if (ui.batches.empty()) return 0;
-    UploadAtlas(atlas);
     glUseProgram(uiProgram_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform2f(Uniform(uiProgram_, "uScreen"), static_cast<float>(width), static_cast<float>(height));
+    const int calls = DrawUiMesh(ui, glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    glDisable(GL_BLEND);
+    return calls;
+}
+
+int GlRenderer::DrawUiMesh(const UiMesh& ui, const glm::mat4& transform) {
+    if (ui.batches.empty()) return 0;
+    glUniformMatrix4fv(Uniform(uiProgram_, "uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
     glBindVertexArray(uiArray_);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(),
@@ -355,7 +391,6 @@ int GlRenderer::DrawUi(const UiMesh& ui, GlyphAtlas& atlas, int width, int heigh
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
     glBindVertexArray(0);
     return static_cast<int>(ui.batches.size());
 }

@@ -23,7 +23,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     /// Clears with the first view's colour (black without a camera), draws every view's
-    /// objects, then the UI over them. Answers the draw calls made.
+    /// objects and world-space canvases, then the screen's UI over them. Answers the draw
+    /// calls made.
     int Draw(const SceneDraws& scene, const UiMesh& ui, GlyphAtlas& atlas, int width, int height);
     /// The framebuffer's pixels as RGBA, row 0 at the top.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
@@ -34,7 +35,10 @@ private:
     int DrawScene(const SceneDraws& scene);
     int DrawObjects(const SceneDraws& scene, bool seeThrough);
     int DrawLines(const SceneDraws& scene);
-    int DrawUi(const UiMesh& ui, GlyphAtlas& atlas, int width, int height);
+    int DrawCanvases(const SceneDraws& scene, const View& view);
+    int DrawUi(const UiMesh& ui, int width, int height);
+    /// Draws `ui`'s batches with its positions taken to clip space by `transform`.
+    int DrawUiMesh(const UiMesh& ui, const glm::mat4& transform);
     void SetMaterial(const Color& color, bool unlit, const std::shared_ptr<const Texture>& texture);
     static void Upload(Mesh& mesh, const MeshData& data, unsigned instances, unsigned usage);
     Mesh& MeshFor(const MeshKey& key);
@@ -43,7 +47,7 @@ private:
 
     unsigned meshProgram_ = 0, uiProgram_ = 0;
     unsigned uiArray_ = 0, uiBuffer_ = 0, instanceBuffer_ = 0, identityBuffer_ = 0;
-    unsigned white_ = 0, atlasTexture_ = 0;
+    unsigned white_ = 0, atlasTexture_ = 0, smoothSampler_ = 0;
     std::uint64_t atlasRevision_ = ~0ull;
     std::vector<std::unique_ptr<Mesh>> meshes_;
     std::unique_ptr<Mesh> lineMesh_;  ///< refilled for each line

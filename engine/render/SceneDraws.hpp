@@ -12,6 +12,7 @@
 #include "engine/MeshFilter.hpp"
 #include "engine/Texture.hpp"
 #include "engine/render/MeshData.hpp"
+#include "engine/render/UiMesh.hpp"
 
 namespace engine {
 class SceneObject;
@@ -48,6 +49,14 @@ struct LineDraw {
     Color color;
 };
 
+/// A world-space canvas: its widgets' triangles in the canvas's own units, which `model` places
+/// in the world.
+struct CanvasDraw {
+    glm::mat4 model{1};
+    glm::vec3 centre{0, 0, 0};  ///< the middle of its rectangle in the world, to order canvases by
+    UiMesh mesh;
+};
+
 struct View {
     glm::mat4 viewProjection{1};
     glm::vec3 eye{0, 0, 0};
@@ -63,13 +72,15 @@ struct Lighting {
     glm::vec3 ambient{1, 1, 1};  ///< with no light in the scene, colours show as they are
 };
 
-/// The 3D part of a frame: the enabled cameras in order, the light, the grouped objects and
-/// the lines.
+/// The 3D part of a frame: the enabled cameras in order, the light, the grouped objects, the
+/// lines and the world-space canvases.
 struct SceneDraws {
     std::vector<View> views;
     Lighting lighting;
     std::vector<InstancedDraw> draws;
     std::vector<LineDraw> lines;
+    /// Filled by FrameBuilder, which holds the glyphs their texts need.
+    std::vector<CanvasDraw> canvases;
     int objects = 0;
 
     /// Reads the loaded and persistent scenes (cameras, the first light, objects with a

@@ -131,7 +131,6 @@ glm::vec4 Tint(const Color& color, float alpha) { return {color.r, color.g, colo
 
 void UiMeshBuilder::Build(const std::vector<UiDrawItem>& items, UiMesh& mesh) {
     mesh.Clear();
-    atlas_.BeginFrame();
     for (const UiDrawItem& item : items) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) AddImage(item, *image, mesh);
         else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) AddText(item, *text, mesh);

@@ -20,7 +20,8 @@ class UiMeshBuilder {
 public:
     explicit UiMeshBuilder(GlyphAtlas& atlas) : atlas_(atlas) {}
 
-    /// Refills `mesh` with `items`, back to front.
+    /// Refills `mesh` with `items`, back to front, in the items' units. The atlas's frame is
+    /// begun by the caller, once for every mesh of a frame.
     void Build(const std::vector<UiDrawItem>& items, UiMesh& mesh);
 
 private:

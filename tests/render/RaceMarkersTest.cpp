@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
+#include "engine/UiRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
 
@@ -42,6 +44,16 @@ protected:
             if (done()) return true;
         return done();
     }
+    // The first race, once the follow camera has settled behind the car.
+    Picture RaceShot() {
+        EXPECT_TRUE(FramesUntil([] { return Shown("MainMenu"); }));
+        ZUV::SceneManagement::SceneLoaderBase::SwitchToScene("level1");
+        EXPECT_TRUE(FramesUntil([] { return Shown("level1"); }));
+        for (int i = 0; i < 60; ++i) game->Frame();
+        const fs::path file = options.dataDir / "race.png";
+        EXPECT_TRUE(game->Screenshot(file));
+        return Picture::Read(file);
+    }
     static bool Shown(const char* scene) {
         return engine::SceneManager::GetActiveScene().name() == scene &&
                !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneObject::Find("FadeScreen");
@@ -55,13 +67,7 @@ protected:
 // where the camera shows it: far more green and blue than red, which neither the sky, the grass
 // nor the road has.
 TEST_F(RaceMarkers, TheNextGateIsDrawnWhereTheCameraShowsIt) {
-    ASSERT_TRUE(FramesUntil([] { return Shown("MainMenu"); }));
-    ZUV::SceneManagement::SceneLoaderBase::SwitchToScene("level1");
-    ASSERT_TRUE(FramesUntil([] { return Shown("level1"); }));
-    for (int i = 0; i < 60; ++i) game->Frame();  // the follow camera settles behind the car
-    const fs::path file = options.dataDir / "race.png";
-    ASSERT_TRUE(game->Screenshot(file));
-    const Picture shot = Picture::Read(file);
+    const Picture shot = RaceShot();
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     for (const char* part :
@@ -77,6 +83,30 @@ TEST_F(RaceMarkers, TheNextGateIsDrawnWhereTheCameraShowsIt) {
         EXPECT_LT(colour.r * 2, colour.g) << colour.r << " " << colour.g << " " << colour.b;
         EXPECT_LT(colour.r * 2, colour.b) << colour.r << " " << colour.g << " " << colour.b;
     }
+}
+
+// The next gate's world-space label faces the driver: its dark glyphs stand where the camera
+// shows its text, on screen, wide enough to read and not a filled box.
+TEST_F(RaceMarkers, TheNextGatesLabelIsReadableWhereTheCameraShowsIt) {
+    const Picture shot = RaceShot();
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::SceneObject* text = app::ObjectPath::Parse("Checkpoints/Checkpoint_1/Label/Text")->Find();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->activeInHierarchy());
+    std::array<glm::vec3, 4> corners = text->rect()->GetWorldCorners();
+    for (glm::vec3& c : corners) {
+        c = camera->WorldToScreenPoint(c);
+        ASSERT_GT(c.z, 0) << "in front of the camera";
+    }
+    const auto [x0, y0, x1, y1] = zuv::test::PictureArea(corners, engine::Screen::height());
+    ASSERT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.width() && y1 <= shot.height())
+        << x0 << "," << y0 << " " << x1 << "," << y1;
+    EXPECT_GT(x1 - x0, shot.width() / 5) << "wide enough to read";
+    EXPECT_LT(x1 - x0, shot.width()) << "not filling the view";
+    const int glyphs = shot.Count(x0, y0, x1, y1, {50, 50, 50}, 40);
+    EXPECT_GT(glyphs, 200);
+    EXPECT_LT(glyphs, (x1 - x0) * (y1 - y0) / 2);
 }
 
 }  // namespace
