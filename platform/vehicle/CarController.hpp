@@ -37,8 +37,8 @@ public:
     float engineForce = 4000;
     /// Brake force of every wheel at full brake, newtons.
     float brakeForce = 3000;
-    /// Slowing in m/s² while neither throttle nor brake is applied (rolling resistance and engine
-    /// braking); it also holds a car at rest.
+    /// Slowing in m/s² while no throttle is applied (rolling resistance and engine braking), the
+    /// least a car then brakes; it also holds a car at rest.
     float coastDeceleration = 2;
     float maxSteerAngle = 30;  ///< degrees
     float maxSpeed = 160;      ///< km/h; the engine pulls no more above it
