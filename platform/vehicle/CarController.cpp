@@ -66,10 +66,16 @@ void CarController::FixedUpdate() {
     float throttle = engineRunning_ ? std::clamp(in.throttle, -1.0f, 1.0f) : 0.0f;
     if (std::abs(car_->forwardSpeed()) >= maxSpeed && throttle * car_->forwardSpeed() > 0) throttle = 0;
     // A car with its engine off stands on its parking brake.
-    const float brake = engineRunning_ ? std::clamp(in.brake, 0.0f, 1.0f) : 1.0f;
+    float brake = engineRunning_ ? std::clamp(in.brake, 0.0f, 1.0f) * brakeForce : brakeForce;
+    // Bullet's wheels roll freely: without the engine pulling, the car must slow by itself.
+    if (throttle == 0) brake = std::max(brake, CoastBrakeForce(*rb));
     const float steer = std::clamp(in.steering, -1.0f, 1.0f) * glm::radians(maxSteerAngle);
     // Bullet takes a brake as the impulse it may apply in one step.
-    car_->Apply(wheels, throttle * engineForce, brake * brakeForce * engine::Time::fixedDeltaTime(), steer);
+    car_->Apply(wheels, throttle * engineForce, brake * engine::Time::fixedDeltaTime(), steer);
+}
+
+float CarController::CoastBrakeForce(const engine::Rigidbody& chassis) const {
+    return wheels.empty() ? 0.0f : chassis.mass * std::max(coastDeceleration, 0.0f) / static_cast<float>(wheels.size());
 }
 
 void CarController::LateUpdate() { PlaceWheelModels(); }

@@ -37,6 +37,9 @@ public:
     float engineForce = 4000;
     /// Brake force of every wheel at full brake, newtons.
     float brakeForce = 3000;
+    /// Slowing in m/s² while no throttle is applied (rolling resistance and engine braking), the
+    /// least a car then brakes; it also holds a car at rest.
+    float coastDeceleration = 2;
     float maxSteerAngle = 30;  ///< degrees
     float maxSpeed = 160;      ///< km/h; the engine pulls no more above it
 
@@ -68,6 +71,8 @@ public:
 private:
     /// The controls of this step: the player's, an AI driver's, or none.
     VehicleInput Controls() const;
+    /// Brake force of every wheel, newtons, that slows the chassis by `coastDeceleration`.
+    float CoastBrakeForce(const engine::Rigidbody& chassis) const;
     void PlaceWheelModels();
 
     std::unique_ptr<RaycastCar> car_;

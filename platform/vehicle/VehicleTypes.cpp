@@ -33,6 +33,7 @@ void RegisterVehicleTypes() {
         .Field("frictionSlip", &CarController::frictionSlip)
         .Field("engineForce", &CarController::engineForce)
         .Field("brakeForce", &CarController::brakeForce)
+        .Field("coastDeceleration", &CarController::coastDeceleration)
         .Field("maxSteerAngle", &CarController::maxSteerAngle)
         .Field("maxSpeed", &CarController::maxSpeed)
         .Field("canControl", &CarController::canControl)

@@ -115,6 +115,59 @@ TEST_F(Vehicle, SpawnedCarStandsOnItsWheelsAndDrivesBrakesAndSteersAsTheKeysSay)
         << "below its suspension mount";
 }
 
+// How a player's car moving straight ahead at a speed slows under held controls.
+struct Slowing {
+    const char* what;
+    float startKmh;
+    VehicleInput controls;
+    float coastDeceleration;
+    float mass;
+    float minSeconds, maxSeconds;  // until below 0.5 km/h; 20 stands for never
+    float minMetres, maxMetres;
+};
+
+TEST_F(Vehicle, LetGoTheCarCoastsToRestAndStaysThereWhileTheBrakeStopsItSooner) {
+    const Slowing cases[] = {
+        {"coasting from 50 km/h", 50, {}, 2, 1200, 5.5f, 8, 35, 55},
+        {"a heavier car coasts as far", 50, {}, 2, 2400, 5.5f, 8, 35, 55},
+        {"coasting backwards", -20, {}, 2, 1200, 2, 3.5f, 5, 10},
+        {"at rest with no pedal it stays", 0, {}, 2, 1200, 0, 0.1f, 0, 0.05f},
+        {"the full brake", 50, {0, 1, 0}, 2, 1200, 0.8f, 2, 4, 15},
+        {"no rolling resistance authored", 50, {}, 0, 1200, 20, 20, 200, 1e4f},
+    };
+    for (const Slowing& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json json = nlohmann::json::parse(kCar);
+        json["components"][0]["fields"]["mass"] = c.mass;
+        json["components"][2]["fields"]["coastDeceleration"] = c.coastDeceleration;
+        carTemplate = std::make_unique<engine::ObjectTemplate>("Sedan", "test", json);
+        CarController* car = SpawnPlayerCar();
+        ASSERT_NE(car, nullptr);
+        EXPECT_LT(car->speed(), 0.5f) << "settled";
+        car->body()->velocity = car->transform().forward() * (c.startKmh / 3.6f);
+        PlayerInput::Hold(c.controls);
+        const glm::vec3 from = car->position();
+        const double start = engine::Time::timeAsDouble();
+        Step();
+        FramesUntil([&] { return car->speed() < 0.5f; }, 60 * 20);
+        const float seconds = std::min(static_cast<float>(engine::Time::timeAsDouble() - start), 20.0f);
+        const float metres = glm::distance(from, car->position());
+        EXPECT_GE(seconds, c.minSeconds);
+        EXPECT_LE(seconds, c.maxSeconds);
+        EXPECT_GE(metres, c.minMetres);
+        EXPECT_LE(metres, c.maxMetres);
+        if (seconds < 20) {
+            const glm::vec3 stopped = car->position();
+            Advance(5);
+            EXPECT_LT(car->speed(), 0.1f) << "stays at rest";
+            EXPECT_LT(glm::distance(stopped, car->position()), 0.05f);
+        }
+        PlayerInput::Release();
+        SceneObject::Destroy(&car->gameObject());
+        Step();
+    }
+}
+
 TEST_F(Vehicle, PlayerInputComesFromTouchesInTouchModeAndAHeldValueFirst) {
     PlayerInput::SetTouch(TouchControl::Gas, true);
     PlayerInput::SetTouch(TouchControl::Left, true);
