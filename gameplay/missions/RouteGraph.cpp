@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include <glm/geometric.hpp>
@@ -24,6 +25,17 @@ std::uint64_t CellKey(std::int64_t x, std::int64_t y, std::int64_t z) {
     const auto part = [](std::int64_t v) { return static_cast<std::uint64_t>(v) & 0x1FFFFF; };
     return part(x) << 42 | part(y) << 21 | part(z);
 }
+
+// Float bits that order as unsigned integers the way the floats order (zero of either sign alike).
+std::uint32_t OrderedBits(float v) {
+    std::uint32_t bits;
+    v += 0.0f;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// Marks: a search opens with `stamp`, settles with `stamp + 1`; stamps advance by two.
+constexpr std::uint32_t kLastStamp = 0xFFFFFFFDu;
 
 }  // namespace
 
@@ -77,6 +89,8 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
         }
         edgeStart_.push_back(static_cast<std::uint32_t>(edges_.size()));
     }
+    moves_.resize(edges_.size());
+    priced_ = false;
     visits_.assign(static_cast<std::size_t>(nodeCount()), Visit{});
     heap_.clear();
     heap_.reserve(edges_.size() + 1);  // each node is expanded once: one push per move at most
@@ -94,44 +108,94 @@ int RouteGraph::Nearest(glm::vec3 position) const {
     return best;
 }
 
+void RouteGraph::PriceMoves(float multiplier) {
+    if (priced_ && pricedFor_ == multiplier) return;
+    for (std::size_t e = 0; e < edges_.size(); ++e)
+        moves_[e] = {edges_[e].to, edges_[e].backwardsOrDifferentContainer ? edges_[e].length * multiplier
+                                                                           : edges_[e].length};
+    pricedFor_ = multiplier;
+    priced_ = true;
+}
+
+void RouteGraph::Push(const Open& entry) {
+    std::size_t i = heap_.size();
+    heap_.push_back(entry);
+    while (i > 0) {
+        const std::size_t parent = (i - 1) / 4;
+        if (!(entry < heap_[parent])) break;
+        heap_[i] = heap_[parent];
+        i = parent;
+    }
+    heap_[i] = entry;
+}
+
+RouteGraph::Open RouteGraph::Pop() {
+    const Open top = heap_.front();
+    const Open last = heap_.back();
+    heap_.pop_back();
+    const std::size_t size = heap_.size();
+    if (size == 0) return top;
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t first = 4 * i + 1;
+        if (first >= size) break;
+        std::size_t best = first;
+        for (std::size_t c = first + 1; c < std::min(first + 4, size); ++c)
+            if (heap_[c] < heap_[best]) best = c;
+        if (!(heap_[best] < last)) break;
+        heap_[i] = heap_[best];
+        i = best;
+    }
+    heap_[i] = last;
+    return top;
+}
+
 bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std::vector<std::int32_t>& route) {
     route.clear();
     if (start < 0 || target < 0 || start >= nodeCount() || target >= nodeCount()) return false;
-    if (++stamp_ == 0) {  // the stamps wrapped: forget every earlier search
+    PriceMoves(reverseCostMultiplier);
+    if (stamp_ >= kLastStamp) {  // the stamps would wrap: forget every earlier search
         std::fill(visits_.begin(), visits_.end(), Visit{});
-        stamp_ = 1;
+        stamp_ = 0;
     }
+    stamp_ += 2;
+    const std::uint32_t opened = stamp_, settled = stamp_ + 1;
     heap_.clear();
     std::uint32_t order = 0;
     const glm::vec3 goal = position(target);
-    const auto open = [&](std::int32_t node, float g, std::int32_t parent) {
-        Visit& v = visits_[static_cast<std::size_t>(node)];
-        if (v.seen != stamp_) v.h = glm::distance(positions_[static_cast<std::size_t>(node)], goal);
-        v.seen = stamp_;
+    const auto open = [&](Visit& v, std::int32_t node, float g, std::int32_t parent) {
         v.g = g;
         v.parent = parent;
-        heap_.push_back({g + v.h, v.h, order++, node});
-        std::push_heap(heap_.begin(), heap_.end(), After{});
+        Push({std::uint64_t{OrderedBits(g + v.h)} << 32 | OrderedBits(v.h), order++, node});
     };
-    open(start, 0, -1);
+    Visit& first = visits_[static_cast<std::size_t>(start)];
+    first.h = glm::distance(positions_[static_cast<std::size_t>(start)], goal);
+    first.mark = opened;
+    open(first, start, 0, -1);
+    const Move* moves = moves_.data();
     while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), After{});
-        const std::int32_t node = heap_.back().node;
-        heap_.pop_back();
+        const std::int32_t node = Pop().node;
         Visit& at = visits_[static_cast<std::size_t>(node)];
-        if (at.closed == stamp_) continue;  // a worse entry of a node already settled
-        at.closed = stamp_;
+        if (at.mark == settled) continue;  // a worse entry of a node already settled
+        at.mark = settled;
         if (node == target) {
             for (std::int32_t n = node; n >= 0; n = visits_[static_cast<std::size_t>(n)].parent) route.push_back(n);
             std::reverse(route.begin(), route.end());
             return true;
         }
         const float g = at.g;
-        for (const Edge* e = edgesBegin(node); e != edgesEnd(node); ++e) {
-            const Visit& to = visits_[static_cast<std::size_t>(e->to)];
-            if (to.closed == stamp_) continue;
-            const float cost = g + e->length * (e->backwardsOrDifferentContainer ? reverseCostMultiplier : 1.0f);
-            if (to.seen != stamp_ || cost < to.g) open(e->to, cost, node);
+        const auto from = static_cast<std::size_t>(node);
+        for (const Move* m = moves + edgeStart_[from]; m != moves + edgeStart_[from + 1]; ++m) {
+            Visit& to = visits_[static_cast<std::size_t>(m->to)];
+            if (to.mark == settled) continue;
+            const float cost = g + m->cost;
+            if (to.mark != opened) {
+                to.h = glm::distance(positions_[static_cast<std::size_t>(m->to)], goal);
+                to.mark = opened;
+            } else if (!(cost < to.g)) {
+                continue;
+            }
+            open(to, m->to, cost, node);
         }
     }
     return false;
@@ -139,12 +203,12 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
 
 float RouteGraph::gCost(int node) const {
     const Visit& v = visits_[static_cast<std::size_t>(node)];
-    return v.seen == stamp_ ? v.g : 0;
+    return stamp_ > 0 && v.mark >= stamp_ ? v.g : 0;
 }
 
 float RouteGraph::hCost(int node) const {
     const Visit& v = visits_[static_cast<std::size_t>(node)];
-    return v.seen == stamp_ ? v.h : 0;
+    return stamp_ > 0 && v.mark >= stamp_ ? v.h : 0;
 }
 
 }  // namespace RaceMissions

@@ -50,31 +50,42 @@ public:
     float hCost(int node) const;
 
 private:
+    /// A move as the search walks it: the cost already carries the multiplier.
+    struct Move {
+        std::int32_t to;
+        float cost;
+    };
+    /// An open entry; `key` orders f and then h (both as ordered bits), `order` breaks ties.
     struct Open {
-        float f, h;
+        std::uint64_t key;
         std::uint32_t order;
         std::int32_t node;
-    };
-    /// Heap order: `a` is taken after `b`.
-    struct After {
-        bool operator()(const Open& a, const Open& b) const {
-            if (a.f != b.f) return a.f > b.f;
-            if (a.h != b.h) return a.h > b.h;
-            return a.order > b.order;
+        bool operator<(const Open& other) const {
+            return key < other.key || (key == other.key && order < other.order);
         }
     };
-    /// A node's state in the search whose stamp it carries (`seen`, `closed`).
+    /// A node's state in the search whose mark it carries: `stamp_` once opened, one more once
+    /// settled. Sixteen bytes, so four nodes share a cache line.
     struct Visit {
         float g = 0, h = 0;
         std::int32_t parent = -1;
-        std::uint32_t seen = 0, closed = 0;
+        std::uint32_t mark = 0;
     };
+
+    /// Sets the moves' costs for `multiplier` unless they already are.
+    void PriceMoves(float multiplier);
+    void Push(const Open& entry);
+    Open Pop();
 
     std::vector<glm::vec3> positions_;
     std::vector<std::int32_t> containers_, indices_;
     std::vector<std::uint32_t> edgeStart_;
     std::vector<Edge> edges_;
+    std::vector<Move> moves_;
+    float pricedFor_ = 0;
+    bool priced_ = false;
     std::vector<Visit> visits_;
+    /// A 4-ary min-heap of open entries; a node improved later leaves its old entry to be skipped.
     std::vector<Open> heap_;
     std::uint32_t stamp_ = 0;
 };
