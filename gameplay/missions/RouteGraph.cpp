@@ -91,7 +91,11 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
     }
     moves_.resize(edges_.size());
     priced_ = false;
-    visits_.assign(static_cast<std::size_t>(nodeCount()), Visit{});
+    visits_.assign(static_cast<std::size_t>(nodeCount()) + 1, Visit{});
+    for (std::size_t n = 0; n < visits_.size(); ++n) {
+        if (n < positions_.size()) visits_[n].position = positions_[n];
+        visits_[n].firstMove = edgeStart_[n];
+    }
     heap_.clear();
     heap_.reserve(edges_.size() + 1);  // each node is expanded once: one push per move at most
     stamp_ = 0;
@@ -118,35 +122,37 @@ void RouteGraph::PriceMoves(float multiplier) {
 }
 
 void RouteGraph::Push(const Open& entry) {
-    std::size_t i = heap_.size();
     heap_.push_back(entry);
-    while (i > 0) {
-        const std::size_t parent = (i - 1) / 4;
-        if (!(entry < heap_[parent])) break;
-        heap_[i] = heap_[parent];
-        i = parent;
-    }
-    heap_[i] = entry;
+    SiftUp(heap_.size() - 1, entry);
 }
 
+void RouteGraph::SiftUp(std::size_t hole, const Open& entry) {
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / 4;
+        if (!(entry < heap_[parent])) break;
+        heap_[hole] = heap_[parent];
+        hole = parent;
+    }
+    heap_[hole] = entry;
+}
+
+// The hole left by the top sinks to a leaf along the smallest children, and the last entry
+// rises into it from there: fewer comparisons than sifting the last entry down.
 RouteGraph::Open RouteGraph::Pop() {
     const Open top = heap_.front();
     const Open last = heap_.back();
     heap_.pop_back();
     const std::size_t size = heap_.size();
     if (size == 0) return top;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t first = 4 * i + 1;
-        if (first >= size) break;
+    std::size_t hole = 0;
+    for (std::size_t first = 1; first < size; first = 4 * hole + 1) {
         std::size_t best = first;
         for (std::size_t c = first + 1; c < std::min(first + 4, size); ++c)
             if (heap_[c] < heap_[best]) best = c;
-        if (!(heap_[best] < last)) break;
-        heap_[i] = heap_[best];
-        i = best;
+        heap_[hole] = heap_[best];
+        hole = best;
     }
-    heap_[i] = last;
+    SiftUp(hole, last);
     return top;
 }
 
@@ -155,7 +161,7 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
     if (start < 0 || target < 0 || start >= nodeCount() || target >= nodeCount()) return false;
     PriceMoves(reverseCostMultiplier);
     if (stamp_ >= kLastStamp) {  // the stamps would wrap: forget every earlier search
-        std::fill(visits_.begin(), visits_.end(), Visit{});
+        for (Visit& v : visits_) v.mark = 0;
         stamp_ = 0;
     }
     stamp_ += 2;
@@ -169,7 +175,7 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
         Push({std::uint64_t{OrderedBits(g + v.h)} << 32 | OrderedBits(v.h), order++, node});
     };
     Visit& first = visits_[static_cast<std::size_t>(start)];
-    first.h = glm::distance(positions_[static_cast<std::size_t>(start)], goal);
+    first.h = glm::distance(first.position, goal);
     first.mark = opened;
     open(first, start, 0, -1);
     const Move* moves = moves_.data();
@@ -185,12 +191,12 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
         }
         const float g = at.g;
         const auto from = static_cast<std::size_t>(node);
-        for (const Move* m = moves + edgeStart_[from]; m != moves + edgeStart_[from + 1]; ++m) {
+        for (const Move* m = moves + at.firstMove; m != moves + visits_[from + 1].firstMove; ++m) {
             Visit& to = visits_[static_cast<std::size_t>(m->to)];
             if (to.mark == settled) continue;
             const float cost = g + m->cost;
             if (to.mark != opened) {
-                to.h = glm::distance(positions_[static_cast<std::size_t>(m->to)], goal);
+                to.h = glm::distance(to.position, goal);
                 to.mark = opened;
             } else if (!(cost < to.g)) {
                 continue;

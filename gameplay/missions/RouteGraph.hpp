@@ -64,9 +64,12 @@ private:
             return key < other.key || (key == other.key && order < other.order);
         }
     };
-    /// A node's state in the search whose mark it carries: `stamp_` once opened, one more once
-    /// settled. Sixteen bytes, so four nodes share a cache line.
+    /// What the search reads and writes of a node, in 32 bytes (two nodes a cache line): its
+    /// place, where its moves begin, and its state in the search whose mark it carries
+    /// (`stamp_` once opened, one more once settled).
     struct Visit {
+        glm::vec3 position{0, 0, 0};
+        std::uint32_t firstMove = 0;
         float g = 0, h = 0;
         std::int32_t parent = -1;
         std::uint32_t mark = 0;
@@ -75,6 +78,8 @@ private:
     /// Sets the moves' costs for `multiplier` unless they already are.
     void PriceMoves(float multiplier);
     void Push(const Open& entry);
+    /// Moves `entry` up from the free place `hole` to where the heap order wants it.
+    void SiftUp(std::size_t hole, const Open& entry);
     Open Pop();
 
     std::vector<glm::vec3> positions_;
@@ -84,6 +89,7 @@ private:
     std::vector<Move> moves_;
     float pricedFor_ = 0;
     bool priced_ = false;
+    /// One per node and one more whose `firstMove` ends the last node's moves.
     std::vector<Visit> visits_;
     /// A 4-ary min-heap of open entries; a node improved later leaves its old entry to be skipped.
     std::vector<Open> heap_;
