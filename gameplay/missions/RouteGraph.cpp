@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace RaceMissions {
@@ -89,6 +91,7 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
         }
         edgeStart_.push_back(static_cast<std::uint32_t>(edges_.size()));
     }
+    BuildGrid();
     moves_.resize(edges_.size());
     priced_ = false;
     visits_.assign(static_cast<std::size_t>(nodeCount()) + 1, Visit{});
@@ -101,15 +104,76 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
     stamp_ = 0;
 }
 
+// About four nodes a cell along the longer side of the network's ground extent.
+void RouteGraph::BuildGrid() {
+    cellStart_.clear();
+    cellNodes_.clear();
+    gridWidth_ = gridDepth_ = 0;
+    if (positions_.empty()) return;
+    glm::vec3 low = positions_.front(), high = low;
+    for (const glm::vec3& p : positions_) low = glm::min(low, p), high = glm::max(high, p);
+    const float side = std::max(1.0f, std::floor(std::sqrt(static_cast<float>(positions_.size()) / 4)));
+    gridLowX_ = low.x;
+    gridLowZ_ = low.z;
+    cellSize_ = std::max({high.x - low.x, high.z - low.z, 1e-3f}) / side;
+    const int most = static_cast<int>(side) + 1;
+    gridWidth_ = std::min(static_cast<int>((high.x - low.x) / cellSize_) + 1, most);
+    gridDepth_ = std::min(static_cast<int>((high.z - low.z) / cellSize_) + 1, most);
+    const auto cellOf = [this](glm::vec3 p) {
+        return static_cast<std::size_t>(CellAlong(p.z, gridLowZ_, gridDepth_) * gridWidth_ +
+                                        CellAlong(p.x, gridLowX_, gridWidth_));
+    };
+    cellStart_.assign(static_cast<std::size_t>(gridWidth_ * gridDepth_) + 1, 0);
+    for (const glm::vec3& p : positions_) ++cellStart_[cellOf(p) + 1];
+    for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellNodes_.resize(positions_.size());
+    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (int n = 0; n < nodeCount(); ++n) cellNodes_[fill[cellOf(position(n))]++] = n;
+}
+
+int RouteGraph::CellAlong(float v, float low, int cells) const {
+    const float at = (v - low) / cellSize_;
+    if (!(at >= 0)) return 0;  // NaN too
+    return at >= static_cast<float>(cells) ? cells - 1 : static_cast<int>(at);
+}
+
+// Rings of cells round the position's cell, until no cell beyond the rings searched can hold a
+// nearer waypoint; the same answer as a scan of every node in order.
 int RouteGraph::Nearest(glm::vec3 position) const {
+    if (positions_.empty()) return -1;
     int best = -1;
     float bestSquared = 0;
-    for (int n = 0; n < nodeCount(); ++n) {
-        const glm::vec3 d = positions_[static_cast<std::size_t>(n)] - position;
-        const float squared = glm::dot(d, d);
-        if (best < 0 || squared < bestSquared) best = n, bestSquared = squared;
+    const auto scan = [&](int x, int z) {
+        const auto cell = static_cast<std::size_t>(z * gridWidth_ + x);
+        for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+            const std::int32_t n = cellNodes_[i];
+            const glm::vec3 d = positions_[static_cast<std::size_t>(n)] - position;
+            const float squared = glm::dot(d, d);
+            if (best < 0 || squared < bestSquared || (squared == bestSquared && n < best)) best = n, bestSquared = squared;
+        }
+    };
+    const int cx = CellAlong(position.x, gridLowX_, gridWidth_), cz = CellAlong(position.z, gridLowZ_, gridDepth_);
+    for (int ring = 0;; ++ring) {
+        const int x0 = cx - ring, x1 = cx + ring, z0 = cz - ring, z1 = cz + ring;
+        for (int x = std::max(x0, 0); x <= std::min(x1, gridWidth_ - 1); ++x) {
+            if (z0 >= 0) scan(x, z0);
+            if (z1 < gridDepth_ && ring > 0) scan(x, z1);
+        }
+        for (int z = std::max(z0 + 1, 0); z <= std::min(z1 - 1, gridDepth_ - 1); ++z) {
+            if (x0 >= 0) scan(x0, z);
+            if (x1 < gridWidth_) scan(x1, z);
+        }
+        if (x0 <= 0 && z0 <= 0 && x1 >= gridWidth_ - 1 && z1 >= gridDepth_ - 1) return best;
+        // Every cell left lies beyond one of the block's open sides; the slack covers rounding
+        // in the cells' bounds.
+        float beyond = std::numeric_limits<float>::max();
+        if (x0 > 0) beyond = std::min(beyond, position.x - (gridLowX_ + static_cast<float>(x0) * cellSize_));
+        if (x1 < gridWidth_ - 1) beyond = std::min(beyond, gridLowX_ + static_cast<float>(x1 + 1) * cellSize_ - position.x);
+        if (z0 > 0) beyond = std::min(beyond, position.z - (gridLowZ_ + static_cast<float>(z0) * cellSize_));
+        if (z1 < gridDepth_ - 1) beyond = std::min(beyond, gridLowZ_ + static_cast<float>(z1 + 1) * cellSize_ - position.z);
+        beyond -= 1e-3f * cellSize_;
+        if (best >= 0 && beyond > 0 && beyond * beyond > bestSquared) return best;
     }
-    return best;
 }
 
 void RouteGraph::PriceMoves(float multiplier) {

@@ -75,6 +75,9 @@ private:
         std::uint32_t mark = 0;
     };
 
+    void BuildGrid();
+    /// The grid column or row of a coordinate along x or z, clamped to the grid.
+    int CellAlong(float v, float low, int cells) const;
     /// Sets the moves' costs for `multiplier` unless they already are.
     void PriceMoves(float multiplier);
     void Push(const Open& entry);
@@ -87,6 +90,11 @@ private:
     std::vector<std::uint32_t> edgeStart_;
     std::vector<Edge> edges_;
     std::vector<Move> moves_;
+    /// The nodes by ground cell (x, z) for `Nearest`, in node order within a cell.
+    float gridLowX_ = 0, gridLowZ_ = 0, cellSize_ = 1;
+    int gridWidth_ = 0, gridDepth_ = 0;
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::int32_t> cellNodes_;
     float pricedFor_ = 0;
     bool priced_ = false;
     /// One per node and one more whose `firstMove` ends the last node's moves.
