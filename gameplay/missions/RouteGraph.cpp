@@ -149,7 +149,8 @@ int RouteGraph::Nearest(glm::vec3 position) const {
             const std::int32_t n = cellNodes_[i];
             const glm::vec3 d = positions_[static_cast<std::size_t>(n)] - position;
             const float squared = glm::dot(d, d);
-            if (best < 0 || squared < bestSquared || (squared == bestSquared && n < best)) best = n, bestSquared = squared;
+            if (best < 0 || squared < bestSquared || (squared == bestSquared && n < best))
+                best = n, bestSquared = squared;
         }
     };
     const int cx = CellAlong(position.x, gridLowX_, gridWidth_), cz = CellAlong(position.z, gridLowZ_, gridDepth_);
@@ -168,9 +169,11 @@ int RouteGraph::Nearest(glm::vec3 position) const {
         // in the cells' bounds.
         float beyond = std::numeric_limits<float>::max();
         if (x0 > 0) beyond = std::min(beyond, position.x - (gridLowX_ + static_cast<float>(x0) * cellSize_));
-        if (x1 < gridWidth_ - 1) beyond = std::min(beyond, gridLowX_ + static_cast<float>(x1 + 1) * cellSize_ - position.x);
+        if (x1 < gridWidth_ - 1)
+            beyond = std::min(beyond, gridLowX_ + static_cast<float>(x1 + 1) * cellSize_ - position.x);
         if (z0 > 0) beyond = std::min(beyond, position.z - (gridLowZ_ + static_cast<float>(z0) * cellSize_));
-        if (z1 < gridDepth_ - 1) beyond = std::min(beyond, gridLowZ_ + static_cast<float>(z1 + 1) * cellSize_ - position.z);
+        if (z1 < gridDepth_ - 1)
+            beyond = std::min(beyond, gridLowZ_ + static_cast<float>(z1 + 1) * cellSize_ - position.z);
         beyond -= 1e-3f * cellSize_;
         if (best >= 0 && beyond > 0 && beyond * beyond > bestSquared) return best;
     }
@@ -179,8 +182,8 @@ int RouteGraph::Nearest(glm::vec3 position) const {
 void RouteGraph::PriceMoves(float multiplier) {
     if (priced_ && pricedFor_ == multiplier) return;
     for (std::size_t e = 0; e < edges_.size(); ++e)
-        moves_[e] = {edges_[e].to, edges_[e].backwardsOrDifferentContainer ? edges_[e].length * multiplier
-                                                                           : edges_[e].length};
+        moves_[e] = {edges_[e].to,
+                     edges_[e].backwardsOrDifferentContainer ? edges_[e].length * multiplier : edges_[e].length};
     pricedFor_ = multiplier;
     priced_ = true;
 }

@@ -60,9 +60,7 @@ private:
         std::uint64_t key;
         std::uint32_t order;
         std::int32_t node;
-        bool operator<(const Open& other) const {
-            return key < other.key || (key == other.key && order < other.order);
-        }
+        bool operator<(const Open& other) const { return key < other.key || (key == other.key && order < other.order); }
     };
     /// What the search reads and writes of a node, in 32 bytes (two nodes a cache line): its
     /// place, where its moves begin, and its state in the search whose mark it carries
