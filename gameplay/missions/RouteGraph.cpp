@@ -100,7 +100,7 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
         visits_[n].firstMove = edgeStart_[n];
     }
     heap_.clear();
-    heap_.reserve(edges_.size() + 1);  // each node is expanded once: one push per move at most
+    heap_.reserve(static_cast<std::size_t>(nodeCount()));  // one entry per open node
     stamp_ = 0;
 }
 
@@ -188,6 +188,11 @@ void RouteGraph::PriceMoves(float multiplier) {
     priced_ = true;
 }
 
+void RouteGraph::Place(std::size_t slot, const Open& entry) {
+    heap_[slot] = entry;
+    visits_[static_cast<std::size_t>(entry.node)].slot = static_cast<std::uint32_t>(slot);
+}
+
 void RouteGraph::Push(const Open& entry) {
     heap_.push_back(entry);
     SiftUp(heap_.size() - 1, entry);
@@ -197,10 +202,10 @@ void RouteGraph::SiftUp(std::size_t hole, const Open& entry) {
     while (hole > 0) {
         const std::size_t parent = (hole - 1) / 4;
         if (!(entry < heap_[parent])) break;
-        heap_[hole] = heap_[parent];
+        Place(hole, heap_[parent]);
         hole = parent;
     }
-    heap_[hole] = entry;
+    Place(hole, entry);
 }
 
 // The hole left by the top sinks to a leaf along the smallest children, and the last entry
@@ -216,7 +221,7 @@ RouteGraph::Open RouteGraph::Pop() {
         std::size_t best = first;
         for (std::size_t c = first + 1; c < std::min(first + 4, size); ++c)
             if (heap_[c] < heap_[best]) best = c;
-        heap_[hole] = heap_[best];
+        Place(hole, heap_[best]);
         hole = best;
     }
     SiftUp(hole, last);
@@ -236,20 +241,22 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
     heap_.clear();
     std::uint32_t order = 0;
     const glm::vec3 goal = position(target);
-    const auto open = [&](Visit& v, std::int32_t node, float g, std::int32_t parent) {
+    // A node improved keeps the better of its entry and the new one, as if both were open.
+    const auto open = [&](Visit& v, std::int32_t node, float g, std::int32_t parent, bool fresh) {
         v.g = g;
         v.parent = parent;
-        Push({std::uint64_t{OrderedBits(g + v.h)} << 32 | OrderedBits(v.h), order++, node});
+        const Open entry{std::uint64_t{OrderedBits(g + v.h)} << 32 | OrderedBits(v.h), order++, node};
+        if (fresh) Push(entry);
+        else if (entry < heap_[v.slot]) SiftUp(v.slot, entry);
     };
     Visit& first = visits_[static_cast<std::size_t>(start)];
     first.h = glm::distance(first.position, goal);
     first.mark = opened;
-    open(first, start, 0, -1);
+    open(first, start, 0, -1, true);
     const Move* moves = moves_.data();
     while (!heap_.empty()) {
         const std::int32_t node = Pop().node;
         Visit& at = visits_[static_cast<std::size_t>(node)];
-        if (at.mark == settled) continue;  // a worse entry of a node already settled
         at.mark = settled;
         if (node == target) {
             for (std::int32_t n = node; n >= 0; n = visits_[static_cast<std::size_t>(n)].parent) route.push_back(n);
@@ -262,13 +269,14 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
             Visit& to = visits_[static_cast<std::size_t>(m->to)];
             if (to.mark == settled) continue;
             const float cost = g + m->cost;
-            if (to.mark != opened) {
+            const bool fresh = to.mark != opened;
+            if (fresh) {
                 to.h = glm::distance(to.position, goal);
                 to.mark = opened;
             } else if (!(cost < to.g)) {
                 continue;
             }
-            open(to, m->to, cost, node);
+            open(to, m->to, cost, node, fresh);
         }
     }
     return false;

@@ -62,15 +62,16 @@ private:
         std::int32_t node;
         bool operator<(const Open& other) const { return key < other.key || (key == other.key && order < other.order); }
     };
-    /// What the search reads and writes of a node, in 32 bytes (two nodes a cache line): its
-    /// place, where its moves begin, and its state in the search whose mark it carries
-    /// (`stamp_` once opened, one more once settled).
+    /// What the search reads and writes of a node, side by side: its place, where its moves
+    /// begin, and its state in the search whose mark it carries (`stamp_` once opened, one more
+    /// once settled); `slot` is its place in the heap while open.
     struct Visit {
         glm::vec3 position{0, 0, 0};
         std::uint32_t firstMove = 0;
         float g = 0, h = 0;
         std::int32_t parent = -1;
         std::uint32_t mark = 0;
+        std::uint32_t slot = 0;
     };
 
     void BuildGrid();
@@ -78,6 +79,8 @@ private:
     int CellAlong(float v, float low, int cells) const;
     /// Sets the moves' costs for `multiplier` unless they already are.
     void PriceMoves(float multiplier);
+    /// Puts `entry` at `slot` of the heap and tells its node.
+    void Place(std::size_t slot, const Open& entry);
     void Push(const Open& entry);
     /// Moves `entry` up from the free place `hole` to where the heap order wants it.
     void SiftUp(std::size_t hole, const Open& entry);
@@ -97,7 +100,7 @@ private:
     bool priced_ = false;
     /// One per node and one more whose `firstMove` ends the last node's moves.
     std::vector<Visit> visits_;
-    /// A 4-ary min-heap of open entries; a node improved later leaves its old entry to be skipped.
+    /// A 4-ary min-heap of open entries, one per open node.
     std::vector<Open> heap_;
     std::uint32_t stamp_ = 0;
 };
