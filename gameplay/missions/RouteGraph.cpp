@@ -96,7 +96,6 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
     priced_ = false;
     visits_.assign(static_cast<std::size_t>(nodeCount()) + 1, Visit{});
     for (std::size_t n = 0; n < visits_.size(); ++n) {
-        if (n < positions_.size()) visits_[n].position = positions_[n];
         visits_[n].firstMove = edgeStart_[n];
     }
     heap_.clear();
@@ -250,7 +249,7 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
         else if (entry < heap_[v.slot]) SiftUp(v.slot, entry);
     };
     Visit& first = visits_[static_cast<std::size_t>(start)];
-    first.h = glm::distance(first.position, goal);
+    first.h = glm::distance(positions_[static_cast<std::size_t>(start)], goal);
     first.mark = opened;
     open(first, start, 0, -1, true);
     const Move* moves = moves_.data();
@@ -271,7 +270,7 @@ bool RouteGraph::Search(int start, int target, float reverseCostMultiplier, std:
             const float cost = g + m->cost;
             const bool fresh = to.mark != opened;
             if (fresh) {
-                to.h = glm::distance(to.position, goal);
+                to.h = glm::distance(positions_[static_cast<std::size_t>(m->to)], goal);
                 to.mark = opened;
             } else if (!(cost < to.g)) {
                 continue;

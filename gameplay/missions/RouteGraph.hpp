@@ -62,11 +62,10 @@ private:
         std::int32_t node;
         bool operator<(const Open& other) const { return key < other.key || (key == other.key && order < other.order); }
     };
-    /// What the search reads and writes of a node, side by side: its place, where its moves
-    /// begin, and its state in the search whose mark it carries (`stamp_` once opened, one more
+    /// What the search reads and writes of a node, side by side in 24 bytes: where its moves
+    /// begin and its state in the search whose mark it carries (`stamp_` once opened, one more
     /// once settled); `slot` is its place in the heap while open.
     struct Visit {
-        glm::vec3 position{0, 0, 0};
         std::uint32_t firstMove = 0;
         float g = 0, h = 0;
         std::int32_t parent = -1;
