@@ -21,7 +21,11 @@ bool SamePlace(glm::vec3 a, glm::vec3 b) {
 // cell or in one of the 26 around it.
 constexpr float kCell = 1e-3f;
 
-std::int64_t CellOf(float v) { return static_cast<std::int64_t>(std::floor(v / kCell)); }
+// Clamped far inside the integer range: places that far out share their edge cells.
+std::int64_t CellOf(float v) {
+    constexpr float kFarthest = 4.5e15f;
+    return static_cast<std::int64_t>(std::clamp(std::floor(v / kCell), -kFarthest, kFarthest));
+}
 
 std::uint64_t CellKey(std::int64_t x, std::int64_t y, std::int64_t z) {
     const auto part = [](std::int64_t v) { return static_cast<std::uint64_t>(v) & 0x1FFFFF; };
@@ -95,9 +99,7 @@ void RouteGraph::Build(const std::vector<std::vector<glm::vec3>>& loops) {
     moves_.resize(edges_.size());
     priced_ = false;
     visits_.assign(static_cast<std::size_t>(nodeCount()) + 1, Visit{});
-    for (std::size_t n = 0; n < visits_.size(); ++n) {
-        visits_[n].firstMove = edgeStart_[n];
-    }
+    for (std::size_t n = 0; n < visits_.size(); ++n) visits_[n].firstMove = edgeStart_[n];
     heap_.clear();
     heap_.reserve(static_cast<std::size_t>(nodeCount()));  // one entry per open node
     stamp_ = 0;
@@ -115,9 +117,9 @@ void RouteGraph::BuildGrid() {
     gridLowX_ = low.x;
     gridLowZ_ = low.z;
     cellSize_ = std::max({high.x - low.x, high.z - low.z, 1e-3f}) / side;
-    const int most = static_cast<int>(side) + 1;
-    gridWidth_ = std::min(static_cast<int>((high.x - low.x) / cellSize_) + 1, most);
-    gridDepth_ = std::min(static_cast<int>((high.z - low.z) / cellSize_) + 1, most);
+    // Written so that an extent too wide for a float (NaN cells) still gives `side` cells.
+    gridWidth_ = static_cast<int>(std::min(side, (high.x - low.x) / cellSize_)) + 1;
+    gridDepth_ = static_cast<int>(std::min(side, (high.z - low.z) / cellSize_)) + 1;
     const auto cellOf = [this](glm::vec3 p) {
         return static_cast<std::size_t>(CellAlong(p.z, gridLowZ_, gridDepth_) * gridWidth_ +
                                         CellAlong(p.x, gridLowX_, gridWidth_));

@@ -73,6 +73,7 @@ private:
         std::uint32_t slot = 0;
     };
 
+    /// Buckets the nodes by ground cell for `Nearest`.
     void BuildGrid();
     /// The grid column or row of a coordinate along x or z, clamped to the grid.
     int CellAlong(float v, float low, int cells) const;
@@ -90,13 +91,13 @@ private:
     std::vector<std::uint32_t> edgeStart_;
     std::vector<Edge> edges_;
     std::vector<Move> moves_;
+    float pricedFor_ = 0;
+    bool priced_ = false;
     /// The nodes by ground cell (x, z) for `Nearest`, in node order within a cell.
     float gridLowX_ = 0, gridLowZ_ = 0, cellSize_ = 1;
     int gridWidth_ = 0, gridDepth_ = 0;
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::int32_t> cellNodes_;
-    float pricedFor_ = 0;
-    bool priced_ = false;
     /// One per node and one more whose `firstMove` ends the last node's moves.
     std::vector<Visit> visits_;
     /// A 4-ary min-heap of open entries, one per open node.

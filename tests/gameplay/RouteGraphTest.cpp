@@ -47,6 +47,7 @@ TEST(RouteGraph, NearestIsTheFirstOfTheClosestInNodeOrder) {
         {"a line", {{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {50, 0, 0}}}},
         {"one place", {{{7, 1, 7}}, {{7, 1, 7}}}},
         {"heights only", {{{0, 0, 0}, {0, 5, 0}, {0, 10, 0}}}},
+        {"too wide for a float", {{{-3e38f, 0, 0}, {3e38f, 0, 1}, {0, 0, 0}}}},
     };
     std::mt19937 random(7);
     std::uniform_real_distribution<float> near(-600, 600), far(-1e6f, 1e6f);
