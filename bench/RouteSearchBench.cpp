@@ -2,10 +2,12 @@
 // shipped city's network and on a synthetic one of 20,000 waypoints: 200 square loops of 100 on a
 // grid, neighbouring loops sharing a side (junctions). Each run times 1,000 searches between
 // random places (after a first one that builds the graph) and reports the median, p90 and max in
-// microseconds, and the allocations the timed searches made (the goal is none).
+// microseconds, the allocations the timed searches made (the goal is none) and a checksum of the
+// routes found, which a faster search must leave unchanged.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -63,6 +65,7 @@ void TimeSearches(benchmark::State& state, MissionNavigator& navigator, Area are
     std::vector<double> micros(kSearches);
     long allocated = 0;
     double found = 0;
+    std::uint32_t routes = 0;
     navigator.FindPath(pairs[0].first, pairs[0].second);  // the first builds the graph
     for (auto _ : state) {
         for (int i = 0; i < kSearches; ++i) {
@@ -74,6 +77,7 @@ void TimeSearches(benchmark::State& state, MissionNavigator& navigator, Area are
             const auto end = std::chrono::steady_clock::now();
             allocated += allocations.load(std::memory_order_relaxed) - before;
             found += path.empty() ? 0 : 1;
+            for (const auto& node : path) routes = routes * 31 + static_cast<std::uint32_t>(node.index);
             micros[static_cast<std::size_t>(i)] = std::chrono::duration<double, std::micro>(end - start).count();
         }
         benchmark::DoNotOptimize(micros.data());
@@ -84,6 +88,7 @@ void TimeSearches(benchmark::State& state, MissionNavigator& navigator, Area are
     state.counters["max_us"] = micros.back();
     state.counters["found"] = found / static_cast<double>(state.iterations());
     state.counters["allocs_after_first"] = static_cast<double>(allocated);
+    state.counters["route_checksum"] = static_cast<double>(routes % 1000000);
     if (allocated > 0) state.SkipWithError("a search after the first allocated");
 }
 

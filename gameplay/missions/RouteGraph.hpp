@@ -50,31 +50,57 @@ public:
     float hCost(int node) const;
 
 private:
+    /// A move as the search walks it: the cost already carries the multiplier.
+    struct Move {
+        std::int32_t to;
+        float cost;
+    };
+    /// An open entry; `key` orders f and then h (both as ordered bits), `order` breaks ties.
     struct Open {
-        float f, h;
+        std::uint64_t key;
         std::uint32_t order;
         std::int32_t node;
+        bool operator<(const Open& other) const { return key < other.key || (key == other.key && order < other.order); }
     };
-    /// Heap order: `a` is taken after `b`.
-    struct After {
-        bool operator()(const Open& a, const Open& b) const {
-            if (a.f != b.f) return a.f > b.f;
-            if (a.h != b.h) return a.h > b.h;
-            return a.order > b.order;
-        }
-    };
-    /// A node's state in the search whose stamp it carries (`seen`, `closed`).
+    /// What the search reads and writes of a node, side by side in 24 bytes: where its moves
+    /// begin and its state in the search whose mark it carries (`stamp_` once opened, one more
+    /// once settled); `slot` is its place in the heap while open.
     struct Visit {
+        std::uint32_t firstMove = 0;
         float g = 0, h = 0;
         std::int32_t parent = -1;
-        std::uint32_t seen = 0, closed = 0;
+        std::uint32_t mark = 0;
+        std::uint32_t slot = 0;
     };
+
+    /// Buckets the nodes by ground cell for `Nearest`.
+    void BuildGrid();
+    /// The grid column or row of a coordinate along x or z, clamped to the grid.
+    int CellAlong(float v, float low, int cells) const;
+    /// Sets the moves' costs for `multiplier` unless they already are.
+    void PriceMoves(float multiplier);
+    /// Puts `entry` at `slot` of the heap and tells its node.
+    void Place(std::size_t slot, const Open& entry);
+    void Push(const Open& entry);
+    /// Moves `entry` up from the free place `hole` to where the heap order wants it.
+    void SiftUp(std::size_t hole, const Open& entry);
+    Open Pop();
 
     std::vector<glm::vec3> positions_;
     std::vector<std::int32_t> containers_, indices_;
     std::vector<std::uint32_t> edgeStart_;
     std::vector<Edge> edges_;
+    std::vector<Move> moves_;
+    float pricedFor_ = 0;
+    bool priced_ = false;
+    /// The nodes by ground cell (x, z) for `Nearest`, in node order within a cell.
+    float gridLowX_ = 0, gridLowZ_ = 0, cellSize_ = 1;
+    int gridWidth_ = 0, gridDepth_ = 0;
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::int32_t> cellNodes_;
+    /// One per node and one more whose `firstMove` ends the last node's moves.
     std::vector<Visit> visits_;
+    /// A 4-ary min-heap of open entries, one per open node.
     std::vector<Open> heap_;
     std::uint32_t stamp_ = 0;
 };

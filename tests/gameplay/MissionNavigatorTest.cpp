@@ -108,6 +108,7 @@ TEST_F(Navigator, BackwardsMovesCostTheMultiplier) {
     } cases[] = {
         {1.5f, {{40, 0, 0}, {20, 0, 0}}},                                       // 30 against 62.25
         {4.0f, {{40, 0, 0}, {41, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}, {20, 0, 0}}},  // 80 against 63.5
+        {1.5f, {{40, 0, 0}, {20, 0, 0}}},                                       // priced again on the way back
     };
     for (const auto& c : cases) {
         navigator->reverseOrDifferentContainerCostMultiplier = c.multiplier;
