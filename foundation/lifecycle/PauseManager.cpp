@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ads/interop/AdsInterop.hpp"
 #include "engine/ClassState.hpp"
 #include "engine/Time.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -60,8 +59,13 @@ void PauseManager::ApplyPauseState(bool newState) {
     s.pauseEvent.Invoke(newState);
 }
 
+void PauseManager::set_isFullscreenAdVisible(const engine::Delegate<bool()>& check) {
+    state().isFullscreenAdVisible = check;
+}
+
 void PauseManager::OnAppPause(bool appPause) {
-    if (!state().allowAppPause || ADS::AdsInterop::isFullscreenAdVisible()) return;
+    const State& s = state();
+    if (!s.allowAppPause || (s.isFullscreenAdVisible && s.isFullscreenAdVisible())) return;
     ZUVDebugExtensions::Log(ZUVDebug::SceneLoader,
                             std::string("Application pause changed to ") + (appPause ? "true" : "false") +
                                 " by the engine's event");

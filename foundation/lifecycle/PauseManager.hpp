@@ -26,6 +26,10 @@ public:
     /// Stops or restarts time and audio and raises the pause event, when the state changes.
     static void ApplyPauseState(bool newState);
 
+    /// How the pause learns that a full-screen advert is on screen; the ads layer fills it at
+    /// registration. Unset, no advert shows.
+    static void set_isFullscreenAdVisible(const engine::Delegate<bool()>& check);
+
     /// Start-up hook after the first scene has loaded: follows the system's pause events.
     static void StaticAwake();
     /// The name `StaticAwake` is registered under as a start-up hook.
@@ -39,6 +43,7 @@ private:
         bool pauseState = false;
         bool allowAppPause = true;
         engine::RoutineHandle keepTimeStopped;
+        engine::Delegate<bool()> isFullscreenAdVisible;
     };
     static State& state();
 

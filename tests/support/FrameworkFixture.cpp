@@ -1,5 +1,6 @@
 #include "tests/support/FrameworkFixture.hpp"
 
+#include "ads/AdsTypes.hpp"
 #include "engine/Startup.hpp"
 #include "foundation/lifecycle/LifecycleTypes.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
@@ -22,6 +23,7 @@ void FrameworkFixture::Register() {
     ZUV::RegisterUiServiceTypes();
     ZUV::RegisterLocalizationTypes();
     ZUV::SceneManagement::RegisterSceneFlowTypes();
+    ZUV::ADS::RegisterAdsTypes();
 
     using engine::StartupStage;
     using ZUV::PauseManager;
