@@ -1,7 +1,3 @@
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -16,48 +12,20 @@
 #include "gameplay/missions/MissionManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/WindowedGame.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::SceneObject;
 
 // The shipped city in a window: a mission step runs and its route line is drawn over the roads.
-class MissionRoute : public ::testing::Test {
+class MissionRoute : public zuv::test::WindowedGame {
 protected:
-    void SetUp() override {
-        options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
-        options.dataDir = fs::temp_directory_path() / ("zuv-route-" + std::to_string(std::random_device{}()));
-        options.window = true;
-        game = std::make_unique<app::GameApp>(options);
-        ASSERT_TRUE(game->Start());
-        ASSERT_TRUE(game->windowed()) << "no window could be opened";
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(options.dataDir);
-    }
-
-    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit; ++i, game->Frame())
-            if (done()) return true;
-        return done();
-    }
-    bool SceneUp(const char* name) {
-        return FramesUntil([name] {
-            return engine::SceneManager::GetActiveScene().name() == name &&
-                   !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !SceneObject::Find("FadeScreen");
-        });
-    }
     bool ClickAndRun(const char* object) {
         if (!engine::Input::Click(SceneObject::Find(object))) return false;
-        game->Frame();
-        game->Frame();
+        Frames(2);
         return true;
     }
-
-    app::GameOptions options;
-    std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(MissionRoute, TheRouteLineIsDrawnWhereTheCameraPutsItsPoints) {
@@ -77,11 +45,9 @@ TEST_F(MissionRoute, TheRouteLineIsDrawnWhereTheCameraPutsItsPoints) {
     car->transform().set_position(marker.position() - marker.forward() * 13.0f);
     const auto* line = SceneObject::Find("RouteLine")->GetComponent<engine::Line>();
     ASSERT_TRUE(FramesUntil([&] { return line->enabled() && line->points.size() >= 2; }));
-    for (int i = 0; i < 60; ++i) game->Frame();  // the chase camera settles behind the car
+    Frames(60);  // the chase camera settles behind the car
 
-    const fs::path file = options.dataDir / "route.png";
-    ASSERT_TRUE(game->Screenshot(file));
-    const zuv::test::Picture picture = zuv::test::Picture::Read(file);
+    const zuv::test::Picture picture = Shot("route.png");
     const auto* camera = SceneObject::Find("Main Camera")->GetComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
     const engine::Color c = line->color;

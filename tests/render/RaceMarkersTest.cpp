@@ -1,9 +1,4 @@
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -17,50 +12,23 @@
 #include "engine/UiRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/WindowedGame.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using zuv::test::Picture;
 
-// The shipped game in a window, on the simulated clock, in the first race.
-class RaceMarkers : public ::testing::Test {
+// The shipped game in a window, in the first race.
+class RaceMarkers : public zuv::test::WindowedGame {
 protected:
-    void SetUp() override {
-        options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
-        options.dataDir = fs::temp_directory_path() / ("zuv-race-" + std::to_string(std::random_device{}()));
-        options.window = true;
-        game = std::make_unique<app::GameApp>(options);
-        ASSERT_TRUE(game->Start());
-        ASSERT_TRUE(game->windowed()) << "no window could be opened";
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(options.dataDir);
-    }
-
-    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit; ++i, game->Frame())
-            if (done()) return true;
-        return done();
-    }
     // The first race, once the follow camera has settled behind the car.
     Picture RaceShot() {
-        EXPECT_TRUE(FramesUntil([] { return Shown("MainMenu"); }));
+        EXPECT_TRUE(SceneUp("MainMenu"));
         ZUV::SceneManagement::SceneLoaderBase::SwitchToScene("level1");
-        EXPECT_TRUE(FramesUntil([] { return Shown("level1"); }));
-        for (int i = 0; i < 60; ++i) game->Frame();
-        const fs::path file = options.dataDir / "race.png";
-        EXPECT_TRUE(game->Screenshot(file));
-        return Picture::Read(file);
+        EXPECT_TRUE(SceneUp("level1"));
+        Frames(60);
+        return Shot("race.png");
     }
-    static bool Shown(const char* scene) {
-        return engine::SceneManager::GetActiveScene().name() == scene &&
-               !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneObject::Find("FadeScreen");
-    }
-
-    app::GameOptions options;
-    std::unique_ptr<app::GameApp> game;
 };
 
 // The first gate after the start (the start gate frames the whole screen) stands in its cyan

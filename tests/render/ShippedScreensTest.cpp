@@ -31,6 +31,7 @@
 #include "engine/UiRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/WindowedGame.hpp"
 #include "ui_services/ServiceMessage.hpp"
 #include "ui_services/WarningPanel.hpp"
 
@@ -40,40 +41,12 @@ namespace fs = std::filesystem;
 using zuv::test::Picture;
 using zuv::test::PictureArea;
 
-// The shipped game in a 540×960 window, on the simulated clock so that frames are exact.
-class ShippedScreens : public ::testing::Test {
+// The shipped game in its window, with a player's taps.
+class ShippedScreens : public zuv::test::WindowedGame {
 protected:
-    void SetUp() override {
-        options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
-        options.dataDir = fs::temp_directory_path() / ("zuv-screens-" + std::to_string(std::random_device{}()));
-        options.window = true;
-        game = std::make_unique<app::GameApp>(options);
-        ASSERT_TRUE(game->Start());
-        ASSERT_TRUE(game->windowed()) << "no window could be opened";
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(options.dataDir);
-    }
-
-    bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit; ++i, game->Frame())
-            if (done()) return true;
-        return done();
-    }
     // A scene is up once it is loaded and the fade has lifted.
-    void Reach(const std::string& scene) {
-        ASSERT_TRUE(FramesUntil([&] {
-            return engine::SceneManager::GetActiveScene().name() == scene &&
-                   !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneObject::Find("FadeScreen");
-        })) << scene;
-    }
+    void Reach(const std::string& scene) { ASSERT_TRUE(SceneUp(scene)) << scene; }
     void ReachMenu() { Reach("MainMenu"); }
-    Picture Shot(const char* name) {
-        const fs::path file = options.dataDir / name;
-        EXPECT_TRUE(game->Screenshot(file));
-        return Picture::Read(file);
-    }
     // The middle of a widget as drawn, in screen points (from the lower-left).
     static glm::vec2 Middle(const engine::SceneObject& widget) {
         const auto [x0, y0, x1, y1] = PictureArea(widget.rect()->GetWorldCorners(), engine::Screen::height());
@@ -91,9 +64,6 @@ protected:
         return found ? PictureArea(found->rect()->GetWorldCorners(), engine::Screen::height(), inset)
                      : std::array<int, 4>{};
     }
-
-    app::GameOptions options;
-    std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(ShippedScreens, MainMenuShowsItsButtonsAndTitle) {
@@ -144,7 +114,7 @@ TEST_F(ShippedScreens, WarningPanelAndServiceMessageLookLikeWhatTheyAre) {
     const glm::vec3 corner = Shot("menu.png").Mean(5, 5, 60, 60);
     ZUV::WarningPanel::ShowNoConnection();
     ZUV::ServiceMessage::Show("Нет соединения");
-    for (int i = 0; i < 30; ++i) game->Frame();
+    Frames(30);
     const Picture shown = Shot("panel.png");
 
     const glm::vec3 dimmed = shown.Mean(5, 5, 60, 60);
@@ -167,7 +137,7 @@ TEST_F(ShippedScreens, MenuButtonsStayClearAndTheLanguagePanelCoversThem) {
     }
 
     Tap("LanguageButton");
-    for (int i = 0; i < 60; ++i) game->Frame();
+    Frames(60);
     const engine::SceneObject* panel = engine::SceneObject::Find("LanguagePanel");
     const engine::SceneObject* close = &panel->transform().Find("CloseButton")->gameObject();
     const engine::SceneObject* hit = engine::UiRaycaster::Raycast(Middle(*engine::SceneObject::Find("QuitButton")));
@@ -240,7 +210,7 @@ protected:
         ReachMenu();
         Tap("PlayButton");
         Reach("City");
-        for (int i = 0; i < 30; ++i) game->Frame();
+        Frames(30);
         car = engine::SceneObject::Find("Car_hatch");
         ASSERT_NE(car, nullptr);
     }
@@ -272,11 +242,11 @@ TEST_F(CityScreens, GarageShowsTheCarInTheMiddle) {
 TEST_F(CityScreens, DrivingFrameShowsTheCarAndTheRoad) {
     const glm::vec3 spawn = car->transform().position();
     Tap("ShopButton");  // an open car: the first press drives it
-    for (int i = 0; i < 2; ++i) game->Frame();
+    Frames(2);
     engine::Input::KeyPressed(engine::KeyCode::UpArrow);
-    for (int i = 0; i < 90; ++i) game->Frame();
+    Frames(90);
     engine::Input::KeyReleased(engine::KeyCode::UpArrow);
-    for (int i = 0; i < 30; ++i) game->Frame();
+    Frames(30);
     ASSERT_GT(glm::distance(car->transform().position(), spawn), 5.0f) << "the car did not drive off";
     const Picture city = Shot("city.png");
     ExpectPaintAtCarCentre(city);

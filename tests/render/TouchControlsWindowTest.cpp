@@ -1,7 +1,3 @@
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <random>
 #include <string>
 
 #include <SDL.h>
@@ -19,43 +15,18 @@
 #include "platform/vehicle/VehicleManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/WindowedGame.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::vehicle::PlayerInput;
 using platform::vehicle::TouchControl;
 using platform::vehicle::VehicleManager;
 
 // The shipped game in its window, driven off from the garage in the first car; then the mouse
 // is held on the driving screen's gas button where the window shows it.
-class TouchControlsWindow : public ::testing::Test {
+class TouchControlsWindow : public zuv::test::WindowedGame {
 protected:
-    void SetUp() override {
-        options.content = app::GameApp::FindContent("/proc/self/exe").value_or("");
-        options.dataDir = fs::temp_directory_path() / ("zuv-touch-" + std::to_string(std::random_device{}()));
-        options.window = true;
-        game = std::make_unique<app::GameApp>(options);
-        ASSERT_TRUE(game->Start());
-        ASSERT_TRUE(game->windowed()) << "no window could be opened";
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(options.dataDir);
-    }
-
-    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit; ++i, game->Frame())
-            if (done()) return true;
-        return done();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) game->Frame();
-    }
-    static bool Settled(const char* scene) {
-        return engine::SceneManager::GetActiveScene().name() == scene &&
-               !ZUV::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneObject::Find("FadeScreen");
-    }
     // A left button event at the window point showing the centre of `object`.
     static void MouseOn(Uint32 type, const engine::SceneObject& object) {
         const auto corners = object.rect()->GetWorldCorners();
@@ -67,15 +38,12 @@ protected:
         event.button.y = engine::Screen::height() - 1 - static_cast<int>(centre.y);
         SDL_PushEvent(&event);
     }
-
-    app::GameOptions options;
-    std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(TouchControlsWindow, TheMouseHeldOnTheGasButtonDrivesTheCarForward) {
-    ASSERT_TRUE(FramesUntil([] { return Settled("MainMenu"); }));
+    ASSERT_TRUE(SceneUp("MainMenu"));
     ASSERT_TRUE(engine::Input::Click(engine::SceneObject::Find("PlayButton")));
-    ASSERT_TRUE(FramesUntil([] { return Settled("City"); }));
+    ASSERT_TRUE(SceneUp("City"));
     Frames(30);
     ASSERT_TRUE(engine::Input::Click(engine::SceneObject::Find("ShopButton")));
     Frames(2);
@@ -87,9 +55,7 @@ TEST_F(TouchControlsWindow, TheMouseHeldOnTheGasButtonDrivesTheCarForward) {
     const glm::vec3 start = car->position(), forward = car->transform().forward();
 
     // The pedals show in their colours (a little of the city through them) around their arrows.
-    const fs::path file = options.dataDir / "driving.png";
-    ASSERT_TRUE(game->Screenshot(file));
-    const zuv::test::Picture shot = zuv::test::Picture::Read(file);
+    const zuv::test::Picture shot = Shot("driving.png");
     const std::pair<const char*, glm::vec3> pedals[] = {{"GasButton", {89, 204, 89}}, {"BrakeButton", {230, 77, 64}}};
     for (const auto& [name, colour] : pedals) {
         const auto [x0, y0, x1, y1] = zuv::test::PictureArea(engine::SceneObject::Find(name)->rect()->GetWorldCorners(),
