@@ -58,8 +58,18 @@ public:
         call_ = &CallOwned<std::decay_t<F>>;
     }
 
+    /// What a call goes through: `function(target, args...)` calls the delegate. Valid while the
+    /// delegate or a copy of it lives; a none delegate gives a null `function`.
+    struct Thunk {
+        R (*function)(void*, Args...) = nullptr;
+        void* target = nullptr;
+    };
+
     /// Arguments are taken as the signature says, then passed on.
     R operator()(Args... args) const { return call_(target_, std::forward<Args>(args)...); }
+
+    /// The (function, first argument) pair a call goes through.
+    Thunk GetThunk() const { return {call_, target_}; }
 
     explicit operator bool() const { return call_ != nullptr; }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -35,10 +34,9 @@ public:
     /// An absent event.
     SafeEvent() = default;
     /// An existing event holding `call`, or empty when `call` is none.
-    SafeEvent(const Handler& call) : exists_(true) {
-        if (call) list_.push_back({call});
-    }
+    SafeEvent(const Handler& call) : exists_(true) { *this += call; }
     SafeEvent(SafeEvent&&) = default;
+    /// Not during a walk of this event, as it must not be destroyed then either.
     SafeEvent& operator=(SafeEvent&&) = default;
 
     /// Appends `call` unless an equal handler is listed; a none `call` changes nothing.
@@ -55,26 +53,33 @@ public:
     /// Calls every handler once and empties the event; handlers added meanwhile stay.
     void InvokeAndClear(Args... args);
     void Clear();
-    int Count() const { return static_cast<int>(list_.size() - removed_); }
+    int Count() const { return static_cast<int>(calls_.size() - removed_); }
     /// A snapshot of the handlers in order.
     std::vector<Handler> CopyToList() const;
     /// A snapshot of the handlers in order.
     std::vector<Handler> GetInvocationList() const { return CopyToList(); }
 
 private:
-    // Removal during a walk only marks the entry, so that the walk's positions stay valid
-    // and a handler is never destroyed while it runs; marked entries go after the walk.
-    struct Entry {
-        Handler handler;
-        bool removed = false;
-    };
+    using Thunk = typename Handler::Thunk;
 
-    static bool Call(const Handler& handler, std::string_view unknownFailure, Args&... args);
-    void MarkRemoved(Entry& entry);
+    /// Logs the exception being handled; called from inside a catch block. A throw of something
+    /// that is not an exception carries no message, so `unknownFailure` stands for it.
+    static void ReportFailure(std::string_view unknownFailure);
+    /// Reports the failure being handled of the handler at `at` and drops that handler.
+    void DropFailed(std::size_t at);
+    bool Listed(std::size_t at) const { return calls_[at].function != nullptr; }
+    /// The position of the listed handler equal to `call`, or the list's size.
+    std::size_t Find(const Handler& call) const;
+    void MarkRemoved(std::size_t at);
     /// Ends a walk begun at `depth` (0: the outermost), sweeping out marked entries.
     void EndWalk(int depth);
+    void Sweep();
 
-    std::vector<Entry> list_;
+    // The walk reads only `calls_`, how each of `handlers_` is called, 16 bytes a handler.
+    // Removal during a walk clears the call instead, so that the walk's positions stay valid
+    // and a handler is never destroyed while it runs; marked entries go after the walk.
+    std::vector<Thunk> calls_;
+    std::vector<Handler> handlers_;
     std::size_t removed_ = 0;
     int walking_ = 0;
     bool exists_ = false;
@@ -84,70 +89,88 @@ template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator+=(const Handler& call) {
     if (!call) return *this;
     exists_ = true;
-    const bool listed =
-        std::any_of(list_.begin(), list_.end(), [&](const Entry& e) { return !e.removed && e.handler == call; });
-    if (!listed) list_.push_back({call});
+    if (Find(call) != handlers_.size()) return *this;
+    handlers_.push_back(call);
+    try {
+        calls_.push_back(handlers_.back().GetThunk());
+    } catch (...) {
+        handlers_.pop_back();
+        throw;
+    }
     return *this;
 }
 
 template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator-=(const Handler& call) {
-    auto it = std::find_if(list_.begin(), list_.end(), [&](const Entry& e) { return !e.removed && e.handler == call; });
-    if (it == list_.end()) return *this;
-    if (walking_ > 0) MarkRemoved(*it);
-    else list_.erase(it);
+    const std::size_t at = Find(call);
+    if (at == handlers_.size()) return *this;
+    if (walking_ > 0) {
+        MarkRemoved(at);
+        return *this;
+    }
+    calls_.erase(calls_.begin() + at);
+    handlers_.erase(handlers_.begin() + at);
     return *this;
 }
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::Clear() {
     if (walking_ == 0) {
-        list_.clear();
+        calls_.clear();
+        handlers_.clear();
         removed_ = 0;
         return;
     }
-    for (Entry& e : list_)
-        if (!e.removed) MarkRemoved(e);
+    for (std::size_t i = 0; i < calls_.size(); ++i)
+        if (Listed(i)) MarkRemoved(i);
 }
 
 template <typename R, typename... Args>
 std::vector<typename SafeEvent<R(Args...)>::Handler> SafeEvent<R(Args...)>::CopyToList() const {
     std::vector<Handler> copy;
-    copy.reserve(list_.size());
-    for (const Entry& e : list_)
-        if (!e.removed) copy.push_back(e.handler);
+    copy.reserve(Count());
+    for (std::size_t i = 0; i < handlers_.size(); ++i)
+        if (Listed(i)) copy.push_back(handlers_[i]);
     return copy;
 }
 
-// True when the handler returned; a failure is logged. A throw of something that is not an
-// exception carries no message, so `unknownFailure` stands for it.
 template <typename R, typename... Args>
-bool SafeEvent<R(Args...)>::Call(const Handler& handler, std::string_view unknownFailure, Args&... args) {
+void SafeEvent<R(Args...)>::ReportFailure(std::string_view unknownFailure) {
     try {
-        handler(args...);
-        return true;
+        throw;
     } catch (const std::exception& e) {
         Utils::LogException(e, "SafeEvent");
     } catch (...) {
         engine::Log::Error(std::string(unknownFailure) + "unknown exception");
     }
-    return false;
 }
 
+// Declared inline so that, like the members defined in the class, it is inlined where the
+// event is raised: the walk is a few instructions per handler.
 template <typename R, typename... Args>
-void SafeEvent<R(Args...)>::Invoke(Args... args) {
+inline void SafeEvent<R(Args...)>::Invoke(Args... args) {
     // Handlers added during the walk wait for the next invocation.
-    const std::size_t count = list_.size();
+    const std::size_t count = calls_.size();
     // The depth is restored rather than counted down: one fewer memory round trip per call.
     const int depth = walking_;
     walking_ = depth + 1;
-    for (std::size_t i = 0; i < count && i < list_.size(); ++i) {
-        if (list_[i].removed) continue;
-        if (!Call(list_[i].handler, "SafeEvent remove with TargetInvocationException: ", args...) &&
-            !list_[i].removed)
-            MarkRemoved(list_[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Thunk call = calls_[i];
+        if (call.function == nullptr) continue;
+        try {
+            call.function(call.target, args...);
+        } catch (...) {
+            DropFailed(i);
+        }
     }
     EndWalk(depth);
+}
+
+template <typename R, typename... Args>
+void SafeEvent<R(Args...)>::DropFailed(std::size_t at) {
+    ReportFailure("SafeEvent remove with TargetInvocationException: ");
+    // The handler may have removed itself before it failed.
+    if (Listed(at)) MarkRemoved(at);
 }
 
 template <typename R, typename... Args>
@@ -156,20 +179,47 @@ void SafeEvent<R(Args...)>::InvokeAndClear(Args... args) {
     // The handlers are taken out first: whatever subscribes during the calls stays for next time.
     const std::vector<Handler> taken = CopyToList();
     Clear();
-    for (const Handler& handler : taken) Call(handler, "SafeEvent TargetInvocationException: ", args...);
+    for (const Handler& handler : taken) {
+        try {
+            handler(args...);
+        } catch (...) {
+            ReportFailure("SafeEvent TargetInvocationException: ");
+        }
+    }
 }
 
 template <typename R, typename... Args>
-void SafeEvent<R(Args...)>::MarkRemoved(Entry& entry) {
-    entry.removed = true;
+std::size_t SafeEvent<R(Args...)>::Find(const Handler& call) const {
+    for (std::size_t i = 0; i < handlers_.size(); ++i)
+        if (Listed(i) && handlers_[i] == call) return i;
+    return handlers_.size();
+}
+
+template <typename R, typename... Args>
+void SafeEvent<R(Args...)>::MarkRemoved(std::size_t at) {
+    calls_[at].function = nullptr;
     ++removed_;
 }
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::EndWalk(int depth) {
     walking_ = depth;
-    if (depth > 0 || removed_ == 0) return;
-    std::erase_if(list_, [](const Entry& e) { return e.removed; });
+    if (removed_ != 0 && depth == 0) Sweep();
+}
+
+template <typename R, typename... Args>
+void SafeEvent<R(Args...)>::Sweep() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        if (!Listed(i)) continue;
+        if (kept != i) {
+            calls_[kept] = calls_[i];
+            handlers_[kept] = std::move(handlers_[i]);
+        }
+        ++kept;
+    }
+    calls_.erase(calls_.begin() + kept, calls_.end());
+    handlers_.erase(handlers_.begin() + kept, handlers_.end());
     removed_ = 0;
 }
 

@@ -69,6 +69,13 @@ struct Both : Named, Counted {
     Both() { name = "both"; }
     std::string Describe(std::string prefix) override { return prefix + "override " + name; }
 };
+struct Bumper {
+    virtual ~Bumper() = default;
+    int total = 0;
+    virtual void Bump(int n) { total += n; }
+};
+int freeTotal = 0;
+void FreeBump(int n) { freeTotal += n; }
 
 }  // namespace
 
@@ -90,4 +97,29 @@ TEST(Delegate, MembersOfEveryShapeReachTheirInstance) {
     EXPECT_EQ(both.count, 5);
     EXPECT_EQ(add, engine::Delegate<void(int)>(asCounted, &Counted::Add));
     EXPECT_EQ(add.Target(), asCounted);
+}
+
+// The thunk is the call itself, whether it goes straight to the function or through a stub.
+TEST(Delegate, ThunkMakesTheDelegatesCall) {
+    Both both;
+    Bumper bumper;
+    int lambdaTotal = 0;
+    Counted* asCounted = &both;
+    const struct {
+        const char* shape;
+        engine::Delegate<void(int)> delegate;
+        const int* total;
+    } cases[] = {
+        {"free", &FreeBump, &freeTotal},
+        {"member of a second base", {asCounted, &Counted::Add}, &both.count},
+        {"virtual member", {&bumper, &Bumper::Bump}, &bumper.total},
+        {"callable", [&](int n) { lambdaTotal += n; }, &lambdaTotal},
+    };
+    for (const auto& c : cases) {
+        const int before = *c.total;
+        const auto thunk = c.delegate.GetThunk();
+        thunk.function(thunk.target, 4);
+        EXPECT_EQ(*c.total, before + 4) << c.shape;
+    }
+    EXPECT_EQ(Action().GetThunk().function, nullptr);
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Exception.hpp"
@@ -132,6 +133,86 @@ TEST_F(SafeEventTest, HandlerSubscribedDuringInvokeAndClearIsTheOnlyOneLeft) {
     EXPECT_EQ(CountLog("SafeEvent Exception - kept going"), 1);
     ASSERT_EQ(event.Count(), 1);
     EXPECT_TRUE(event.GetInvocationList()[0] == added);
+}
+
+TEST_F(SafeEventTest, NestedInvokeSeesRemovalsAndTheOuterWalkSkipsThem) {
+    SafeEvent<void()> event;
+    bool nested = false;
+    const engine::Action last = Recording(3);
+    event += engine::Action([&] {
+        calls.push_back(1);
+        if (nested) return;
+        nested = true;
+        event.Invoke();
+    });
+    event += engine::Action([&] {
+        calls.push_back(2);
+        event -= last;
+    });
+    event += last;
+
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 1, 2, 2));
+    EXPECT_EQ(event.Count(), 2);
+    calls.clear();
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 2));
+}
+
+TEST_F(SafeEventTest, ClearDuringInvokeStopsTheWalkAndKeepsWhatIsAddedAfter) {
+    SafeEvent<void()> event;
+    const engine::Action added = Recording(9);
+    event += engine::Action([&] {
+        calls.push_back(1);
+        event.Clear();
+        event += added;
+    });
+    event += Recording(2);
+
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1));
+    ASSERT_EQ(event.Count(), 1);
+    EXPECT_TRUE(event.CopyToList()[0] == added);
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 9));
+}
+
+TEST_F(SafeEventTest, HandlerRemovingItselfThenThrowingIsDroppedOnce) {
+    SafeEvent<void()> event;
+    engine::Action self;
+    self = [&] {
+        event -= self;
+        throw engine::Exception("after leaving");
+    };
+    event += self;
+    event += Recording(2);
+
+    event.Invoke();
+    EXPECT_EQ(event.Count(), 1);
+    EXPECT_EQ(CountLog("SafeEvent Exception - after leaving"), 1);
+    event += self;  // listed again, after the other
+    EXPECT_EQ(event.Count(), 2);
+    EXPECT_TRUE(event.CopyToList()[1] == self);
+}
+
+TEST_F(SafeEventTest, HandlerRemovedAndAddedAgainDuringInvokeMovesToTheEnd) {
+    SafeEvent<void()> event;
+    const engine::Action moved = Recording(2);
+    bool once = false;
+    event += engine::Action([&] {
+        calls.push_back(1);
+        if (std::exchange(once, true)) return;
+        event -= moved;
+        event += moved;
+    });
+    event += moved;
+    event += Recording(3);
+
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 3));
+    calls.clear();
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(1, 3, 2));
 }
 
 }  // namespace
