@@ -67,21 +67,25 @@ private:
     static void ReportFailure(std::string_view unknownFailure);
     /// Reports the failure being handled of the handler at `at` and drops that handler.
     void DropFailed(std::size_t at);
-    bool Listed(std::size_t at) const { return calls_[at].function != nullptr; }
+    /// What a removed handler's call becomes: the walk calls it without a test.
+    static R Skip(void*, Args...) {
+        if constexpr (!std::is_void_v<R>) return R{};
+    }
+    bool Listed(std::size_t at) const { return calls_[at].function != &Skip; }
     /// The position of the listed handler equal to `call`, or the list's size.
     std::size_t Find(const Handler& call) const;
     void MarkRemoved(std::size_t at);
-    /// Ends a walk begun at `depth` (0: the outermost), sweeping out marked entries.
-    void EndWalk(int depth);
+    /// Ends the outermost walk, sweeping out marked entries.
+    void EndWalk();
     void Sweep();
 
     // The walk reads only `calls_`, how each of `handlers_` is called, 16 bytes a handler.
-    // Removal during a walk clears the call instead, so that the walk's positions stay valid
+    // Removal during a walk turns the call into `Skip` instead, so that the walk's positions stay valid
     // and a handler is never destroyed while it runs; marked entries go after the walk.
     std::vector<Thunk> calls_;
     std::vector<Handler> handlers_;
     std::size_t removed_ = 0;
-    int walking_ = 0;
+    bool walking_ = false;  ///< a walk is under way (nested ones included)
     bool exists_ = false;
 };
 
@@ -104,7 +108,7 @@ template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator-=(const Handler& call) {
     const std::size_t at = Find(call);
     if (at == handlers_.size()) return *this;
-    if (walking_ > 0) {
+    if (walking_) {
         MarkRemoved(at);
         return *this;
     }
@@ -115,7 +119,7 @@ SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator-=(const Handler& call) {
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::Clear() {
-    if (walking_ == 0) {
+    if (!walking_) {
         calls_.clear();
         handlers_.clear();
         removed_ = 0;
@@ -151,19 +155,26 @@ template <typename R, typename... Args>
 inline void SafeEvent<R(Args...)>::Invoke(Args... args) {
     // Handlers added during the walk wait for the next invocation.
     const std::size_t count = calls_.size();
-    // The depth is restored rather than counted down: one fewer memory round trip per call.
-    const int depth = walking_;
-    walking_ = depth + 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Thunk call = calls_[i];
-        if (call.function == nullptr) continue;
+    // Only the outermost walk ends the walking: the flag is set and cleared with constants, so
+    // one invocation never waits on the last one's store.
+    const bool nested = walking_;
+    walking_ = true;
+    const Thunk* first = calls_.data();
+    const Thunk* last = first + count;
+    for (const Thunk* call = first; call != last; ++call) {
         try {
-            call.function(call.target, args...);
+            call->function(call->target, args...);
         } catch (...) {
-            DropFailed(i);
+            DropFailed(static_cast<std::size_t>(call - first));
+        }
+        // A handler that subscribes may have moved the list.
+        if (calls_.data() != first) [[unlikely]] {
+            call = calls_.data() + (call - first);
+            first = calls_.data();
+            last = first + count;
         }
     }
-    EndWalk(depth);
+    if (!nested) EndWalk();
 }
 
 template <typename R, typename... Args>
@@ -197,14 +208,14 @@ std::size_t SafeEvent<R(Args...)>::Find(const Handler& call) const {
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::MarkRemoved(std::size_t at) {
-    calls_[at].function = nullptr;
+    calls_[at].function = &Skip;
     ++removed_;
 }
 
 template <typename R, typename... Args>
-void SafeEvent<R(Args...)>::EndWalk(int depth) {
-    walking_ = depth;
-    if (removed_ != 0 && depth == 0) Sweep();
+void SafeEvent<R(Args...)>::EndWalk() {
+    walking_ = false;
+    if (removed_ != 0) Sweep();
 }
 
 template <typename R, typename... Args>
