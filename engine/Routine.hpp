@@ -93,36 +93,43 @@ class Coroutine final : public IEnumerator {
 public:
     /// The coroutine's state is its own enumerator, so a shared routine steps it in place.
     struct promise_type final : IEnumerator {
-        Yield current;
         std::exception_ptr error;
+        /// What the last step waits for, boxed beside the frame: most steps wait one frame, and
+        /// a small frame lets a walk over thousands of them stream through memory.
+        std::unique_ptr<Yield> wait;
+        /// The last step ended in `co_yield {}`: it threw nothing, there is more, and it waits
+        /// one frame. The scheduler's walk reads only this after a resume.
+        bool oneFrame = false;
+
         Coroutine get_return_object() { return Coroutine(Handle()); }
         // Frames lie side by side, so a walk over many routines streams through them.
         static void* operator new(std::size_t size) { return PoolAllocate(size); }
         static void operator delete(void* frame, std::size_t size) { PoolFree(frame, size); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept {
+            oneFrame = false;
+            if (wait) *wait = std::monostate{};
+            return {};
+        }
         // Yielded values are taken by value as they are, so a wait built in the yield
         // expression never passes through a converted temporary.
         template <typename W>
             requires std::is_constructible_v<Yield, W>
         std::suspend_always yield_value(W value) {
-            current = std::move(value);
+            if (wait) *wait = std::move(value);
+            else wait = std::make_unique<Yield>(std::move(value));
+            oneFrame = false;
             return {};
         }
         /// `co_yield {}`: wait one frame.
         std::suspend_always yield_value(std::monostate) {
-            if (current.index() != 0) current = std::monostate{};
+            oneFrame = true;
             return {};
         }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        bool MoveNext() override { return Resume(); }
-        Yield Current() const override { return current; }
-        void Reset() override {}
-        bool Advance(Yield& next) override { return Resume(next); }
-        /// MoveNext without a virtual call, for the scheduler's loop.
-        bool Resume() {
+        bool MoveNext() override {
             const auto handle = Handle();
             if (handle.done()) return false;
             handle.resume();
@@ -130,10 +137,24 @@ public:
                 std::rethrow_exception(std::exchange(error, nullptr));
             return !handle.done();
         }
-        /// Advance without a virtual call: one-frame waits, the most common, move nothing.
+        Yield Current() const override { return oneFrame || !wait ? Yield{} : *wait; }
+        void Reset() override {}
+        bool Advance(Yield& next) override { return Resume(next); }
+        /// Advance without a virtual call.
         bool Resume(Yield& next) {
-            if (!Resume()) return false;
-            if (current.index() != 0 || next.index() != 0) next = std::move(current);
+            const auto handle = Handle();
+            if (handle.done()) return false;
+            handle.resume();
+            return Resumed(next);
+        }
+        /// The rest of `Resume(next)` once the frame has been resumed: rethrows what the step
+        /// threw, and moves what it waits for into `next` (one-frame waits move nothing).
+        bool Resumed(Yield& next) {
+            if (error) [[unlikely]]
+                std::rethrow_exception(std::exchange(error, nullptr));
+            if (Handle().done()) return false;
+            if (!oneFrame) next = std::move(*wait);
+            else if (next.index() != 0) next = std::monostate{};
             return true;
         }
         std::coroutine_handle<promise_type> Handle() {
@@ -148,7 +169,7 @@ public:
     }
 
     bool MoveNext() override { return handle_ && handle_.promise().MoveNext(); }
-    Yield Current() const override { return handle_ ? handle_.promise().current : Yield{}; }
+    Yield Current() const override { return handle_ ? handle_.promise().Current() : Yield{}; }
     void Reset() override {}
     bool Advance(Yield& next) override { return handle_ && handle_.promise().Advance(next); }
 
