@@ -8,10 +8,7 @@ bool RoutineHandle::IsRunning() const { return World::Get().routines().IsRunning
 
 std::shared_ptr<IEnumerator> Coroutine::Share() && {
     if (!handle_) return nullptr;
-    promise_type& promise = std::exchange(handle_, {}).promise();
-    return std::shared_ptr<IEnumerator>(&promise, [](IEnumerator* body) {
-        static_cast<promise_type*>(body)->Handle().destroy();
-    });
+    return std::make_shared<Coroutine>(std::move(*this));
 }
 
 }  // namespace engine

@@ -91,12 +91,15 @@ public:
 /// Reset is not supported (it does nothing).
 class Coroutine final : public IEnumerator {
 public:
-    /// The coroutine's state is its own enumerator, so a shared routine steps it in place.
-    struct promise_type final : IEnumerator {
-        std::exception_ptr error;
-        /// What the last step waits for, boxed beside the frame: most steps wait one frame, and
-        /// a small frame lets a walk over thousands of them stream through memory.
-        std::unique_ptr<Yield> wait;
+    /// The coroutine's state. The frame stays small, so a walk over thousands of routines
+    /// streams through memory: what a step waits for beyond one frame, and what it threw,
+    /// are boxed beside it.
+    struct promise_type {
+        struct Outcome {
+            Yield wait;
+            std::exception_ptr error;
+        };
+        std::unique_ptr<Outcome> outcome;
         /// The last step ended in `co_yield {}`: it threw nothing, there is more, and it waits
         /// one frame. The scheduler's walk reads only this after a resume.
         bool oneFrame = false;
@@ -108,7 +111,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             oneFrame = false;
-            if (wait) *wait = std::monostate{};
+            if (outcome) outcome->wait = std::monostate{};
             return {};
         }
         // Yielded values are taken by value as they are, so a wait built in the yield
@@ -116,8 +119,7 @@ public:
         template <typename W>
             requires std::is_constructible_v<Yield, W>
         std::suspend_always yield_value(W value) {
-            if (wait) *wait = std::move(value);
-            else wait = std::make_unique<Yield>(std::move(value));
+            Box().wait = std::move(value);
             oneFrame = false;
             return {};
         }
@@ -127,38 +129,45 @@ public:
             return {};
         }
         void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void unhandled_exception() { Box().error = std::current_exception(); }
 
-        bool MoveNext() override {
+        /// Runs one step; rethrows what it threw; false once the body has ended.
+        bool MoveNext() {
             const auto handle = Handle();
             if (handle.done()) return false;
             handle.resume();
-            if (error) [[unlikely]]
-                std::rethrow_exception(std::exchange(error, nullptr));
+            RethrowError();
             return !handle.done();
         }
-        Yield Current() const override { return oneFrame || !wait ? Yield{} : *wait; }
-        void Reset() override {}
-        bool Advance(Yield& next) override { return Resume(next); }
-        /// Advance without a virtual call.
+        /// What the last step waits for.
+        Yield Current() const { return oneFrame || !outcome ? Yield{} : outcome->wait; }
+        /// MoveNext, then what the step waits for moved into `next`.
         bool Resume(Yield& next) {
             const auto handle = Handle();
             if (handle.done()) return false;
             handle.resume();
             return Resumed(next);
         }
-        /// The rest of `Resume(next)` once the frame has been resumed: rethrows what the step
-        /// threw, and moves what it waits for into `next` (one-frame waits move nothing).
+        /// The rest of `Resume(next)` once the frame has been resumed.
         bool Resumed(Yield& next) {
-            if (error) [[unlikely]]
-                std::rethrow_exception(std::exchange(error, nullptr));
+            RethrowError();
             if (Handle().done()) return false;
-            if (!oneFrame) next = std::move(*wait);
+            if (!oneFrame) next = std::move(outcome->wait);
             else if (next.index() != 0) next = std::monostate{};
             return true;
         }
         std::coroutine_handle<promise_type> Handle() {
             return std::coroutine_handle<promise_type>::from_promise(*this);
+        }
+
+    private:
+        Outcome& Box() {
+            if (!outcome) outcome = std::make_unique<Outcome>();
+            return *outcome;
+        }
+        void RethrowError() {
+            if (outcome && outcome->error) [[unlikely]]
+                std::rethrow_exception(std::exchange(outcome->error, nullptr));
         }
     };
 
@@ -171,8 +180,10 @@ public:
     bool MoveNext() override { return handle_ && handle_.promise().MoveNext(); }
     Yield Current() const override { return handle_ ? handle_.promise().Current() : Yield{}; }
     void Reset() override {}
-    bool Advance(Yield& next) override { return handle_ && handle_.promise().Advance(next); }
+    bool Advance(Yield& next) override { return handle_ && handle_.promise().Resume(next); }
 
+    /// The coroutine's state, for the scheduler's loop to resume without a virtual call.
+    promise_type* promise() const { return handle_ ? &handle_.promise() : nullptr; }
     /// Hands the coroutine over as a shared enumerator, ready to be started.
     std::shared_ptr<IEnumerator> Share() &&;
 

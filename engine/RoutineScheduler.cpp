@@ -162,7 +162,8 @@ void RoutineScheduler::Release(std::uint32_t index) {
 
 void RoutineScheduler::SetTop(std::uint32_t index, IEnumerator* top) {
     slots_[index].top = top;
-    hot_[index].coroutine = dynamic_cast<Coroutine::promise_type*>(top);
+    const auto* coroutine = dynamic_cast<const Coroutine*>(top);
+    hot_[index].coroutine = coroutine ? coroutine->promise() : nullptr;
 }
 
 // Runs steps until the routine waits for something or ends; `resumed`: the walk has already
