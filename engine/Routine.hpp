@@ -99,7 +99,9 @@ public:
             Yield wait;
             std::exception_ptr error;
         };
-        std::unique_ptr<Outcome> outcome;
+        /// Owned, and freed by the `Coroutine` before the frame goes: the frame's own end then
+        /// has nothing to destroy, and the body's code keeps to its one-frame path.
+        Outcome* outcome = nullptr;
         /// The last step ended in `co_yield {}`: it threw nothing, there is more, and it waits
         /// one frame. The scheduler's walk reads only this after a resume.
         bool oneFrame = false;
@@ -110,8 +112,7 @@ public:
         static void operator delete(void* frame, std::size_t size) { PoolFree(frame, size); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
-            oneFrame = false;
-            if (outcome) outcome->wait = std::monostate{};
+            Finish();
             return {};
         }
         // Yielded values are taken by value as they are, so a wait built in the yield
@@ -129,7 +130,7 @@ public:
             return {};
         }
         void return_void() {}
-        void unhandled_exception() { Box().error = std::current_exception(); }
+        void unhandled_exception();
 
         /// Runs one step; rethrows what it threw; false once the body has ended.
         bool MoveNext() {
@@ -161,8 +162,10 @@ public:
         }
 
     private:
+        // The rare paths stay out of the body, so its one-frame path is short.
+        void Finish() noexcept;
         Outcome& Box() {
-            if (!outcome) outcome = std::make_unique<Outcome>();
+            if (!outcome) outcome = new Outcome;
             return *outcome;
         }
         void RethrowError() {
@@ -173,9 +176,7 @@ public:
 
     Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Coroutine& operator=(Coroutine&&) = delete;
-    ~Coroutine() override {
-        if (handle_) handle_.destroy();
-    }
+    ~Coroutine() override;
 
     bool MoveNext() override { return handle_ && handle_.promise().MoveNext(); }
     Yield Current() const override { return handle_ ? handle_.promise().Current() : Yield{}; }

@@ -368,6 +368,7 @@ void RoutineScheduler::MergeJoined() {
 // entry), and the step needs finishing.
 bool RoutineScheduler::Visit(WalkEntry& e, std::uint32_t index, bool resumed) {
     if (!resumed) {
+        visiting_ = OwnedRoutines::kNone;
         bool ready;
         try {
             ready = Ready(index);
@@ -393,33 +394,39 @@ bool RoutineScheduler::Visit(WalkEntry& e, std::uint32_t index, bool resumed) {
     return true;
 }
 
+// One frame again is the common case: the coroutine is resumed straight, and only a step that
+// did something else, or ended its routine (its entry cleared), is looked at further. The
+// routine stays `visiting_` until the walk's next visit: no other code runs in between.
+inline bool RoutineScheduler::VisitQuickly(WalkEntry& e) {
+    const std::uint32_t index = e.index;
+    Coroutine::promise_type* const coroutine = e.coroutine;
+    if (!coroutine) [[unlikely]]
+        return index != OwnedRoutines::kNone && Visit(e, index, false);
+    visiting_ = index;
+    coroutine->Handle().resume();
+    if (coroutine->oneFrame && e.coroutine) [[likely]]
+        return true;
+    return Visit(e, index, true);
+}
+
 // The walk keeps in place the routines that wait in it again; routines that join meanwhile
-// wait for the next walk, so the list neither grows nor moves while it is walked. One frame
-// again is the common case: the coroutine is resumed straight, and only a step that did
-// something else, or ended its routine (its entry cleared), is looked at further.
+// wait for the next walk, so the list neither grows nor moves while it is walked. Entries
+// move only once a routine has left.
 void RoutineScheduler::ResumeFrame() {
     GatherFrameWalk();
     WalkEntry* const first = frameWalk_.data();
     WalkEntry* const last = first + frameWalk_.size();
-    WalkEntry* kept = first;
-    for (WalkEntry* e = first; e != last; ++e) {
-        bool stays;
-        const std::uint32_t index = e->index;
-        if (Coroutine::promise_type* coroutine = e->coroutine) {
-            visiting_ = index;
-            coroutine->Handle().resume();
-            visiting_ = OwnedRoutines::kNone;
-            stays = (coroutine->oneFrame && e->coroutine) || Visit(*e, index, true);
-        } else {
-            stays = index != OwnedRoutines::kNone && Visit(*e, index, false);
-        }
-        if (!stays) continue;
-        if (kept != e) {
-            *kept = *e;
-            hot_[kept->index].walkPlace = static_cast<std::uint32_t>(kept - first);
-        }
+    WalkEntry* e = first;
+    while (e != last && VisitQuickly(*e)) ++e;
+    WalkEntry* kept = e;
+    if (e != last) ++e;
+    for (; e != last; ++e) {
+        if (!VisitQuickly(*e)) continue;
+        *kept = *e;
+        hot_[kept->index].walkPlace = static_cast<std::uint32_t>(kept - first);
         ++kept;
     }
+    visiting_ = OwnedRoutines::kNone;
     frameWalk_.resize(static_cast<std::size_t>(kept - first));
 }
 

@@ -80,6 +80,7 @@ private:
     void ResumeEach(std::vector<Entry>& list);
     void ResumeFrame();
     bool Visit(WalkEntry& entry, std::uint32_t index, bool resumed);
+    bool VisitQuickly(WalkEntry& entry);
     void GatherFrameWalk();
     void MergeJoined();
     void AddToWalk(std::vector<WalkEntry>& walk, const Entry& joined);
