@@ -13,7 +13,7 @@ void* BlockPool::Allocate(std::size_t size) {
         return block;
     }
     if (c.next == c.end) {
-        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunk));
+        chunks_.emplace_back(static_cast<std::byte*>(::operator new(kChunk, kChunkAlignment)));
         c.next = chunks_.back().get();
         c.end = c.next + kChunk / blockSize * blockSize;
     }
@@ -30,6 +30,15 @@ void BlockPool::Free(void* block, std::size_t size) {
     }
     SizeClass& c = classes_[(size + kStep - 1) / kStep - 1];
     c.free = new (block) FreeBlock{c.free};
+}
+
+void* PoolAllocate(std::size_t size) {
+    return BlockPool::kInUse ? BlockPool::OfThread().Allocate(size) : ::operator new(size);
+}
+
+void PoolFree(void* block, std::size_t size) {
+    if constexpr (BlockPool::kInUse) BlockPool::OfThread().Free(block, size);
+    else ::operator delete(block);
 }
 
 BlockPool& BlockPool::OfThread() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,11 @@ public:
 private:
     static constexpr std::size_t kStep = 16;
     static constexpr std::size_t kChunk = 64 * 1024;
+    /// Chunks start on a cache line, so a 64-byte block never straddles two.
+    static constexpr std::align_val_t kChunkAlignment{64};
+    struct ChunkDelete {
+        void operator()(std::byte* chunk) const { ::operator delete(chunk, kChunkAlignment); }
+    };
     struct FreeBlock {
         FreeBlock* next;
     };
@@ -47,17 +53,13 @@ private:
     };
 
     std::array<SizeClass, kLargest / kStep> classes_{};
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::vector<std::unique_ptr<std::byte, ChunkDelete>> chunks_;
 };
 
 /// Class-level allocation through the thread's pool: `static void* operator new(std::size_t size)
-/// { return PoolAllocate(size); }` and the sized delete to match.
-inline void* PoolAllocate(std::size_t size) {
-    return BlockPool::kInUse ? BlockPool::OfThread().Allocate(size) : ::operator new(size);
-}
-inline void PoolFree(void* block, std::size_t size) {
-    if constexpr (BlockPool::kInUse) BlockPool::OfThread().Free(block, size);
-    else ::operator delete(block);
-}
+/// { return PoolAllocate(size); }` and the sized delete to match. Out of line, so that the
+/// code freeing a block (a coroutine's end, say) stays a plain jump.
+void* PoolAllocate(std::size_t size);
+void PoolFree(void* block, std::size_t size);
 
 }  // namespace engine

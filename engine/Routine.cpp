@@ -6,12 +6,22 @@ namespace engine {
 
 bool RoutineHandle::IsRunning() const { return World::Get().routines().IsRunning(*this); }
 
+void Coroutine::promise_type::unhandled_exception() { Box().error = std::current_exception(); }
+
+void Coroutine::promise_type::Finish() noexcept {
+    oneFrame = false;
+    if (outcome) outcome->wait = std::monostate{};
+}
+
+Coroutine::~Coroutine() {
+    if (!handle_) return;
+    delete std::exchange(handle_.promise().outcome, nullptr);
+    handle_.destroy();
+}
+
 std::shared_ptr<IEnumerator> Coroutine::Share() && {
     if (!handle_) return nullptr;
-    promise_type& promise = std::exchange(handle_, {}).promise();
-    return std::shared_ptr<IEnumerator>(&promise, [](IEnumerator* body) {
-        static_cast<promise_type*>(body)->Handle().destroy();
-    });
+    return std::make_shared<Coroutine>(std::move(*this));
 }
 
 }  // namespace engine

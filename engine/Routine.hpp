@@ -91,67 +91,100 @@ public:
 /// Reset is not supported (it does nothing).
 class Coroutine final : public IEnumerator {
 public:
-    /// The coroutine's state is its own enumerator, so a shared routine steps it in place.
-    struct promise_type final : IEnumerator {
-        Yield current;
-        std::exception_ptr error;
+    /// The coroutine's state. The frame stays small, so a walk over thousands of routines
+    /// streams through memory: what a step waits for beyond one frame, and what it threw,
+    /// are boxed beside it.
+    struct promise_type {
+        struct Outcome {
+            Yield wait;
+            std::exception_ptr error;
+        };
+        /// Owned, and freed by the `Coroutine` before the frame goes: the frame's own end then
+        /// has nothing to destroy, and the body's code keeps to its one-frame path.
+        Outcome* outcome = nullptr;
+        /// The last step ended in `co_yield {}`: it threw nothing, there is more, and it waits
+        /// one frame. The scheduler's walk reads only this after a resume.
+        bool oneFrame = false;
+
         Coroutine get_return_object() { return Coroutine(Handle()); }
         // Frames lie side by side, so a walk over many routines streams through them.
         static void* operator new(std::size_t size) { return PoolAllocate(size); }
         static void operator delete(void* frame, std::size_t size) { PoolFree(frame, size); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept {
+            Finish();
+            return {};
+        }
         // Yielded values are taken by value as they are, so a wait built in the yield
         // expression never passes through a converted temporary.
         template <typename W>
             requires std::is_constructible_v<Yield, W>
         std::suspend_always yield_value(W value) {
-            current = std::move(value);
+            Box().wait = std::move(value);
+            oneFrame = false;
             return {};
         }
         /// `co_yield {}`: wait one frame.
         std::suspend_always yield_value(std::monostate) {
-            if (current.index() != 0) current = std::monostate{};
+            oneFrame = true;
             return {};
         }
         void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void unhandled_exception();
 
-        bool MoveNext() override { return Resume(); }
-        Yield Current() const override { return current; }
-        void Reset() override {}
-        bool Advance(Yield& next) override { return Resume(next); }
-        /// MoveNext without a virtual call, for the scheduler's loop.
-        bool Resume() {
+        /// Runs one step; rethrows what it threw; false once the body has ended.
+        bool MoveNext() {
             const auto handle = Handle();
             if (handle.done()) return false;
             handle.resume();
-            if (error) [[unlikely]]
-                std::rethrow_exception(std::exchange(error, nullptr));
+            RethrowError();
             return !handle.done();
         }
-        /// Advance without a virtual call: one-frame waits, the most common, move nothing.
+        /// What the last step waits for.
+        Yield Current() const { return oneFrame || !outcome ? Yield{} : outcome->wait; }
+        /// MoveNext, then what the step waits for moved into `next`.
         bool Resume(Yield& next) {
-            if (!Resume()) return false;
-            if (current.index() != 0 || next.index() != 0) next = std::move(current);
+            const auto handle = Handle();
+            if (handle.done()) return false;
+            handle.resume();
+            return Resumed(next);
+        }
+        /// The rest of `Resume(next)` once the frame has been resumed.
+        bool Resumed(Yield& next) {
+            RethrowError();
+            if (Handle().done()) return false;
+            if (!oneFrame) next = std::move(outcome->wait);
+            else if (next.index() != 0) next = std::monostate{};
             return true;
         }
         std::coroutine_handle<promise_type> Handle() {
             return std::coroutine_handle<promise_type>::from_promise(*this);
         }
+
+    private:
+        // The rare paths stay out of the body, so its one-frame path is short.
+        void Finish() noexcept;
+        Outcome& Box() {
+            if (!outcome) outcome = new Outcome;
+            return *outcome;
+        }
+        void RethrowError() {
+            if (outcome && outcome->error) [[unlikely]]
+                std::rethrow_exception(std::exchange(outcome->error, nullptr));
+        }
     };
 
     Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Coroutine& operator=(Coroutine&&) = delete;
-    ~Coroutine() override {
-        if (handle_) handle_.destroy();
-    }
+    ~Coroutine() override;
 
     bool MoveNext() override { return handle_ && handle_.promise().MoveNext(); }
-    Yield Current() const override { return handle_ ? handle_.promise().current : Yield{}; }
+    Yield Current() const override { return handle_ ? handle_.promise().Current() : Yield{}; }
     void Reset() override {}
-    bool Advance(Yield& next) override { return handle_ && handle_.promise().Advance(next); }
+    bool Advance(Yield& next) override { return handle_ && handle_.promise().Resume(next); }
 
+    /// The coroutine's state, for the scheduler's loop to resume without a virtual call.
+    promise_type* promise() const { return handle_ ? &handle_.promise() : nullptr; }
     /// Hands the coroutine over as a shared enumerator, ready to be started.
     std::shared_ptr<IEnumerator> Share() &&;
 

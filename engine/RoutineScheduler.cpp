@@ -16,9 +16,9 @@ struct RoutineScheduler::Hot {
     std::uint64_t frame = 0;  ///< the frame the current wait began in
     /// The innermost enumerator when it is a coroutine: resumed without a virtual call.
     Coroutine::promise_type* coroutine = nullptr;
-    std::uint32_t generation = 0;
+    std::uint32_t generation = 0;                    ///< of the routine in the slot, or its last one
+    std::uint32_t walkPlace = OwnedRoutines::kNone;  ///< its entry in the frame's walk
     Wait wait = Wait::Frame;
-    bool alive = false;
     bool inStep = false;  ///< a step is running: the slot is released when it returns
 };
 
@@ -42,9 +42,6 @@ bool BySeq(const T& a, const T& b) {
     return a.seq < b.seq;
 }
 
-// A long walk waits on memory: the coroutine frames a few places ahead are fetched early.
-constexpr std::size_t kFetchAhead = 8;
-
 template <typename T>
 bool LaterDue(const T& a, const T& b) {
     return a.until > b.until;
@@ -65,12 +62,13 @@ RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumera
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
         hot_.emplace_back();
+        live_.push_back(0);
     }
     Hot& h = hot_[index];
     h.seq = nextSeq_++;
     h.wait = Wait::Frame;
-    h.alive = true;
     if (++h.generation == 0) h.generation = 1;
+    live_[index] = h.generation;
     const RoutineHandle handle(index, h.generation);
     SetTop(index, body.get());
     slots_[index].stack.assign(1, std::move(body));
@@ -82,11 +80,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, std::shared_ptr<IEnumera
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return handle.index() < hot_.size() && hot_[handle.index()].alive &&
-           hot_[handle.index()].generation == handle.generation();
+    return handle && handle.index() < live_.size() && live_[handle.index()] == handle.generation();
 }
 
-bool RoutineScheduler::Waiting(const Entry& e) const { return hot_[e.index].alive && hot_[e.index].seq == e.seq; }
+bool RoutineScheduler::Waiting(const Entry& e) const { return live_[e.index] != 0 && hot_[e.index].seq == e.seq; }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (IsRunning(handle)) End(handle.index());
@@ -97,7 +94,7 @@ void RoutineScheduler::Stop(const Component* owner, const std::shared_ptr<IEnume
     // Matches are collected first: ending one runs destructors that may change the lists.
     std::vector<Entry> matches;
     auto consider = [&](std::uint32_t i) {
-        if (hot_[i].alive && slots_[i].stack.front() == body) matches.push_back({hot_[i].seq, i});
+        if (live_[i] != 0 && slots_[i].stack.front() == body) matches.push_back({hot_[i].seq, i});
     };
     if (owner)
         for (std::uint32_t i = owner->ownedRoutines_.first; i != OwnedRoutines::kNone; i = slots_[i].nextOwned)
@@ -135,13 +132,18 @@ void RoutineScheduler::Unlink(std::uint32_t index) {
     r.owner = nullptr;
 }
 
+// A routine in a step, or being resumed by the walk, keeps its slot until the step returns.
 void RoutineScheduler::End(std::uint32_t index) {
-    Hot& h = hot_[index];
-    if (!h.alive) return;
-    h.alive = false;
+    if (live_[index] == 0) return;
+    live_[index] = 0;
     Unlink(index);
     --running_;
-    if (!h.inStep) Release(index);
+    Hot& h = hot_[index];
+    if (h.walkPlace != OwnedRoutines::kNone) {
+        frameWalk_[h.walkPlace] = {nullptr, OwnedRoutines::kNone};
+        h.walkPlace = OwnedRoutines::kNone;
+    }
+    if (!h.inStep && index != visiting_) Release(index);
 }
 
 // Entries still naming the slot read as stale once its seq changes. What the routine held is
@@ -158,36 +160,27 @@ void RoutineScheduler::Release(std::uint32_t index) {
     free_.push_back(index);
 }
 
-void RoutineScheduler::Prefetch(std::uint32_t index) const {
-    const char* frame = reinterpret_cast<const char*>(hot_[index].coroutine);
-    if (!frame) return;
-    __builtin_prefetch(frame);
-    __builtin_prefetch(frame + 64);
-}
-
 void RoutineScheduler::SetTop(std::uint32_t index, IEnumerator* top) {
     slots_[index].top = top;
-    hot_[index].coroutine = dynamic_cast<Coroutine::promise_type*>(top);
+    const auto* coroutine = dynamic_cast<const Coroutine*>(top);
+    hot_[index].coroutine = coroutine ? coroutine->promise() : nullptr;
 }
 
-// Runs steps until the routine waits for something or ends. A nested enumerator runs its
-// first step at once; when it ends, its parent goes on in the same frame. The slot may move
-// while user code runs (routines started meanwhile), so it is looked up again after each call.
-void RoutineScheduler::Step(std::uint32_t index) {
+// Runs steps until the routine waits for something or ends; `resumed`: the walk has already
+// resumed its coroutine once. A nested enumerator runs its first step at once; when it ends,
+// its parent goes on in the same frame. The slot may move while user code runs (routines
+// started meanwhile), so it is looked up again after each call.
+void RoutineScheduler::Step(std::uint32_t index, bool resumed) {
     hot_[index].inStep = true;
     try {
         for (;;) {
             Coroutine::promise_type* coroutine = hot_[index].coroutine;
-            const bool more = coroutine ? coroutine->Resume(next_) : slots_[index].top->Advance(next_);
+            const bool more = resumed     ? coroutine->Resumed(next_)
+                              : coroutine ? coroutine->Resume(next_)
+                                          : slots_[index].top->Advance(next_);
+            resumed = false;
+            if (live_[index] == 0) break;
             Hot& h = hot_[index];
-            if (!h.alive) break;
-            if (more && h.wait == Wait::Frame && next_.index() == 0 && index == visiting_) {
-                // One frame again, the common case: straight back into the walk's order.
-                h.frame = frame_;
-                h.inStep = false;
-                frameKept_.push_back({h.seq, index});
-                return;
-            }
             Routine& r = slots_[index];
             if (!more) {
                 const std::shared_ptr<IEnumerator> finished = std::move(r.stack.back());
@@ -212,7 +205,7 @@ void RoutineScheduler::Step(std::uint32_t index) {
         End(index);
     }
     hot_[index].inStep = false;
-    if (hot_[index].alive) Place(index);
+    if (live_[index] != 0) Place(index);
     else Release(index);
 }
 
@@ -255,7 +248,7 @@ void RoutineScheduler::SetWait(Hot& h, Routine& r, Yield&& yield) {
 }
 
 // Files the routine under what it now waits for. The routine the frame walk is stepping
-// stays in walk order; any other joins the unordered arrivals.
+// keeps its place in the walk; any other joins the unordered arrivals.
 void RoutineScheduler::Place(std::uint32_t index) {
     const Hot& h = hot_[index];
     const Entry e{h.seq, index};
@@ -264,7 +257,9 @@ void RoutineScheduler::Place(std::uint32_t index) {
         case Wait::Real: Push(real_, slots_[index].until, e); break;
         case Wait::EndOfFrame: endOfFrame_.push_back(e); break;
         case Wait::FixedStep: fixedStep_.push_back(e); break;
-        default: (index == visiting_ ? frameKept_ : frameJoined_).push_back(e);
+        default:
+            if (index == visiting_) visitorStays_ = true;
+            else frameJoined_.push_back(e);
     }
 }
 
@@ -282,17 +277,17 @@ void RoutineScheduler::TakeDue(std::vector<Timer>& timers, double now) {
     }
 }
 
-// The per-frame waits but one frame (the walk tests that itself): tested once per frame,
-// never in the frame they began.
-bool RoutineScheduler::Ready(const Entry& e) {
-    const Hot& h = hot_[e.index];
-    const Routine& r = slots_[e.index];
+// The per-frame waits: tested once per frame, never in the frame they began.
+bool RoutineScheduler::Ready(std::uint32_t index) {
+    const Hot& h = hot_[index];
+    const Routine& r = slots_[index];
     if (h.frame == frame_) return false;
     switch (h.wait) {
+        case Wait::Frame: return true;
         case Wait::Scaled: return Time::timeAsDouble() >= r.until;
         case Wait::Real: return Time::realtimeSinceStartupAsDouble() >= r.until;
-        case Wait::Until: return Test(e) == true;
-        case Wait::While: return Test(e) == false;
+        case Wait::Until: return Test(index) == true;
+        case Wait::While: return Test(index) == false;
         case Wait::Routine: return !IsRunning(r.other);
         case Wait::Operation: return r.operation->isDone();
         default: return false;
@@ -300,10 +295,11 @@ bool RoutineScheduler::Ready(const Entry& e) {
 }
 
 // The condition runs out of its slot: it may start routines (the slots move) or stop its own.
-bool RoutineScheduler::Test(const Entry& e) {
-    std::function<bool()> condition = std::move(slots_[e.index].condition);
+bool RoutineScheduler::Test(std::uint32_t index) {
+    const std::uint32_t generation = live_[index];
+    std::function<bool()> condition = std::move(slots_[index].condition);
     const bool result = condition();
-    if (Waiting(e)) slots_[e.index].condition = std::move(condition);
+    if (live_[index] == generation) slots_[index].condition = std::move(condition);
     return result;
 }
 
@@ -332,47 +328,106 @@ void RoutineScheduler::ResumeEach(std::vector<Entry>& list) {
 void RoutineScheduler::GatherFrameWalk() {
     TakeDue(scaled_, Time::timeAsDouble());
     TakeDue(real_, Time::realtimeSinceStartupAsDouble());
-    if (frameJoined_.empty()) {
-        walk_.swap(frameKept_);
-        return;
-    }
+    if (frameJoined_.empty()) return;
     if (!std::is_sorted(frameJoined_.begin(), frameJoined_.end(), BySeq<Entry>))
         std::sort(frameJoined_.begin(), frameJoined_.end(), BySeq<Entry>);
-    std::merge(frameKept_.begin(), frameKept_.end(), frameJoined_.begin(), frameJoined_.end(),
-               std::back_inserter(walk_), BySeq<Entry>);
-    frameKept_.clear();
+    // Routines started since the last walk, the usual arrivals, come after all the others.
+    const WalkEntry* back = frameWalk_.empty() ? nullptr : &frameWalk_.back();
+    if (!back || (back->index != OwnedRoutines::kNone && hot_[back->index].seq < frameJoined_.front().seq)) {
+        for (const Entry& e : frameJoined_) AddToWalk(frameWalk_, e);
+    } else {
+        MergeJoined();
+    }
     frameJoined_.clear();
 }
 
+void RoutineScheduler::AddToWalk(std::vector<WalkEntry>& walk, const Entry& joined) {
+    if (!Waiting(joined)) return;
+    hot_[joined.index].walkPlace = static_cast<std::uint32_t>(walk.size());
+    walk.push_back({nullptr, joined.index});
+}
+
+void RoutineScheduler::MergeJoined() {
+    merged_.clear();
+    auto joined = frameJoined_.begin();
+    auto takeJoinedBefore = [&](std::uint64_t seq) {
+        for (; joined != frameJoined_.end() && joined->seq < seq; ++joined) AddToWalk(merged_, *joined);
+    };
+    for (const WalkEntry& e : frameWalk_) {
+        if (e.index == OwnedRoutines::kNone) continue;
+        takeJoinedBefore(hot_[e.index].seq);
+        hot_[e.index].walkPlace = static_cast<std::uint32_t>(merged_.size());
+        merged_.push_back(e);
+    }
+    takeJoinedBefore(UINT64_MAX);
+    frameWalk_.swap(merged_);
+}
+
+// Steps routine `index` of entry `e` if its wait is over; false when it leaves the walk.
+// `resumed`: the walk has resumed its coroutine already (and may have ended it, clearing the
+// entry), and the step needs finishing.
+bool RoutineScheduler::Visit(WalkEntry& e, std::uint32_t index, bool resumed) {
+    if (!resumed) {
+        visiting_ = OwnedRoutines::kNone;
+        bool ready;
+        try {
+            ready = Ready(index);
+        } catch (...) {
+            Log::CurrentException();
+            End(index);
+            return false;
+        }
+        // A condition may have stopped its own routine.
+        if (e.index == OwnedRoutines::kNone) return false;
+        if (!ready) return true;
+    }
+    visiting_ = index;
+    visitorStays_ = false;
+    Step(index, resumed);
+    visiting_ = OwnedRoutines::kNone;
+    if (!visitorStays_) {
+        if (e.index != OwnedRoutines::kNone) hot_[index].walkPlace = OwnedRoutines::kNone;
+        return false;
+    }
+    const Hot& h = hot_[index];
+    e.coroutine = h.wait == Wait::Frame ? h.coroutine : nullptr;
+    return true;
+}
+
+// One frame again is the common case: the coroutine is resumed straight, and only a step that
+// did something else, or ended its routine (its entry cleared), is looked at further. The
+// routine stays `visiting_` until the walk's next visit: no other code runs in between.
+inline bool RoutineScheduler::VisitQuickly(WalkEntry& e) {
+    const std::uint32_t index = e.index;
+    Coroutine::promise_type* const coroutine = e.coroutine;
+    if (!coroutine) [[unlikely]]
+        return index != OwnedRoutines::kNone && Visit(e, index, false);
+    visiting_ = index;
+    coroutine->Handle().resume();
+    if (coroutine->oneFrame && e.coroutine) [[likely]]
+        return true;
+    return Visit(e, index, true);
+}
+
+// The walk keeps in place the routines that wait in it again; routines that join meanwhile
+// wait for the next walk, so the list neither grows nor moves while it is walked. Entries
+// move only once a routine has left.
 void RoutineScheduler::ResumeFrame() {
     GatherFrameWalk();
-    for (std::size_t place = 0; place < walk_.size(); ++place) {
-        if (place + kFetchAhead < walk_.size()) Prefetch(walk_[place + kFetchAhead].index);
-        const Entry e = walk_[place];
-        if (!Waiting(e)) continue;
-        bool ready = false;
-        if (hot_[e.index].wait == Wait::Frame) {
-            ready = hot_[e.index].frame != frame_;  // no user code to guard against
-        } else {
-            try {
-                ready = Ready(e);
-            } catch (...) {
-                Log::CurrentException();
-                End(e.index);
-                continue;
-            }
-            // A condition may have stopped its own routine.
-            if (!Waiting(e)) continue;
-        }
-        if (!ready) {
-            frameKept_.push_back(e);
-            continue;
-        }
-        visiting_ = e.index;
-        Step(e.index);
-        visiting_ = OwnedRoutines::kNone;
+    WalkEntry* const first = frameWalk_.data();
+    WalkEntry* const last = first + frameWalk_.size();
+    WalkEntry* e = first;
+    while (e != last && VisitQuickly(*e)) ++e;
+    WalkEntry* kept = e;
+    if (e != last) ++e;
+    for (; e != last; ++e) {
+        if (!VisitQuickly(*e)) continue;
+        *kept = *e;
+        hot_[kept->index].walkPlace = static_cast<std::uint32_t>(kept - first);
+        ++kept;
     }
-    walk_.clear();
+    visiting_ = OwnedRoutines::kNone;
+    frameWalk_.resize(static_cast<std::size_t>(kept - first));
 }
 
 }  // namespace engine

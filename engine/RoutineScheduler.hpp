@@ -52,18 +52,24 @@ private:
         std::uint64_t seq;
         std::uint32_t index;
     };
+    /// A routine in the frame's walk, in start order. `coroutine` is set while it waits one
+    /// frame in a coroutine body: the walk then resumes it straight, reading nothing else.
+    /// Ending a routine clears its entry in place (`index` none).
+    struct WalkEntry {
+        Coroutine::promise_type* coroutine;
+        std::uint32_t index;
+    };
     struct Timer {
         double until;
         Entry entry;
     };
 
-    void Step(std::uint32_t index);
-    void Prefetch(std::uint32_t index) const;
+    void Step(std::uint32_t index, bool resumed = false);
     void SetTop(std::uint32_t index, IEnumerator* top);
     void SetWait(Hot& hot, Routine& routine, Yield&& yield);
     void Place(std::uint32_t index);
-    bool Ready(const Entry& entry);
-    bool Test(const Entry& entry);
+    bool Ready(std::uint32_t index);
+    bool Test(std::uint32_t index);
     bool Waiting(const Entry& entry) const;
     static void Push(std::vector<Timer>& timers, double until, Entry entry);
     void TakeDue(std::vector<Timer>& timers, double now);
@@ -73,20 +79,28 @@ private:
     void Unlink(std::uint32_t index);
     void ResumeEach(std::vector<Entry>& list);
     void ResumeFrame();
+    bool Visit(WalkEntry& entry, std::uint32_t index, bool resumed);
+    bool VisitQuickly(WalkEntry& entry);
     void GatherFrameWalk();
+    void MergeJoined();
+    void AddToWalk(std::vector<WalkEntry>& walk, const Entry& joined);
 
     // A routine's slot is split: what every step touches, densely, and the rest.
     std::vector<Hot> hot_;
     std::vector<Routine> slots_;
+    /// The generation of the routine running in each slot, 0 when none: the walk's one test.
+    std::vector<std::uint32_t> live_;
     std::vector<std::uint32_t> free_;
     std::vector<Timer> scaled_, real_;  // min-heaps by due time
-    // Routines tested once per frame: those kept from the last walk (in start order) and
-    // those that joined since (in any order).
-    std::vector<Entry> frameKept_, frameJoined_;
+    // Routines tested once per frame, in start order, and those that joined since the last
+    // walk (in any order).
+    std::vector<WalkEntry> frameWalk_, merged_;
+    std::vector<Entry> frameJoined_;
     std::vector<Entry> fixedStep_, endOfFrame_;
     std::vector<Entry> walk_;  // the list being walked, kept for its storage
     Yield next_;               // what the stepping enumerator waits for, kept for its storage
     std::uint32_t visiting_ = OwnedRoutines::kNone;  // the routine the frame walk is stepping
+    bool visitorStays_ = false;                      // it waits in the frame's walk again
     std::uint64_t nextSeq_ = 1;
     std::uint64_t frame_ = 0;  // the frame count, read once per call from outside
     std::size_t running_ = 0;

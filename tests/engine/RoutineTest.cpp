@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/World.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace {
@@ -281,6 +283,60 @@ TEST_F(Routines, StoppingOneOwnersRoutinesLeavesTheOthers) {
     trace.clear();
     Step();
     EXPECT_THAT(trace, ElementsAre("a23", "b23", "s3", "late", "late"));
+}
+
+}  // namespace
+
+namespace {
+
+// Waits one frame at a time with `co_yield {}`, and runs `act` in step `actAt`.
+Coroutine Frames(std::string name, int steps, int actAt, std::function<void()> act) {
+    for (int i = 0; i < steps; ++i) {
+        trace.push_back(name + std::to_string(engine::Time::frameCount()));
+        if (i == actAt) act();
+        co_yield {};
+    }
+    trace.push_back(name + " end" + std::to_string(engine::Time::frameCount()));
+}
+
+// One frame twice, then the end of the frame, then a nested body run to its end.
+Coroutine Mixed(std::string name) {
+    for (int i = 0; i < 2; ++i) {
+        trace.push_back(name + std::to_string(engine::Time::frameCount()));
+        co_yield {};
+    }
+    trace.push_back(name + std::to_string(engine::Time::frameCount()));
+    co_yield engine::WaitForEndOfFrame{};
+    trace.push_back(name + " eof" + std::to_string(engine::Time::frameCount()));
+    co_yield Frames("n", 1, -1, {}).Share();
+    trace.push_back(name + " end" + std::to_string(engine::Time::frameCount()));
+}
+
+// Routines waiting one frame again and again are resumed on the walk's quick path; what a
+// step does there (stop itself or others before and after it in the walk, start one, throw,
+// wait for something else) keeps the same rules as anywhere.
+TEST_F(Routines, OneFrameStepsThatStopStartThrowOrWaitOtherwise) {
+    engine::RoutineHandle a, b, d;
+    a = host->StartRoutine(Frames("a", 100, -1, {}).Share());
+    b = host->StartRoutine(Frames("b", 100, 2, [&] {
+                               host->StopRoutine(b);
+                               host->StopRoutine(a);
+                               host->StopRoutine(d);
+                               host->StartRoutine(Frames("e", 2, -1, {}).Share());
+                           }).Share());
+    const auto c =
+        host->StartRoutine(Frames("c", 100, 3, [] { throw std::runtime_error("broken quick step"); }).Share());
+    d = host->StartRoutine(Frames("d", 100, -1, {}).Share());
+    const auto m = host->StartRoutine(Mixed("m").Share());
+    trace.clear();
+    Step(4);
+    EXPECT_THAT(trace, ElementsAre("a2", "b2", "c2", "d2", "m2", "late",                  //
+                                   "a3", "b3", "e3", "c3", "m3", "late", "m eof3", "n3",  //
+                                   "c4", "n end4", "m end4", "e4", "late",                //
+                                   "e end5", "late"));
+    for (const auto& h : {a, b, c, d, m}) EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(CountLog("runtime_error: broken quick step"), 1);
+    EXPECT_EQ(engine::World::Get().routines().runningCount(), 0u);
 }
 
 }  // namespace
