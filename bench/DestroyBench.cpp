@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Spinner.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -36,6 +37,7 @@ fs::path WriteContent(int count) {
 
 engine::World& Boot(const fs::path& content) {
     engine::World& world = engine::World::Create({.content = content.string(), .clock = nullptr});
+    engine::RegisterEngineTypes();
     engine::TypeRegistry::RegisterComponent<bench::Spinner>("Spinner");
     world.Boot();
     return world;
