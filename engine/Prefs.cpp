@@ -9,12 +9,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/Log.hpp"
 
@@ -38,10 +38,18 @@ struct FinalizeStatement {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+/// A key's value, and whether the key is listed among the changes.
+struct Stored {
+    Value value;
+    bool listed = false;
+};
+
 /// What one Open holds: the values, the changes not saved yet and the file.
 struct Store {
-    std::map<std::string, Value, std::less<>> values;
-    std::set<std::string> changedKeys;  // set or deleted since the last save
+    std::map<std::string, Stored, std::less<>> values;
+    // Set or deleted since the last save, in that order; a key deleted and set again may be
+    // listed twice, and is written as it stands each time. Kept for its storage.
+    std::vector<std::string> changedKeys;
     bool deletedAll = false;            // DeleteAll since the last save
     Database db;
     Statement upsert, remove;  // prepared once per open
@@ -134,7 +142,7 @@ void LoadValues(Store& s) {
     const Statement select = Prepare(s.db.get(), "SELECT key, kind, value FROM prefs");
     while (Step(select.get())) {
         std::string key = ColumnText(select.get(), 0);
-        if (auto value = ReadValue(select.get())) s.values.insert_or_assign(std::move(key), std::move(*value));
+        if (auto value = ReadValue(select.get())) s.values.insert_or_assign(std::move(key), Stored{std::move(*value)});
         else Log::Warning(s.file.string() + ": ignoring the key '" + key + "' of an unknown kind");
     }
 }
@@ -257,7 +265,9 @@ void OpenReadOnly(const fs::path& file, const std::string& reason) {
                "); the file is left as it is and changes will not be saved");
 }
 
-void WriteChanges(const Store& s) {
+// A key's mark goes as it is written: should the save fail, the key is still listed, and at
+// worst it is listed once more by a later change.
+void WriteChanges(Store& s) {
     sqlite3* db = s.db.get();
     if (s.deletedAll) Exec(db, "DELETE FROM prefs");
     for (const std::string& key : s.changedKeys) {
@@ -266,8 +276,10 @@ void WriteChanges(const Store& s) {
         sqlite3_reset(statement);
         BindText(statement, 1, key);
         if (found != s.values.end()) {
-            Check(db, sqlite3_bind_int(statement, 2, static_cast<int>(found->second.index())));
-            BindValue(statement, 3, found->second);
+            const Value& value = found->second.value;
+            Check(db, sqlite3_bind_int(statement, 2, static_cast<int>(value.index())));
+            BindValue(statement, 3, value);
+            found->second.listed = false;
         }
         Step(statement);
         sqlite3_reset(statement);  // done with: nothing of the save stays open in it
@@ -286,8 +298,11 @@ void RollBack(const Store& s) {
 
 void Write(const std::string& key, Value value) {
     Store& s = store();
-    s.values.insert_or_assign(key, std::move(value));
-    s.changedKeys.insert(key);
+    Stored& stored = s.values.try_emplace(key).first->second;
+    stored.value = std::move(value);
+    if (stored.listed) return;
+    stored.listed = true;
+    s.changedKeys.push_back(key);
 }
 
 template <typename T>
@@ -295,7 +310,7 @@ T Read(const std::string& key, T defaultValue) {
     const auto& values = store().values;
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
-    const T* value = std::get_if<T>(&found->second);
+    const T* value = std::get_if<T>(&found->second.value);
     return value != nullptr ? *value : std::move(defaultValue);
 }
 
@@ -317,14 +332,17 @@ std::optional<PrefsValue> Prefs::Find(const std::string& key) {
     const auto& values = store().values;
     const auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
-    return found->second;
+    return found->second.value;
 }
 
 bool Prefs::HasKey(const std::string& key) { return store().values.contains(key); }
 
 void Prefs::DeleteKey(const std::string& key) {
     Store& s = store();
-    if (s.values.erase(key) > 0) s.changedKeys.insert(key);
+    const auto found = s.values.find(key);
+    if (found == s.values.end()) return;
+    if (!found->second.listed) s.changedKeys.push_back(key);
+    s.values.erase(found);
 }
 
 void Prefs::DeleteAll() {

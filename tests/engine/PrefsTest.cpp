@@ -104,6 +104,18 @@ TEST_F(PrefsTest, UnsavedChangesAreLostOnReopenAndSavedOnesKept) {
     EXPECT_FALSE(Prefs::HasKey("deleted"));
     EXPECT_FALSE(Prefs::HasKey("short-lived"));
     EXPECT_EQ(RowsInFile(), 2);
+
+    // Changes after a save are saved by the next one; a key deleted and set again is kept.
+    Prefs::SetInt("changed", 11);
+    Prefs::Save();
+    Prefs::SetInt("changed", 12);
+    Prefs::DeleteKey("added");
+    Prefs::SetInt("added", 5);
+    Prefs::Save();
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("changed"), 12);
+    EXPECT_EQ(Prefs::GetInt("added"), 5);
+    EXPECT_EQ(RowsInFile(), 2);
 }
 
 TEST_F(PrefsTest, DeleteAllReachesTheFileOnlyOnSave) {
