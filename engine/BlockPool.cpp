@@ -32,19 +32,20 @@ void BlockPool::Free(void* block, std::size_t size) {
     c.free = new (block) FreeBlock{c.free};
 }
 
-void* PoolAllocate(std::size_t size) {
-    return BlockPool::kInUse ? BlockPool::OfThread().Allocate(size) : ::operator new(size);
+void* PoolAllocate(std::size_t size, BlockPool::Kind kind) {
+    return BlockPool::kInUse ? BlockPool::OfThread(kind).Allocate(size) : ::operator new(size);
 }
 
-void PoolFree(void* block, std::size_t size) {
-    if constexpr (BlockPool::kInUse) BlockPool::OfThread().Free(block, size);
+void PoolFree(void* block, std::size_t size, BlockPool::Kind kind) {
+    if constexpr (BlockPool::kInUse) BlockPool::OfThread(kind).Free(block, size);
     else ::operator delete(block);
 }
 
-BlockPool& BlockPool::OfThread() {
+BlockPool& BlockPool::OfThread(Kind kind) {
     // Blocks may be freed from destructors that run after thread-local objects are gone.
-    thread_local BlockPool* pool = new BlockPool;
-    return *pool;
+    thread_local BlockPool* objects = new BlockPool;
+    thread_local BlockPool* frames = new BlockPool;
+    return kind == Kind::RoutineFrames ? *frames : *objects;
 }
 
 }  // namespace engine

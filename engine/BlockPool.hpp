@@ -24,10 +24,14 @@ public:
     /// `size` is the one the block was allocated with.
     void Free(void* block, std::size_t size);
 
-    /// The calling thread's pool, never destroyed (objects may outlive static destruction).
-    static BlockPool& OfThread();
+    /// What a pool holds. Each kind has its pool, so that a walk over one kind (components,
+    /// routine frames) is not strided by blocks of the other made in turn with them.
+    enum class Kind { Objects, RoutineFrames };
+    /// The calling thread's pool of `kind`, never destroyed (objects may outlive static
+    /// destruction).
+    static BlockPool& OfThread(Kind kind);
 
-    /// Whether engine objects and routine bodies take their memory from `OfThread()`. Not
+    /// Whether engine objects and routine bodies take their memory from `OfThread`. Not
     /// under AddressSanitizer, which can only watch blocks of the global heap.
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr bool kInUse = false;
@@ -56,10 +60,10 @@ private:
     std::vector<std::unique_ptr<std::byte, ChunkDelete>> chunks_;
 };
 
-/// Class-level allocation through the thread's pool: `static void* operator new(std::size_t size)
-/// { return PoolAllocate(size); }` and the sized delete to match. Out of line, so that the
-/// code freeing a block (a coroutine's end, say) stays a plain jump.
-void* PoolAllocate(std::size_t size);
-void PoolFree(void* block, std::size_t size);
+/// Class-level allocation through the thread's pool of `kind`: `static void* operator
+/// new(std::size_t size) { return PoolAllocate(size); }` and the sized delete to match. Out of
+/// line, so that the code freeing a block (a coroutine's end, say) stays a plain jump.
+void* PoolAllocate(std::size_t size, BlockPool::Kind kind = BlockPool::Kind::Objects);
+void PoolFree(void* block, std::size_t size, BlockPool::Kind kind = BlockPool::Kind::Objects);
 
 }  // namespace engine

@@ -86,7 +86,9 @@ private:
     bool enableCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
     bool objectActive_ = true;  ///< the object's activeInHierarchy, kept here for the walks
-    unsigned hooks_ = 0;
+    // One byte, so that the base ends at 60 and a component with a field or two fits a
+    // 64-byte block: one cache line for a walk to touch.
+    std::uint8_t hooks_ = 0;
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     OwnedRoutines ownedRoutines_;

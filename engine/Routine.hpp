@@ -108,8 +108,10 @@ public:
 
         Coroutine get_return_object() { return Coroutine(Handle()); }
         // Frames lie side by side, so a walk over many routines streams through them.
-        static void* operator new(std::size_t size) { return PoolAllocate(size); }
-        static void operator delete(void* frame, std::size_t size) { PoolFree(frame, size); }
+        static void* operator new(std::size_t size) { return PoolAllocate(size, BlockPool::Kind::RoutineFrames); }
+        static void operator delete(void* frame, std::size_t size) {
+            PoolFree(frame, size, BlockPool::Kind::RoutineFrames);
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             Finish();

@@ -99,7 +99,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     raw->owner_ = this;
     raw->objectActive_ = activeInHierarchy_;
     raw->type_ = type;
-    raw->hooks_ = hooks;
+    raw->hooks_ = static_cast<std::uint8_t>(hooks);
     components_.push_back(std::move(component));
     World::Get().Attached(*raw);
     return raw;
