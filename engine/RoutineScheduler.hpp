@@ -88,12 +88,13 @@ private:
     // A routine's slot is split: what every step touches, densely, and the rest.
     std::vector<Hot> hot_;
     std::vector<Routine> slots_;
-    /// The generation of the routine running in each slot, 0 when none: the walk's one test.
+    /// The generation of the routine running in each slot, 0 when none: what handles and the
+    /// lists' entries are checked against.
     std::vector<std::uint32_t> live_;
     std::vector<std::uint32_t> free_;
     std::vector<Timer> scaled_, real_;  // min-heaps by due time
-    // Routines tested once per frame, in start order, and those that joined since the last
-    // walk (in any order).
+    // Routines tested once per frame, in start order (and the storage a merge into it uses),
+    // and those that joined since the last walk, in any order.
     std::vector<WalkEntry> frameWalk_, merged_;
     std::vector<Entry> frameJoined_;
     std::vector<Entry> fixedStep_, endOfFrame_;
