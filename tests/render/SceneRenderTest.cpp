@@ -12,9 +12,7 @@
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/render/SceneDraws.hpp"
-#include "engine/render/Window.hpp"
-#include "tests/render/Picture.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/render/WindowFixture.hpp"
 
 namespace {
 
@@ -24,13 +22,10 @@ using zuv::test::Picture;
 
 // A green ground, a row of red boxes (the cars) and one blue sphere, under a sun, seen from
 // above and behind by a camera that clears to a light sky.
-class SceneRender : public zuv::test::EngineFixture {
+class SceneRender : public zuv::test::WindowFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string why;
-        window = engine::render::Window::Open({}, why);
-        ASSERT_NE(window, nullptr) << why;
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         SceneObject* eye = SceneObject::Create("Main Camera");
         eye->set_tag("MainCamera");
         camera = eye->AddComponent<engine::Camera>();
@@ -49,31 +44,8 @@ protected:
         Step();
     }
 
-    static SceneObject* Shape(const char* name, PrimitiveType type, glm::vec3 at, glm::vec3 size, engine::Color color) {
-        SceneObject* object = SceneObject::Create(name);
-        object->transform().set_position(at);
-        auto* filter = object->AddComponent<engine::MeshFilter>();
-        filter->primitive = type;
-        filter->size = size;
-        object->AddComponent<engine::MeshRenderer>()->color = color;
-        return object;
-    }
-    Picture Shot() {
-        const auto file = dataDir() / "scene.png";
-        EXPECT_TRUE(window->Screenshot(file));
-        return Picture::Read(file);
-    }
-    // The picture's mean colour around where the camera shows a world point.
-    glm::vec3 Around(const Picture& picture, glm::vec3 world) const {
-        const glm::vec3 p = camera->WorldToScreenPoint(world);
-        const int x = static_cast<int>(p.x), y = engine::Screen::height() - static_cast<int>(p.y);
-        return picture.Mean(x - 3, y - 3, x + 3, y + 3);
-    }
-
     const engine::Color sky{0.6f, 0.8f, 1, 1}, green{0.1f, 0.7f, 0.1f, 1}, red{0.9f, 0.1f, 0.1f, 1},
         blue{0.1f, 0.2f, 0.9f, 1};
-    std::unique_ptr<engine::render::Window> window;
-    engine::Camera* camera = nullptr;
     std::vector<SceneObject*> cars;  ///< left to right; cars[6] is at x = 1.5
 };
 

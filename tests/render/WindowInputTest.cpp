@@ -10,8 +10,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/UiRect.hpp"
-#include "engine/render/Window.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/render/WindowFixture.hpp"
 
 namespace {
 
@@ -31,13 +30,10 @@ struct Held : engine::Component, engine::IPointerDownHandler, engine::IPointerUp
 };
 
 // The window's own events, as the desktop would send them, reach the engine's input.
-class WindowInput : public zuv::test::EngineFixture {
+class WindowInput : public zuv::test::WindowFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string why;
-        window = engine::render::Window::Open({}, why);
-        ASSERT_NE(window, nullptr) << why;
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::SceneObject* button = engine::SceneObject::CreateUI("Button", &canvas->transform());
@@ -65,7 +61,6 @@ protected:
         Step();
     }
 
-    std::unique_ptr<engine::render::Window> window;
     ClickCounter* counter = nullptr;
 };
 

@@ -12,9 +12,7 @@
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
 #include "engine/render/FrameBuilder.hpp"
-#include "engine/render/Window.hpp"
-#include "tests/render/Picture.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/render/WindowFixture.hpp"
 
 namespace {
 
@@ -24,13 +22,11 @@ using zuv::test::Picture;
 // A camera at z = -10 looking along +z at a 200 × 100 world-space canvas scaled by 0.01, so it
 // spans x -1..1 and y -0.5..0.5 at z = 0: a pink swatch on its left half, a white "GO" on its
 // right half, over a dark sky.
-class WorldCanvas : public zuv::test::EngineFixture {
+class WorldCanvas : public zuv::test::WindowFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string why;
-        window = engine::render::Window::Open({}, why);
-        ASSERT_NE(window, nullptr) << why;
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
+        around = 2;
         SceneObject* eye = SceneObject::Create("Camera");
         camera = eye->AddComponent<engine::Camera>();
         camera->backgroundColor = sky;
@@ -60,24 +56,7 @@ protected:
         return widget;
     }
     static SceneObject* Box(glm::vec3 at, glm::vec3 size) {
-        SceneObject* box = SceneObject::Create("Box");
-        box->transform().set_position(at);
-        auto* filter = box->AddComponent<engine::MeshFilter>();
-        filter->primitive = engine::PrimitiveType::Box;
-        filter->size = size;
-        box->AddComponent<engine::MeshRenderer>()->color = {0.1f, 0.8f, 0.1f, 1};
-        return box;
-    }
-    Picture Shot() {
-        const auto file = dataDir() / "world.png";
-        EXPECT_TRUE(window->Screenshot(file));
-        return Picture::Read(file);
-    }
-    // The picture's mean colour around where the camera shows a world point.
-    glm::vec3 Around(const Picture& picture, glm::vec3 world) const {
-        const glm::vec3 p = camera->WorldToScreenPoint(world);
-        const int x = static_cast<int>(p.x), y = engine::Screen::height() - static_cast<int>(p.y);
-        return picture.Mean(x - 2, y - 2, x + 2, y + 2);
+        return Shape("Box", engine::PrimitiveType::Box, at, size, {0.1f, 0.8f, 0.1f, 1});
     }
     static bool Near(glm::vec3 got, const engine::Color& want, float tolerance = 4) {
         const glm::vec3 rgb = glm::vec3(want.r, want.g, want.b) * 255.0f;
@@ -95,8 +74,6 @@ protected:
     }
 
     const engine::Color sky{0.1f, 0.1f, 0.3f, 1}, pink{0.9f, 0.2f, 0.6f, 1};
-    std::unique_ptr<engine::render::Window> window;
-    engine::Camera* camera = nullptr;
     SceneObject *label = nullptr, *swatch = nullptr, *text = nullptr;
 };
 
