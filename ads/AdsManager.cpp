@@ -8,7 +8,7 @@
 #include "ads/BaseBannerLifecycle.hpp"
 #include "ads/SmallBannerAdLifecycle.hpp"
 #include "ads/interop/AdsInterop.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/scheduling/DelayedCallHandler.hpp"
@@ -94,7 +94,7 @@ struct AdsManager::State {
 };
 
 AdsManager::State& AdsManager::state() {
-    return engine::ClassState::Of<State>([] {
+    return engine::Context::Of<State>([] {
         State fresh;
         fresh.bannerLifecycle = BaseBannerLifecycle::Make<SmallBannerAdLifecycle>(nullptr);
         return fresh;

@@ -6,7 +6,7 @@
 #include "analytics/AnalyticsManager.hpp"
 #include "analytics/CharacterText.hpp"
 #include "analytics/RemoteConfig.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/EnumTable.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -24,7 +24,7 @@ struct State {
     bool collectScreenView = true;
 };
 
-State& state() { return engine::ClassState::Of<State>(); }
+State& state() { return engine::Context::Of<State>(); }
 
 struct ToParameterValue {
     decltype(Parameter::value) operator()(std::monostate) const { return std::int64_t{0}; }

@@ -7,7 +7,7 @@
 
 #include "analytics/CharacterText.hpp"
 #include "engine/Application.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/SceneManager.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -97,7 +97,7 @@ struct AnalyticsManager::State {
     }
 };
 
-AnalyticsManager::State& AnalyticsManager::state() { return engine::ClassState::Of<State>(); }
+AnalyticsManager::State& AnalyticsManager::state() { return engine::Context::Of<State>(); }
 
 int AnalyticsManager::game_mode() { return state().game_mode; }
 void AnalyticsManager::set_game_mode(int mode) { state().game_mode = mode; }

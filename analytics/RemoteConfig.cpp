@@ -3,7 +3,7 @@
 #include "analytics/ConfigService.hpp"
 #include "analytics/InvalidService.hpp"
 #include "engine/Application.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
@@ -27,13 +27,13 @@ std::shared_ptr<RemoteConfig::IService> MakeService() {
 }  // namespace
 
 std::shared_ptr<RemoteConfig::IService> RemoteConfig::GetService() {
-    auto& service = engine::ClassState::Of<State>().service;
+    auto& service = engine::Context::Of<State>().service;
     if (!service) service = MakeService();
     return service;
 }
 
 bool RemoteConfig::IsUpdated() {
-    const auto& service = engine::ClassState::Of<State>().service;
+    const auto& service = engine::Context::Of<State>().service;
     return service && service->isDone();
 }
 

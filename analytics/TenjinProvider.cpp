@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/AdsManager.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -25,7 +25,7 @@ struct State {
     std::vector<engine::Action> onInitialized;
 };
 
-State& state() { return engine::ClassState::Of<State>(); }
+State& state() { return engine::Context::Of<State>(); }
 
 AttributionSdk& Sdk() { return AttributionSdk::GetInstance(state().settings.androidKey); }
 

@@ -92,12 +92,14 @@ fs::path GameApp::DefaultDataDir() {
 }
 
 bool GameApp::Start() {
+    const engine::Context::Scope scope(context_);
     if (!Prepare()) return false;
     Boot();
     return true;
 }
 
 bool GameApp::Prepare() {
+    const engine::Context::Scope scope(context_);
     if (!fs::is_regular_file(options_.content / "scenes.json")) {
         std::cerr << "zuv-game: no scenes.json in the content folder " << options_.content << "\n";
         return false;
@@ -117,6 +119,7 @@ bool GameApp::Prepare() {
     engine::Resources::SetRoot(options_.content / "resources");
     if (options_.seed) ZUV::Utils::SetRandomSeed(*options_.seed);
     Game::RegisterGame();
+    for (const auto& registration : options_.registrations) registration();
     if (options_.window) OpenWindow();
     std::unique_ptr<engine::IClock> clock;
     if (window_ && options_.wallClock) clock = std::make_unique<engine::WallClock>();
@@ -127,7 +130,10 @@ bool GameApp::Prepare() {
     return true;
 }
 
-void GameApp::Boot() { engine::World::Get().Boot(); }
+void GameApp::Boot() {
+    const engine::Context::Scope scope(context_);
+    engine::World::Get().Boot();
+}
 
 void GameApp::Print(const engine::LogEntry& entry) {
     std::ostream& out = entry.type == engine::LogType::Log ? std::cout : std::cerr;
@@ -141,6 +147,7 @@ void GameApp::Print(const engine::LogEntry& entry) {
 }
 
 bool GameApp::Run() {
+    const engine::Context::Scope scope(context_);
     const double seconds = options_.seconds.value_or(window_ ? HUGE_VAL : 5.0);
     const double end = engine::Time::realtimeSinceStartupAsDouble() + seconds - 1e-9;
     while (engine::Time::realtimeSinceStartupAsDouble() < end && !engine::Application::quitRequested())
@@ -149,6 +156,7 @@ bool GameApp::Run() {
 }
 
 bool GameApp::Frame() {
+    const engine::Context::Scope scope(context_);
     const bool open = !window_ || window_->PumpEvents();
     if (open) engine::World::Get().Frame();
     if (open && window_) window_->Present();
@@ -156,12 +164,14 @@ bool GameApp::Frame() {
 }
 
 bool GameApp::Screenshot(const fs::path& file) {
+    const engine::Context::Scope scope(context_);
     if (window_ && window_->Screenshot(file)) return true;
     std::cerr << "zuv-game: cannot write the screenshot " << file << (window_ ? "" : ": there is no window") << "\n";
     return false;
 }
 
 bool GameApp::Stop() {
+    const engine::Context::Scope scope(context_);
     if (!running_) return true;
     running_ = false;
     engine::World::Get().SendApplicationQuit();

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/Context.hpp"
 
 namespace engine {
 struct LogEntry;
@@ -30,10 +34,13 @@ struct GameOptions {
     int width = 540, height = 960;  ///< the window's size in pixels
     bool landscape = false;         ///< the screen reports a landscape orientation
     std::filesystem::path screenshot;  ///< with a window: the last frame of Run is written here as PNG
+    /// Further registrations, run in the run's context after the game's (a test's own types).
+    std::vector<std::function<void()>> registrations;
 };
 
 /// Boots the engine on the content folder and runs the game, headless at a fixed step or
-/// drawn in a window.
+/// drawn in a window. The run owns its context, current from its making to its end (the one
+/// before it current again after); every call works in it, so two runs can live side by side.
 class GameApp {
 public:
     explicit GameApp(GameOptions options);
@@ -69,6 +76,8 @@ private:
     void Print(const engine::LogEntry& entry);
     void OpenWindow();
 
+    engine::Context context_;  // first made, last freed
+    engine::Context::Scope current_{context_};  // the current context while the run lives
     GameOptions options_;
     std::unique_ptr<engine::render::Window> window_;
     bool running_ = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analytics/AnalyticsManager.hpp"
+#include "engine/Context.hpp"
 #include "engine/World.hpp"
 
 namespace {
@@ -20,6 +21,8 @@ void BM_ReadFiveFieldEvent(benchmark::State& state) {
 BENCHMARK(BM_ReadFiveFieldEvent);
 
 void BM_ValidateAndFormatFiveFieldEvent(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World::Create({});
     const auto fields = AnalyticsManager::ConvertStringToFieldss(kFiveFields);
     for (auto _ : state) {
@@ -36,4 +39,3 @@ BENCHMARK(BM_ValidateAndFormatFiveFieldEvent);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -2,9 +2,11 @@
 // frame that spawns the garage's car and starts the AI drivers. Reports the objects it holds.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/Context.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -23,6 +25,8 @@ std::int64_t CountObjects(engine::SceneObject& object) {
 void BM_LoadCity(benchmark::State& state) {
     std::int64_t objects = 0;
     for (auto _ : state) {
+        auto run = std::make_unique<engine::Context>();  // a fresh run's state
+        engine::Context::SetCurrent(run.get());
         engine::World& world = engine::World::Create({ZUV_CONTENT_DIR, nullptr});
         engine::Resources::SetRoot(ZUV_CONTENT_DIR "/resources");
         Game::RegisterGame();
@@ -33,6 +37,7 @@ void BM_LoadCity(benchmark::State& state) {
         objects = 0;
         world.scenes().ForEachRoot([&](engine::SceneObject& root) { objects += CountObjects(root); });
         engine::World::Shutdown();
+        run.reset();
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);
@@ -41,4 +46,3 @@ BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Spinner.hpp"
+#include "engine/Context.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -53,6 +54,8 @@ double Seconds(F&& f) {
 /// Loads the big scene; `measureUnload` times its unload (by loading the empty one) instead.
 void LoadOrUnload(benchmark::State& state, bool measureUnload) {
     const fs::path content = WriteContent(static_cast<int>(state.range(0)));
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World& world = Boot(content);
     for (auto _ : state) {
         const double load = Seconds([&] {
@@ -89,6 +92,8 @@ std::vector<engine::SceneObject*> Spinners(int count, bool withRoutines) {
 
 // Objects destroyed in the order they were made, all in one frame.
 void BM_DestroyInOneFrame(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World& world = engine::World::Create({});
     for (auto _ : state) {
         const auto objects = Spinners(static_cast<int>(state.range(0)), true);
@@ -116,4 +121,3 @@ BENCHMARK(BM_WorldTeardown)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()
 
 }  // namespace
 
-BENCHMARK_MAIN();

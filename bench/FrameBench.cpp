@@ -7,12 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Spinner.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 
 namespace {
 
 void BM_Frame(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World& world = engine::World::Create({});
     int ticks = 0;
     for (int i = 0; i < state.range(0); ++i) {
@@ -50,4 +53,3 @@ BENCHMARK(BM_VirtualUpdateLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchm
 
 }  // namespace
 
-BENCHMARK_MAIN();

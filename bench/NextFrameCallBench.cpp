@@ -12,4 +12,3 @@ BENCHMARK(BM_RunQueuedEmpty);
 
 }  // namespace
 
-BENCHMARK_MAIN();

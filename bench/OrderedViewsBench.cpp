@@ -62,4 +62,3 @@ BENCHMARK(BM_ReorderRegisteredView);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/Physics.hpp"
@@ -48,6 +49,8 @@ void BuildCity() {
 }
 
 void BM_CityPhysicsStep(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::RegisterEngineTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
@@ -88,4 +91,3 @@ BENCHMARK(BM_CityPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

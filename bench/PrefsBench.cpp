@@ -73,4 +73,3 @@ BENCHMARK(BM_RawSqliteWalFull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

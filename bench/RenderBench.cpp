@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/Context.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Fog.hpp"
@@ -121,6 +122,8 @@ struct CityWorld {
 };
 
 void BM_HeadlessFrame(benchmark::State& state, int (*city)()) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     CityWorld world(city);
     for (auto _ : state) engine::World::Get().Frame();
     state.counters["objects"] = world.objects;
@@ -129,6 +132,8 @@ BENCHMARK_CAPTURE(BM_HeadlessFrame, shipped, ShippedCity)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_HeadlessFrame, synthetic, SyntheticCity)->Unit(benchmark::kMicrosecond);
 
 void BM_RendererBuild(benchmark::State& state, int (*city)()) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     CityWorld world(city);
     engine::render::FrameBuilder builder;
     for (auto _ : state) builder.Build();
@@ -142,6 +147,8 @@ BENCHMARK_CAPTURE(BM_RendererBuild, shipped, ShippedCity)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_RendererBuild, synthetic, SyntheticCity)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrame(benchmark::State& state, int (*city)()) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     std::string why;
     engine::render::WindowOptions options;
     options.vsync = false;
@@ -163,4 +170,3 @@ BENCHMARK_CAPTURE(BM_WindowFrame, synthetic, SyntheticCity)->Unit(benchmark::kMi
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/Context.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -93,6 +94,8 @@ void TimeSearches(benchmark::State& state, MissionNavigator& navigator, Area are
 }
 
 void BM_CityRoutes(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     BootCity();
     auto* navigator = engine::SceneObject::Find("Navigator")->GetComponent<MissionNavigator>();
     navigator->agent = &engine::SceneObject::Create("Agent")->transform();
@@ -117,6 +120,8 @@ void AddLoop(MissionNavigator& navigator, int x, int z) {
 }
 
 void BM_SyntheticRoutes(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     BootCity();
     auto* navigator = engine::SceneObject::Create("Synthetic")->AddComponent<MissionNavigator>();
     navigator->agent = &engine::SceneObject::Create("Agent")->transform();
@@ -129,4 +134,3 @@ BENCHMARK(BM_SyntheticRoutes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();

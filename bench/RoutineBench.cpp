@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Spinner.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 
@@ -16,6 +17,8 @@ constexpr int kRoutines = 10000;
 struct Idle final : engine::Component {};
 
 void BM_RoutinesOneFrame(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World& world = engine::World::Create({});
     int ticks = 0;
     // One owner without hooks: the frame's cost is the routines'.
@@ -63,4 +66,3 @@ BENCHMARK(BM_PlainCoroutineLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -66,4 +66,3 @@ BENCHMARK(BM_ThunkLoop)->Arg(1)->Arg(8)->Arg(64);
 
 }  // namespace
 
-BENCHMARK_MAIN();

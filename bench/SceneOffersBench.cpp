@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/AdsManager.hpp"
+#include "engine/Context.hpp"
 #include "engine/World.hpp"
 #include "game/GameSceneOffers.hpp"
 #include "scene_flow/ISceneOffer.hpp"
@@ -37,6 +38,8 @@ struct QuietOffer final : ISceneOffer {
 };
 
 void BM_CheckAllOffers(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World::Create({});
     for (int i = 0; i < 16; ++i) SceneLoaderBase::AddOffer(std::make_shared<QuietOffer>(i * 10 - 80, i % 4 == 0));
     for (auto _ : state) benchmark::DoNotOptimize(SceneLoaderBase::CheckAllOffers("MainMenu", "level1"));
@@ -46,6 +49,8 @@ void BM_CheckAllOffers(benchmark::State& state) {
 BENCHMARK(BM_CheckAllOffers)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckAllOffersOfTheGame(benchmark::State& state) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
     engine::World::Create({});
     Game::RegisterGameSceneOffers();
     ZUV::ADS::AdsManager::CreateManager();
@@ -58,4 +63,3 @@ BENCHMARK(BM_CheckAllOffersOfTheGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

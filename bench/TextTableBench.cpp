@@ -69,4 +69,3 @@ BENCHMARK(BM_GetString);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 #include "engine/Application.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    return ClassState::Of<ApplicationState>();
+    return Context::Of<ApplicationState>();
 }
 
 }  // namespace

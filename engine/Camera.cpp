@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
@@ -21,7 +21,7 @@ struct Cameras {
 };
 
 std::vector<Camera*>& Enabled() {
-    return ClassState::Of<Cameras>().enabled;
+    return Context::Of<Cameras>().enabled;
 }
 
 glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }

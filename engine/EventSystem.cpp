@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ struct Systems {
 };
 
 std::vector<EventSystem*>& Enabled() {
-    return ClassState::Of<Systems>().enabled;
+    return Context::Of<Systems>().enabled;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 
@@ -31,7 +31,7 @@ struct InputState {
 };
 
 InputState& State() {
-    return ClassState::Of<InputState>();
+    return Context::Of<InputState>();
 }
 
 bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Context.hpp"
 #include "engine/Exception.hpp"
 #include "engine/TypeName.hpp"
 
 namespace engine {
 namespace {
 
-std::vector<Log::Listener>& Listeners() {
-    static std::vector<Log::Listener> listeners;
-    return listeners;
-}
+struct Listeners {
+    std::vector<Log::Listener> list;
+};
+std::vector<Log::Listener>& Listeners() { return Context::Of<struct Listeners>().list; }
 
 }  // namespace
 
@@ -35,6 +36,8 @@ void Log::CurrentException(std::string_view context) {
 }
 
 void Log::Write(LogEntry entry) {
+    // Nobody can listen without a context (a line written as one is freed goes nowhere).
+    if (!Context::HasCurrent()) return;
     // A listener may remove itself while being told; walk a snapshot.
     const auto listeners = Listeners();
     for (const auto& listener : listeners) listener(entry);

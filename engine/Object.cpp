@@ -4,6 +4,8 @@
 #include <queue>
 #include <vector>
 
+#include "engine/Context.hpp"
+
 namespace engine {
 namespace {
 
@@ -18,10 +20,7 @@ struct Slots {
     std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> free;
 };
 
-Slots& Table() {
-    static Slots table;
-    return table;
-}
+Slots& Table() { return Context::Of<Slots>(); }
 
 }  // namespace
 

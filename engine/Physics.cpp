@@ -7,7 +7,7 @@
 
 #include <glm/common.hpp>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Log.hpp"
 #include "engine/PhysicsWorld.hpp"
@@ -44,7 +44,7 @@ struct PhysicsState {
 };
 
 PhysicsState& State() {
-    return ClassState::Of<PhysicsState>();
+    return Context::Of<PhysicsState>();
 }
 
 template <typename T>

@@ -9,7 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
@@ -322,7 +322,7 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of() { return ClassState::Of<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of() { return Context::Of<PhysicsWorld>(); }
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return impl_->world; }
 

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -59,15 +60,12 @@ struct Store {
     int failedSaves = 0;    // failed attempts since the last save that reached the file
 };
 
-Store& store() {
-    static Store s;
-    return s;
-}
+Store& store() { return Context::Of<Store>(); }
 
-int& saveCount() {
-    static int count = 0;
-    return count;
-}
+struct Saves {
+    int count = 0;
+};
+int& saveCount() { return Context::Of<Saves>().count; }
 
 /// A failed SQLite call: its primary result code and SQLite's message.
 class SqliteError : public std::runtime_error {

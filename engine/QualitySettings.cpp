@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ struct QualityState {
     bool pending = false;
 };
 
-QualityState& State() { return ClassState::Of<QualityState>(); }
+QualityState& State() { return Context::Of<QualityState>(); }
 
 int Clamped(int index) {
     const int highest = static_cast<int>(State().names.size()) - 1;

@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
@@ -23,7 +23,7 @@ struct Cache {
 };
 
 Cache& State() {
-    return ClassState::Of<Cache>();
+    return Context::Of<Cache>();
 }
 
 // Resource paths never leave the resources folder.

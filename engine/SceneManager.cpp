@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "engine/World.hpp"
 
@@ -19,7 +19,7 @@ struct HandlerList {
 
 template <typename H>
 std::vector<H>& Handlers() {
-    return ClassState::Of<HandlerList<H>>().handlers;
+    return Context::Of<HandlerList<H>>().handlers;
 }
 
 template <typename H>

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    return ClassState::Of<ScreenState>();
+    return Context::Of<ScreenState>();
 }
 
 bool IsLandscape(ScreenOrientation o) {

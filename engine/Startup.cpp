@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -19,7 +19,7 @@ struct Registered {
 };
 
 std::vector<Hook>& Hooks() {
-    return ClassState::Of<Registered>().hooks;
+    return Context::Of<Registered>().hooks;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/SystemInfo.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 namespace {
@@ -10,7 +10,7 @@ struct Device {
 };
 
 DeviceInfo& State() {
-    return ClassState::Of<Device>().info;
+    return Context::Of<Device>().info;
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 
 Time::State& Time::state() {
-    return ClassState::Of<State>();
+    return Context::Of<State>();
 }
 
 float Time::deltaTime() { return static_cast<float>(state().inFixed ? state().fixedDelta : state().delta); }

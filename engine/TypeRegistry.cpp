@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Component.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace engine {
@@ -15,10 +16,7 @@ struct Registry {
     std::map<std::type_index, const TypeInfo*> byType;
 };
 
-Registry& State() {
-    static Registry registry;
-    return registry;
-}
+Registry& State() { return Context::Of<Registry>(); }
 
 }  // namespace
 

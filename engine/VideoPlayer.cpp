@@ -1,7 +1,7 @@
 #include "engine/VideoPlayer.hpp"
 
 #include "engine/Application.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/JsonText.hpp"
@@ -42,7 +42,7 @@ std::optional<VideoPlayer::Playback>& VideoPlayer::last() {
     struct Last {
         std::optional<Playback> playback;
     };
-    return ClassState::Of<Last>().playback;
+    return Context::Of<Last>().playback;
 }
 
 const std::optional<VideoPlayer::Playback>& VideoPlayer::lastPlayback() { return last(); }

@@ -5,7 +5,7 @@
 
 #include <curl/curl.h>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace engine {
 namespace {
@@ -61,9 +61,9 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), options()));
 }
 
-void WebRequest::Configure(WebRequestOptions options) { ClassState::Of<Options>().value = std::move(options); }
+void WebRequest::Configure(WebRequestOptions options) { Context::Of<Options>().value = std::move(options); }
 
-const WebRequestOptions& WebRequest::options() { return ClassState::Of<Options>().value; }
+const WebRequestOptions& WebRequest::options() { return Context::Of<Options>().value; }
 
 void WebRequest::WaitAll() {
     auto& flight = Flight();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
@@ -19,10 +19,16 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<World>& Instance() {
-    static std::unique_ptr<World> world;
-    return world;
-}
+struct Running {
+    std::unique_ptr<World> world;
+    // The context frees its states latest made first: a world made before any other state
+    // would outlive those its teardown still reaches, so the world goes down on its own first.
+    ~Running() {
+        if (world) world->scenes().DestroyAll();
+    }
+};
+
+std::unique_ptr<World>& Instance() { return Context::Of<Running>().world; }
 
 
 }  // namespace
@@ -32,7 +38,7 @@ World& World::Get() {
     return *Instance();
 }
 
-bool World::Exists() { return Instance() != nullptr; }
+bool World::Exists() { return Context::HasCurrent() && Instance() != nullptr; }
 
 World& World::Create(WorldConfig config) {
     Shutdown();
@@ -41,10 +47,9 @@ World& World::Create(WorldConfig config) {
 }
 
 void World::Shutdown() {
-    if (!Instance()) return;
+    if (!Exists()) return;
     Instance()->scenes_->DestroyAll();
     Instance().reset();
-    ClassState::ResetAll();
 }
 
 World::World(WorldConfig config)

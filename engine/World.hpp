@@ -22,7 +22,7 @@ struct WorldConfig {
     std::unique_ptr<IClock> clock;
 };
 
-/// The running engine: owns the scenes, the routine scheduler and the per-frame lists, and
+/// The running engine of the current context (engine/Context.hpp): owns the scenes, the routine scheduler and the per-frame lists, and
 /// runs the frame loop. One frame, in this order (docs/engine.md):
 ///   time and input → physics steps (fixed update, trigger contacts, physics-step waits)
 ///   → clicks → start hooks → update → frame routines → late update → end-of-frame waits
@@ -33,8 +33,8 @@ public:
     static bool Exists();
     /// Makes the engine, shutting a running one down first.
     static World& Create(WorldConfig config);
-    /// Destroys every object (their disable and destroy hooks run) and the engine, then puts
-    /// every class-level state back to its initial value (`ClassState::ResetAll`).
+    /// Destroys every object (their disable and destroy hooks run) and the engine. The rest of
+    /// the context's state lives on until the context is freed.
     static void Shutdown();
 
     ~World();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/ContentReader.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/World.hpp"
@@ -19,16 +20,13 @@ void Ignore(const engine::LogEntry&) {}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = [] {
-        engine::Log::AddListener(&Ignore);
-        Game::RegisterGame();
-        return true;
-    }();
-    (void)registered;
+    // A run per input: nothing one input built (persistent agents included) outlives it.
+    engine::Context run;
+    engine::Log::AddListener(&Ignore);
     const auto document =
         engine::ContentReader::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
     if (!document) return 0;
-    // A world per input: nothing one input built (persistent agents included) outlives it.
+    Game::RegisterGame();
     engine::World::Create({});
     const engine::Scene scene = engine::SceneManager::CreateScene("Fuzz");
     engine::ContentReader::BuildScene(*document, "fuzz.json", scene.handle());

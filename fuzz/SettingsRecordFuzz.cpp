@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
@@ -18,6 +19,7 @@ namespace {
 void Ignore(const engine::LogEntry&) {}
 
 std::filesystem::path ResourcesOnce() {
+    static engine::Context context;  // the run's, for every input
     static const std::filesystem::path folder = [] {
         engine::Log::AddListener(&Ignore);
         auto dir = std::filesystem::temp_directory_path() / ("zuv-fuzz-settings-" + std::to_string(getpid()));

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ads/AdsManager.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
@@ -36,7 +36,7 @@ Scenes SceneLoader::ToScenes(const std::string& name) { return ZUV::Utils::ToEnu
 Scenes SceneLoader::GetCurrentScene() { return ToScenes(SceneLoaderBase::GetCurrentSceneName()); }
 
 SceneLoader::State& SceneLoader::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 void SceneLoader::add_OnSceneLoaded(const OnSceneLoadedDelegate& handler) {

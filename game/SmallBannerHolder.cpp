@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 
@@ -16,7 +16,7 @@ struct Shared {
     std::vector<SmallBannerHolder::VisibilityHandler> handlers;
 };
 
-Shared& shared() { return engine::ClassState::Of<Shared>(); }
+Shared& shared() { return engine::Context::Of<Shared>(); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "localization/LocalizationManager.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 
@@ -18,7 +18,7 @@ struct ManagerState {
     Languages::Language awaited_text_lang = Languages::Language::None;
 };
 
-ManagerState& State() { return engine::ClassState::Of<ManagerState>(); }
+ManagerState& State() { return engine::Context::Of<ManagerState>(); }
 
 TextFormat Format() { return ZUVSettings::settings().locale_text_format; }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "localization/LocalizationManager.hpp"
 
@@ -60,7 +60,7 @@ void LocalizationStorage::AddSound(std::shared_ptr<engine::SoundClip> clip, Soun
 }
 
 SafeEvent<void(Languages::Language)>& LocalizationStorage::OnLanguageLoaded() {
-    return engine::ClassState::Of<StorageState>().OnLanguageLoaded;
+    return engine::Context::Of<StorageState>().OnLanguageLoaded;
 }
 
 }  // namespace ZUV

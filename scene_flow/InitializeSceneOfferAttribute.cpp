@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace ZUV::SceneManagement {
 
@@ -10,7 +10,7 @@ std::vector<InitializeSceneOfferAttribute::Marked>& InitializeSceneOfferAttribut
     struct Types {
         std::vector<Marked> marked;
     };
-    return engine::ClassState::Of<Types>().marked;
+    return engine::Context::Of<Types>().marked;
 }
 
 void InitializeSceneOfferAttribute::Add(Marked marked) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ads/interop/AdsInterop.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Scene.hpp"
 #include "engine/TypeName.hpp"
@@ -63,7 +63,7 @@ struct SceneLoaderBase::State {
 };
 
 SceneLoaderBase::State& SceneLoaderBase::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 // Scene changes.

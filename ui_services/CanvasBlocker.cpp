@@ -1,11 +1,11 @@
 #include "ui_services/CanvasBlocker.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace ZUV {
 
 CanvasBlocker::State& CanvasBlocker::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 void CanvasBlocker::add_OnCanvasLocked(const LockHandler& handler) { state().OnCanvasLocked += handler; }

@@ -2,7 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/CanvasScaler.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Font.hpp"
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
@@ -43,7 +43,7 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
 }
 
 CanvasConstructor::State& CanvasConstructor::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 CanvasConstructor::CanvasConstructor(const std::string& nameObj)

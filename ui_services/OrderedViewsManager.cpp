@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "ads/interop/AdsInterop.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -23,7 +23,7 @@ bool SameView(const std::weak_ptr<IOrderedView>& a, const std::weak_ptr<IOrdered
 
 OrderedViewsManager::State& OrderedViewsManager::state() {
     // An advert may already be on screen when the manager is first used.
-    return engine::ClassState::Of<State>([] {
+    return engine::Context::Of<State>([] {
         ADS::AdsInterop::add_OnFullscreenAdVisibilityChanged(&OrderedViewsManager::OnFullscreenAdVisibilityChanged);
         return State{.nodes = {}, .global_visible = !ADS::AdsInterop::isFullscreenAdVisible()};
     });

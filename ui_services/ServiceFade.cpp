@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Graphic.hpp"
 #include "engine/Image.hpp"
 #include "engine/OpacityGroup.hpp"
@@ -25,7 +25,7 @@ bool IsTransparentBlack(const engine::Color& c) { return c.r * c.r + c.g * c.g +
 }  // namespace
 
 ServiceFade::State& ServiceFade::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 void ServiceFade::Awake() {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
@@ -11,7 +11,7 @@
 namespace ZUV::ADS {
 
 AdsInterop::State& AdsInterop::state() {
-    return engine::ClassState::Of<State>([] {
+    return engine::Context::Of<State>([] {
         State fresh;
         Init(fresh, AdTypeFlags::Everything, AdTypeFlags::None);
         return fresh;

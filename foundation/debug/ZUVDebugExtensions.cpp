@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Application.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"
 #include "foundation/events/CatchedException.hpp"
@@ -23,7 +23,7 @@ struct Switches {
 };
 
 Switches& State() {
-    return engine::ClassState::Of<Switches>();
+    return engine::Context::Of<Switches>();
 }
 
 std::uint8_t* SwitchOf(ZUVDebug channel) {

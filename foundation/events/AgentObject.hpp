@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
@@ -71,7 +71,7 @@ private:
     struct Registered {
         engine::Ref<T> agent;
     };
-    static engine::Ref<T>& agent() { return engine::ClassState::Of<Registered>().agent; }
+    static engine::Ref<T>& agent() { return engine::Context::Of<Registered>().agent; }
 
     static bool CheckFromTemplate(const std::string& path, bool ui, bool add_beginning) {
         if (Instance()) return true;

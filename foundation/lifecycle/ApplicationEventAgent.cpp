@@ -1,13 +1,13 @@
 #include "foundation/lifecycle/ApplicationEventAgent.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/settings/EditorBridge.hpp"
 
 namespace ZUV {
 
 ApplicationEventAgent::State& ApplicationEventAgent::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 void ApplicationEventAgent::CheckAgent() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Input.hpp"
 
 namespace ZUV {
@@ -10,7 +10,7 @@ namespace ZUV {
 using engine::KeyCode;
 
 KeyListener::State& KeyListener::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 const std::vector<KeyCode>& KeyListener::keys_to_check() { return state().keys_to_check; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Time.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/ApplicationEventAgent.hpp"
@@ -28,7 +28,7 @@ public:
 };
 
 PauseManager::State& PauseManager::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 void PauseManager::add_OnPause(const BoolHandler& handler) { state().pauseEvent += handler; }

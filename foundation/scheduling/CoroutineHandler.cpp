@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -13,7 +13,7 @@ engine::Ref<CoroutineHandler::ForThisScene>& CoroutineHandler::coroutinesOnScene
     struct Runner {
         engine::Ref<ForThisScene> onScene;
     };
-    return engine::ClassState::Of<Runner>().onScene;
+    return engine::Context::Of<Runner>().onScene;
 }
 
 void CoroutineHandler::ForThisScene::OnDestroy() {

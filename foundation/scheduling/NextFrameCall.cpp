@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -17,21 +17,9 @@ const std::thread::id kMainThread = std::this_thread::get_id();
 
 }  // namespace
 
-// Made once, as other threads may queue: a reset empties it in place.
-NextFrameCall::State& NextFrameCall::state() {
-    static State s;
-    [[maybe_unused]] static const bool registered = engine::ClassState::Register(&NextFrameCall::Clear);
-    return s;
-}
-
-void NextFrameCall::Clear() {
-    State& s = state();
-    std::lock_guard guard(s.lock);
-    s.queue.clear();
-    s.buffer.clear();
-    s.running = false;
-    pending.store(false, std::memory_order_relaxed);
-}
+// Other threads queue into the context current on the main thread; it is made there first,
+// by the agent's start-up or the first main-thread call.
+NextFrameCall::State& NextFrameCall::state() { return engine::Context::Of<State>(); }
 
 void NextFrameCall::Add(const engine::Action& action) { Queue(action, false); }
 
@@ -47,7 +35,7 @@ void NextFrameCall::Queue(const engine::Action& action, bool once) {
         std::lock_guard guard(s.lock);
         if (once && QueuedLocked(action)) return;
         s.queue.push_back(action);
-        pending.store(true, std::memory_order_release);
+        s.pending.store(true, std::memory_order_release);
     }
     EnsureAgent();
 }
@@ -84,7 +72,7 @@ void NextFrameCall::RunPending() {
         std::lock_guard guard(s.lock);
         // Swapping keeps both lists' storage, so nothing is allocated per frame.
         std::swap(s.queue, s.buffer);
-        pending.store(false, std::memory_order_relaxed);
+        s.pending.store(false, std::memory_order_relaxed);
     }
     s.running = true;
     for (std::size_t i = 0; i < s.buffer.size(); ++i) {

@@ -26,7 +26,7 @@ public:
 
     /// Runs what was queued before this call; costs one flag test when nothing is queued.
     static void RunQueued() {
-        if (pending.load(std::memory_order_acquire)) RunPending();
+        if (state().pending.load(std::memory_order_acquire)) RunPending();
     }
 
     void Update() override { RunQueued(); }
@@ -37,16 +37,13 @@ private:
         std::vector<engine::Action> queue;
         std::vector<engine::Action> buffer;
         bool running = false;
+        std::atomic<bool> pending{false};
         State() {
             queue.reserve(8);
             buffer.reserve(8);
         }
     };
-    // Outside State, so that the per-frame test needs no initialisation guard.
-    static inline std::atomic<bool> pending{false};
-
     static State& state();
-    static void Clear();
     static void RunPending();
     static void Queue(const engine::Action& action, bool once);
     static bool QueuedLocked(const engine::Action& action);

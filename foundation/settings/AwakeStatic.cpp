@@ -1,6 +1,6 @@
 #include "foundation/settings/AwakeStatic.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace ZUV {
 namespace {
@@ -10,7 +10,7 @@ struct AwakeState {
 };
 
 AwakeState& State() {
-    return engine::ClassState::Of<AwakeState>();
+    return engine::Context::Of<AwakeState>();
 }
 
 }  // namespace

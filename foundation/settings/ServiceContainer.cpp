@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Transform.hpp"
 #include "foundation/utils/CanvasFactory.hpp"
 
@@ -20,7 +20,7 @@ bool Alive(const engine::Ref<T>& ref) {
 }  // namespace
 
 ServiceContainer::State& ServiceContainer::state() {
-    return engine::ClassState::Of<State>();
+    return engine::Context::Of<State>();
 }
 
 engine::SceneObject& ServiceContainer::gameObject() {

@@ -1,6 +1,6 @@
 #include "foundation/settings/ZUVSettings.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -23,7 +23,7 @@ SettingsState Init() {
 }
 
 SettingsState& State() {
-    return engine::ClassState::Of<SettingsState>(&Init);
+    return engine::Context::Of<SettingsState>(&Init);
 }
 
 }  // namespace

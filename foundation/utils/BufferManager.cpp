@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace ZUV {
 namespace {
@@ -15,7 +15,7 @@ struct Buffer {
 };
 
 std::unique_ptr<Table>& buffer() {
-    return engine::ClassState::Of<Buffer>().table;
+    return engine::Context::Of<Buffer>().table;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/Prefs.hpp"
@@ -42,7 +42,7 @@ struct UtilsState {
 };
 
 UtilsState& state() {
-    return engine::ClassState::Of<UtilsState>();
+    return engine::Context::Of<UtilsState>();
 }
 
 }  // namespace

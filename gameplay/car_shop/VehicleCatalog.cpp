@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeRegistry.hpp"
 
@@ -16,7 +16,7 @@ struct CatalogState {
     VehicleCatalog empty;
 };
 
-CatalogState& State() { return engine::ClassState::Of<CatalogState>(); }
+CatalogState& State() { return engine::Context::Of<CatalogState>(); }
 
 std::optional<VehicleCatalog> Load() {
     const std::string file = std::string("resources/") + VehicleCatalog::kResourcePath + ".asset.json";

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace RaceMissions {
@@ -13,7 +13,7 @@ struct PanelState {
     engine::Ref<MissionTimerPanel> instance;
 };
 
-PanelState& State() { return engine::ClassState::Of<PanelState>(); }
+PanelState& State() { return engine::Context::Of<PanelState>(); }
 
 // A number as the format "00" writes it: at least two digits, the sign in front.
 std::string TwoDigits(long long value) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace Race {
@@ -12,7 +12,7 @@ struct PanelState {
     engine::Ref<RaceCoinsPanel> instance;
 };
 
-PanelState& State() { return engine::ClassState::Of<PanelState>(); }
+PanelState& State() { return engine::Context::Of<PanelState>(); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Prefs.hpp"
 #include "gameplay/race/RaceCoinsPanel.hpp"
 
@@ -14,7 +14,7 @@ struct CoinsState {
     bool loaded = false;  ///< the cache has been read from the store in this run
 };
 
-CoinsState& State() { return engine::ClassState::Of<CoinsState>(); }
+CoinsState& State() { return engine::Context::Of<CoinsState>(); }
 
 // A change made before any read in this run starts from the stored balance, not from a stale 0.
 int Cached() {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
@@ -87,7 +87,7 @@ struct AdMediation::State {
 };
 
 AdMediation::State& AdMediation::state() {
-    return engine::ClassState::Of<State>([] {
+    return engine::Context::Of<State>([] {
         State fresh;
         for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) fresh.preset.kinds[kind];
         const auto asset =

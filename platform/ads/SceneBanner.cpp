@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
 
@@ -14,7 +14,7 @@ struct Enabled {
     std::vector<engine::Ref<SceneBanner>> banners;
 };
 
-std::vector<engine::Ref<SceneBanner>>& liveBanners() { return engine::ClassState::Of<Enabled>().banners; }
+std::vector<engine::Ref<SceneBanner>>& liveBanners() { return engine::Context::Of<Enabled>().banners; }
 
 }  // namespace
 

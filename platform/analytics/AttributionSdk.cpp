@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Prefs.hpp"
 #include "platform/IabConsent.hpp"
 #include "platform/analytics/EventJournal.hpp"
@@ -29,7 +29,7 @@ void RecordEvent(const std::string& name, const std::optional<std::string>& valu
 }  // namespace
 
 AttributionSdk& AttributionSdk::GetInstance(const std::string& apiKey) {
-    auto& instance = engine::ClassState::Of<Instances>().byKey[apiKey];
+    auto& instance = engine::Context::Of<Instances>().byKey[apiKey];
     if (!instance) instance = std::make_unique<AttributionSdk>(apiKey);
     return *instance;
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/Application.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 
 namespace platform::analytics {
@@ -15,7 +15,7 @@ struct State {
     bool opened = false;
 };
 
-State& state() { return engine::ClassState::Of<State>(); }
+State& state() { return engine::Context::Of<State>(); }
 
 std::ofstream* File() {
     State& s = state();

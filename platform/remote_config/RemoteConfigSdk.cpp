@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.hpp"
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
@@ -44,7 +44,7 @@ struct State {
     engine::Ref<Network> network;
 };
 
-State& state() { return engine::ClassState::Of<State>(); }
+State& state() { return engine::Context::Of<State>(); }
 
 /// The SDK's hidden persistent object: delivers the requests that have come due.
 class Network : public engine::Component {

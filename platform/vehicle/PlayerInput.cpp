@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/DrivingKeys.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 
@@ -16,7 +16,7 @@ struct InputState {
     std::optional<VehicleInput> held;
 };
 
-InputState& State() { return engine::ClassState::Of<InputState>(); }
+InputState& State() { return engine::Context::Of<InputState>(); }
 
 }  // namespace
 

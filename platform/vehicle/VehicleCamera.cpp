@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "platform/vehicle/CameraAim.hpp"
@@ -23,7 +23,7 @@ struct CameraState {
     std::vector<engine::Ref<VehicleCamera>> enabled;
 };
 
-CameraState& State() { return engine::ClassState::Of<CameraState>(); }
+CameraState& State() { return engine::Context::Of<CameraState>(); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "platform/vehicle/VehicleManager.hpp"
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
@@ -16,7 +16,7 @@ struct ManagerState {
     ControllerMode mode = ControllerMode::Keyboard;
 };
 
-ManagerState& State() { return engine::ClassState::Of<ManagerState>(); }
+ManagerState& State() { return engine::Context::Of<ManagerState>(); }
 
 }  // namespace
 

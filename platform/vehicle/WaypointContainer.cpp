@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/ClassState.hpp"
+#include "engine/Context.hpp"
 
 namespace platform::vehicle {
 namespace {
@@ -11,7 +11,7 @@ struct ContainerState {
     std::vector<engine::Ref<WaypointContainer>> enabled;
 };
 
-ContainerState& State() { return engine::ClassState::Of<ContainerState>(); }
+ContainerState& State() { return engine::Context::Of<ContainerState>(); }
 
 }  // namespace
 

@@ -61,8 +61,9 @@ class DrivingChecksTest : public zuv::test::SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        if (!engine::TypeRegistry::Find("CarSpawn"))
+        options.registrations.push_back([] {
             engine::TypeRegistry::RegisterComponent<CarSpawn>("CarSpawn").Field("lifetime", &CarSpawn::lifetime);
+        });
         Write("scenes/Lobby.json", kYard);
         std::filesystem::create_directories(root_ / "resources/Cars");
         std::filesystem::copy_file(std::filesystem::path(ZUV_TEST_CONTENT) / "resources/Cars/TestCar.template.json",

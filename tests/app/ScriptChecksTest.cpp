@@ -49,7 +49,7 @@ class ScriptChecksTest : public zuv::test::SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        if (!engine::TypeRegistry::Find("Meter"))
+        options.registrations.push_back([] {
             engine::TypeRegistry::RegisterComponent<Meter>("Meter")
                 .Field("level", &Meter::level)
                 .Field("ratio", &Meter::ratio)
@@ -64,6 +64,7 @@ protected:
                 .Method("Switch", &Meter::Switch)
                 .Method("Save", &Meter::Save)
                 .Method("Spend", &Meter::Spend);
+        });
         Write("scenes/Lobby.json", kLobby);
     }
 };

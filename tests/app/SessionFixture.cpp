@@ -48,7 +48,7 @@ constexpr const char* kLobby = R"({ "objects": [
 }  // namespace
 
 void SessionFixture::SetUp() {
-    if (!engine::TypeRegistry::Find("Probe"))
+    options.registrations.push_back([] {
         engine::TypeRegistry::RegisterComponent<Probe>("Probe")
             .Field("frames", &Probe::frames)
             .Field("clicks", &Probe::clicks)
@@ -58,6 +58,7 @@ void SessionFixture::SetUp() {
             .Method("Load", &Probe::Load)
             .Method("Quit", &Probe::Quit)
             .Method("Fail", &Probe::Fail);
+    });
     root_ = fs::temp_directory_path() / ("zuv-session-test-" + std::to_string(std::random_device{}()));
     Write("scenes.json", R"({ "scenes": ["Lobby", "Second"] })");
     Write("scenes/Lobby.json", kLobby);

@@ -33,6 +33,9 @@ TEST_F(TimeTest, PhysicsStepsAreExactlyTheWholeStepsOfScaledTime) {
             for (const int halfScale : {0, 1, 2, 4}) {
                 SCOPED_TRACE(std::to_string(fps) + " fps, time scale " + std::to_string(halfScale / 2.0) +
                              ", " + std::to_string(step.perSecond) + " steps a second");
+                // A run of its own: nothing of the last case's time carries over.
+                engine::Context run;
+                const engine::Context::Scope scope(run);
                 engine::World::Create({contentDir().string(), std::make_unique<engine::SimulatedClock>(1.0 / fps)});
                 auto* counter = engine::SceneObject::Create("Counter")->AddComponent<StepCounter>();
                 Time::set_timeScale(0);
@@ -44,6 +47,7 @@ TEST_F(TimeTest, PhysicsStepsAreExactlyTheWholeStepsOfScaledTime) {
                     const std::int64_t expected = frame * halfScale * step.perSecond / (2 * fps);
                     ASSERT_EQ(counter->steps, static_cast<std::uint64_t>(expected)) << "after frame " << frame;
                 }
+                engine::World::Shutdown();
             }
 }
 

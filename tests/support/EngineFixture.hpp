@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.hpp"
+#include "engine/Context.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/Log.hpp"
 
@@ -19,8 +21,8 @@ class SceneObject;
 namespace zuv::test {
 
 /// Boots the engine on the test content folder with a simulated clock at 60 frames per
-/// second, a temporary data folder and a captured log; the engine's own types are registered.
-/// Tear-down shuts the engine down, which resets every class-level state.
+/// second, a temporary data folder and a captured log, in a context of the test's own; the
+/// engine's own types are registered. Tear-down shuts the engine down and frees the context.
 class EngineFixture : public ::testing::Test {
 public:
     /// The test content folder (tests/content).
@@ -57,6 +59,7 @@ protected:
 private:
     void Capture(const engine::LogEntry& entry) { log_.push_back(entry); }
 
+    std::unique_ptr<engine::Context> context_;
     engine::SimulatedClock* clock_ = nullptr;
     std::filesystem::path dataDir_;
     std::vector<engine::LogEntry> log_;
