@@ -7,7 +7,7 @@
 
 #include "ads/BaseBannerLifecycle.hpp"
 #include "ads/SmallBannerAdLifecycle.hpp"
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Context.hpp"
 #include "engine/Prefs.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"

@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "ads/interop/AdTypeFlags.hpp"
+#include "ads_interop/AdTypeFlags.hpp"
 #include "engine/Delegate.hpp"
 #include "foundation/events/SafeEvent.hpp"
 #include "platform/ads/AdTypes.hpp"

@@ -1,7 +1,7 @@
 #include "ads/AdsTypes.hpp"
 
 #include "ads/BannerPannelCollider.hpp"
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/TypeRegistry.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 

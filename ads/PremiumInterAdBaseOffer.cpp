@@ -1,7 +1,7 @@
 #include "ads/PremiumInterAdBaseOffer.hpp"
 
 #include "ads/AdsManager.hpp"
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
 namespace ZUV::ADS {

@@ -1,43 +1,39 @@
 # Fails when a quoted include runs against the layer order:
 #   cmake -DROOT=source-folder -DLAYERS=Layers.txt -P CheckLayers.cmake
-# Reads every source file under the layers' folders and prints "file:line: include: reason"
-# for each include of a layer listed after the file's own. An included path under no layer is
-# a library's, not ours, and is skipped.
+# Each layer is one folder under ROOT. Reads every source file in them and prints
+# "file:line: include: reason" for each include of a layer listed after the file's own. An
+# included path under no layer is a library's, not ours, and is skipped.
 
 file(STRINGS "${LAYERS}" lines)
 set(layers)
+set(problems 0)
 foreach(line IN LISTS lines)
   string(STRIP "${line}" line)
   if(line AND NOT line MATCHES "^#")
+    if(line MATCHES "/")
+      message("${LAYERS}: ${line}: a layer is one folder, not a sub-folder of another")
+      math(EXPR problems "${problems} + 1")
+    elseif(NOT IS_DIRECTORY "${ROOT}/${line}")
+      message("${LAYERS}: ${line}: the layer has no folder")
+      math(EXPR problems "${problems} + 1")
+    endif()
     list(APPEND layers "${line}")
   endif()
 endforeach()
 
-# Sets `out` to the position in the order of the longest entry holding `path`; -1 for none.
+# Sets `out` to the position in the order of the folder holding `path`; -1 for none.
 function(layer_of path out)
-  set(best -1)
-  set(best_length 0)
-  set(position 0)
-  foreach(entry IN LISTS layers)
-    string(FIND "${path}" "${entry}/" at)
-    string(LENGTH "${entry}" length)
-    if(at EQUAL 0 AND length GREATER best_length)
-      set(best ${position})
-      set(best_length ${length})
-    endif()
-    math(EXPR position "${position} + 1")
-  endforeach()
-  set(${out} ${best} PARENT_SCOPE)
+  string(REGEX REPLACE "/.*" "" folder "${path}")
+  if(folder STREQUAL path)
+    set(${out} -1 PARENT_SCOPE)
+  else()
+    list(FIND layers "${folder}" position)
+    set(${out} ${position} PARENT_SCOPE)
+  endif()
 endfunction()
 
-set(folders)
-foreach(entry IN LISTS layers)
-  string(REGEX REPLACE "/.*" "" folder "${entry}")
-  list(APPEND folders "${folder}")
-endforeach()
-list(REMOVE_DUPLICATES folders)
 set(files)
-foreach(folder IN LISTS folders)
+foreach(folder IN LISTS layers)
   file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.cpp"
     "${ROOT}/${folder}/*.h")
   list(APPEND files ${found})
@@ -74,8 +70,9 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
-list(LENGTH files checked)
+if(problems GREATER 0)
+  message(FATAL_ERROR "${problems} problem(s) in the layer list ${LAYERS}")
+endif()
 if(count GREATER 0)
   message(FATAL_ERROR "${count} include(s) against the layer order of ${LAYERS}")
 endif()
-message("${checked} files follow the layer order of ${LAYERS}")

@@ -19,7 +19,7 @@
 #include "game/SmallBannerLifecycle.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
 #include "localization/LocalizationTypes.hpp"
-#include "localization/loading/InitLocalization.hpp"
+#include "localization_loading/InitLocalization.hpp"
 #include "platform/vehicle/VehicleTypes.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"

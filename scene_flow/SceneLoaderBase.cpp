@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Context.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Scene.hpp"

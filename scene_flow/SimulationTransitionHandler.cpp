@@ -1,6 +1,6 @@
 #include "scene_flow/SimulationTransitionHandler.hpp"
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SceneLoaderLog.hpp"

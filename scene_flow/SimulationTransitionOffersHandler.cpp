@@ -1,6 +1,6 @@
 #include "scene_flow/SimulationTransitionOffersHandler.hpp"
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeName.hpp"

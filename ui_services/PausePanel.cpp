@@ -1,6 +1,6 @@
 #include "ui_services/PausePanel.hpp"
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Screen.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "tests/support/FrameworkFixture.hpp"

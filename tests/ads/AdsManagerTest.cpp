@@ -2,7 +2,7 @@
 #include <thread>
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Prefs.hpp"
 #include "tests/ads/AdsFixture.hpp"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ads/BannerPannelCollider.hpp"
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Collider.hpp"
 #include "engine/SceneObject.hpp"

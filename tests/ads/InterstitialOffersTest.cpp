@@ -1,6 +1,6 @@
 #include <string>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "game/InterstitialAdsOffer.hpp"
 #include "game/PremiumInterAdOffer.hpp"
 #include "tests/ads/AdsFixture.hpp"

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Rigidbody.hpp"

@@ -7,7 +7,7 @@
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
-#include "localization/loading/LoadableLangText.hpp"
+#include "localization_loading/LoadableLangText.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 #include "tests/support/HttpsServer.hpp"
 

@@ -8,7 +8,7 @@
 #include "localization/Languages.hpp"
 #include "localization/LocalizationManager.hpp"
 #include "localization/LocalizationResources.hpp"
-#include "localization/loading/InitLocalization.hpp"
+#include "localization_loading/InitLocalization.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 
 namespace {

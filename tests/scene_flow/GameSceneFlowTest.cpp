@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ads/AdsManager.hpp"
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "analytics/AnalyticsManager.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/SceneObject.hpp"

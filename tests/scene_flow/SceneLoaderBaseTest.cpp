@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "scene_flow/TransitionHandler.hpp"
 #include "tests/scene_flow/SceneFlowFixture.hpp"

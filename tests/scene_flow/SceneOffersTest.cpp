@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/OrderedViewsManager.hpp"
 

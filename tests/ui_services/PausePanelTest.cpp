@@ -1,6 +1,6 @@
 #include <glm/vec2.hpp>
 
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 #include "engine/Animator.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"

@@ -13,7 +13,7 @@
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "localization/Languages.hpp"
-#include "localization/loading/InitLocalization.hpp"
+#include "localization_loading/InitLocalization.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 #include "ui_services/LocalizedQualitySettingsMenu.hpp"
 #include "ui_services/PointerClickHandler.hpp"

@@ -1,3 +1,3 @@
 #include "base/Base.hpp"
 
-#include "base/top/Top.hpp"
+#include "top/Top.hpp"

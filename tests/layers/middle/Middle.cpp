@@ -3,4 +3,4 @@
 int Answer() { return 42; }
 
 #include "upper/Upper.hpp"
-  #  include "base/top/Top.hpp"
+  #  include "top/Top.hpp"

@@ -1,4 +1,4 @@
 #pragma once
 
-#include "base/top/Top.hpp"
+#include "top/Top.hpp"
 #include "middle/Middle.hpp"

@@ -1,4 +1,4 @@
-#include "localization/loading/LoadableLangText.hpp"
+#include "localization_loading/LoadableLangText.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "localization/loading/InitLocalization.hpp"
+#include "localization_loading/InitLocalization.hpp"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "foundation/settings/ZUVSettings.hpp"
 #include "localization/LocalizationManager.hpp"
 #include "localization/LocalizationResources.hpp"
-#include "localization/loading/LoadableLangText.hpp"
+#include "localization_loading/LoadableLangText.hpp"
 
 namespace ZUV {
 

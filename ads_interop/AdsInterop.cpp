@@ -1,4 +1,4 @@
-#include "ads/interop/AdsInterop.hpp"
+#include "ads_interop/AdsInterop.hpp"
 
 #include <cstdint>
 

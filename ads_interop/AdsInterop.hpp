@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/interop/AdTypeFlags.hpp"
+#include "ads_interop/AdTypeFlags.hpp"
 #include "engine/Delegate.hpp"
 #include "foundation/events/SafeEvent.hpp"
 
