@@ -62,6 +62,8 @@ public:
     bool Frame();
     /// Writes what the window shows now as PNG; false without a window or when writing fails.
     bool Screenshot(const std::filesystem::path& file);
+    /// The run's context: work in it between calls through an `engine::Context::Scope`.
+    engine::Context& context() { return context_; }
     /// The run draws in a window.
     bool windowed() const { return window_ != nullptr; }
     /// Tells the game it quits, saves and releases everything; false (with an error) when
