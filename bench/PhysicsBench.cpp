@@ -6,17 +6,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/Context.hpp"
 #include "engine/Collider.hpp"
+#include "engine/Context.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "platform/PlatformSetup.hpp"
 #include "platform/vehicle/AICarController.hpp"
 #include "platform/vehicle/CarController.hpp"
-#include "platform/PlatformSetup.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"

@@ -55,7 +55,8 @@ void InstallStartupHooks() {
     engine::Startup::Register(StartupStage::BeforeSceneLoad, SplashMovie::kStartupHook, &SplashMovie::Play);
     // The first after-load hooks, both behind the static start-up gate: the scene loader's
     // switch to the first scene, then the pause's following of the system's pause.
-    engine::Startup::Register(StartupStage::AfterSceneLoad, SceneLoaderBase::kStartupHook, &SceneLoaderBase::StaticAwake);
+    engine::Startup::Register(StartupStage::AfterSceneLoad, SceneLoaderBase::kStartupHook,
+                              &SceneLoaderBase::StaticAwake);
     engine::Startup::Register(StartupStage::AfterSceneLoad, PauseManager::kStartupHook, &PauseManager::StaticAwake);
 }
 

@@ -25,7 +25,8 @@ void InstallStartupHooks() {
     engine::Startup::Register(StartupStage::AfterSceneLoad, SmallBannerLifecycle::kStartupHook,
                               &SmallBannerLifecycle::StaticAwake);
     // The services the game reports to, not behind the gate.
-    engine::Startup::Register(StartupStage::AfterSceneLoad, AnalyticsFirebase::kStartupHook, &AnalyticsFirebase::Subscribe);
+    engine::Startup::Register(StartupStage::AfterSceneLoad, AnalyticsFirebase::kStartupHook,
+                              &AnalyticsFirebase::Subscribe);
     engine::Startup::Register(StartupStage::AfterSceneLoad, TenjinProvider::kStartupHook, &TenjinProvider::Init);
 }
 

@@ -18,15 +18,15 @@ TEST_F(FrameworkSetupTest, RegistersEveryLayerBelowTheGameAndNothingOfTheGame) {
         const char* layer;
         const char* type;
     };
-    for (const Case& c : {Case{"engine", "UiRect"}, Case{"engine widgets", "ScrollArea"},
-                          Case{"engine physics", "Rigidbody"}, Case{"engine rendering", "MeshRenderer"},
-                          Case{"platform ads", "SceneBanner"}, Case{"platform vehicle", "CarController"},
-                          Case{"foundation settings", "ZUVSettingsData"}, Case{"foundation scheduling", "NextFrameCall"},
-                          Case{"foundation utils", "EndlessRotation"}, Case{"foundation lifecycle", "PauseManager"},
-                          Case{"localization", "LangToggle"}, Case{"ui_services", "DialoguePanel"},
-                          Case{"scene_flow", "LoadingPercent"}, Case{"ads", "BannerListener"},
-                          Case{"gameplay race", "RaceCoinsSystem"}, Case{"gameplay car_shop", "VehicleCatalog"},
-                          Case{"gameplay garage", "VehileSavedData"}, Case{"gameplay missions", "MissionNavigator"}})
+    for (const Case& c :
+         {Case{"engine", "UiRect"}, Case{"engine widgets", "ScrollArea"}, Case{"engine physics", "Rigidbody"},
+          Case{"engine rendering", "MeshRenderer"}, Case{"platform ads", "SceneBanner"},
+          Case{"platform vehicle", "CarController"}, Case{"foundation settings", "ZUVSettingsData"},
+          Case{"foundation scheduling", "NextFrameCall"}, Case{"foundation utils", "EndlessRotation"},
+          Case{"foundation lifecycle", "PauseManager"}, Case{"localization", "LangToggle"},
+          Case{"ui_services", "DialoguePanel"}, Case{"scene_flow", "LoadingPercent"}, Case{"ads", "BannerListener"},
+          Case{"gameplay race", "RaceCoinsSystem"}, Case{"gameplay car_shop", "VehicleCatalog"},
+          Case{"gameplay garage", "VehileSavedData"}, Case{"gameplay missions", "MissionNavigator"}})
         EXPECT_NE(TypeRegistry::Find(c.type), nullptr) << c.layer << ": " << c.type;
     for (const char* gameType : {"GoToSceneButton", "SmallBannerHolder", "ScreenSwitch", "RewardedCoinsButton"})
         EXPECT_EQ(TypeRegistry::Find(gameType), nullptr) << gameType;

@@ -59,9 +59,9 @@ TEST_F(GameSetupTest, EveryTypeAndCallTheShippedContentNamesIsRegistered) {
     for (const auto& file : files) Collect(nlohmann::json::parse(ReadFile(file)), named);
     // A walk that read nothing would pass; these stand for the engine, the platform, each
     // framework layer and the game.
-    for (const char* type : {"Canvas", "CarController", "WarningPanel", "LoadingIndicator", "LanguageText",
-                             "BannerPannelCollider", "RaceLoop", "ButtonInCarShop", "CarSelectionState",
-                             "MissionManager", "GoToSceneButton", "ScreenSwitch"})
+    for (const char* type :
+         {"Canvas", "CarController", "WarningPanel", "LoadingIndicator", "LanguageText", "BannerPannelCollider",
+          "RaceLoop", "ButtonInCarShop", "CarSelectionState", "MissionManager", "GoToSceneButton", "ScreenSwitch"})
         ASSERT_TRUE(named.types.count(type)) << type << " in none of " << files.size() << " files";
 
     std::vector<std::string> unknown;

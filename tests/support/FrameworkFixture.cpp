@@ -14,7 +14,8 @@ void FrameworkFixture::Register() {
 void FrameworkFixture::HoldFirstSceneSwitch() {
     // The loader's start-up switch to the first scene would replace the scene a test works in.
     if (!switchToFirstSceneAtStartup)
-        engine::Startup::Register(engine::StartupStage::AfterSceneLoad, ZUV::SceneManagement::SceneLoaderBase::kStartupHook, [] {});
+        engine::Startup::Register(engine::StartupStage::AfterSceneLoad,
+                                  ZUV::SceneManagement::SceneLoaderBase::kStartupHook, [] {});
 }
 
 }  // namespace zuv::test
