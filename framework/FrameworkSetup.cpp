@@ -23,6 +23,8 @@
 namespace ZUV {
 namespace {
 
+// In layer order: foundation, localization, ui_services, scene_flow, ads, gameplay (each of its
+// folders above the ones it builds on).
 void RegisterLayerTypes() {
     RegisterSettingsTypes();
     RegisterSchedulingTypes();
