@@ -12,7 +12,7 @@
 
 #include "bench/Spinner.hpp"
 #include "engine/Context.hpp"
-#include "engine/EngineTypes.hpp"
+#include "engine/EngineSetup.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -38,7 +38,7 @@ fs::path WriteContent(int count) {
 
 engine::World& Boot(const fs::path& content) {
     engine::World& world = engine::World::Create({.content = content.string(), .clock = nullptr});
-    engine::RegisterEngineTypes();
+    engine::RegisterEngine();
     engine::TypeRegistry::RegisterComponent<bench::Spinner>("Spinner");
     world.Boot();
     return world;

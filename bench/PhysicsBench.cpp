@@ -6,22 +6,19 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/Context.hpp"
 #include "engine/Collider.hpp"
-#include "engine/EngineTypes.hpp"
+#include "engine/Context.hpp"
 #include "engine/Physics.hpp"
-#include "engine/PhysicsTypes.hpp"
-#include "engine/RenderTypes.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "platform/PlatformSetup.hpp"
 #include "platform/vehicle/AICarController.hpp"
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
-#include "platform/vehicle/VehicleTypes.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
 
 namespace {
@@ -51,10 +48,7 @@ void BuildCity() {
 void BM_CityPhysicsStep(benchmark::State& state) {
     engine::Context run;  // a fresh run's state
     const engine::Context::Scope scope(run);
-    engine::RegisterEngineTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterRenderTypes();
-    RegisterVehicleTypes();
+    platform::RegisterPlatform();
     engine::World& world = engine::World::Create({});
     engine::Time::set_fixedDeltaTime(0.02f);
     BuildCity();

@@ -9,7 +9,7 @@
 #include "ads/AdsManager.hpp"
 #include "engine/Context.hpp"
 #include "engine/World.hpp"
-#include "game/GameSceneOffers.hpp"
+#include "game/GameSetup.hpp"
 #include "scene_flow/ISceneOffer.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 
@@ -51,8 +51,8 @@ BENCHMARK(BM_CheckAllOffers)->Unit(benchmark::kMicrosecond);
 void BM_CheckAllOffersOfTheGame(benchmark::State& state) {
     engine::Context run;  // a fresh run's state
     const engine::Context::Scope scope(run);
+    Game::RegisterGame();
     engine::World::Create({});
-    Game::RegisterGameSceneOffers();
     ZUV::ADS::AdsManager::CreateManager();
     SceneLoaderBase::InitializeSceneOffers();
     for (auto _ : state) benchmark::DoNotOptimize(SceneLoaderBase::CheckAllOffers("MainMenu", "level1"));

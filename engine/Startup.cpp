@@ -46,4 +46,11 @@ void Startup::Run(StartupStage stage) {
     }
 }
 
+std::vector<std::string> Startup::Names(StartupStage stage) {
+    std::vector<std::string> names;
+    for (const auto& hook : Hooks())
+        if (hook.stage == stage) names.push_back(hook.name);
+    return names;
+}
+
 }  // namespace engine

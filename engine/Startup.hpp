@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Delegate.hpp"
 #include "engine/EnumTable.hpp"
@@ -17,6 +18,8 @@ public:
     /// Adds a hook; registering a name again replaces that hook where it stands.
     static void Register(StartupStage stage, std::string name, Action hook);
     static void Run(StartupStage stage);
+    /// The names of the hooks of `stage`, in the order they run.
+    static std::vector<std::string> Names(StartupStage stage);
 };
 
 }  // namespace engine

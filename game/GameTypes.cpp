@@ -2,9 +2,10 @@
 
 #include "engine/TypeRegistry.hpp"
 #include "game/BannerDelayActivator.hpp"
-#include "game/GameplayTypes.hpp"
 #include "game/GoToSceneButton.hpp"
 #include "game/RewardedAdButton.hpp"
+#include "game/RewardedCoinsButton.hpp"
+#include "game/ScreenSwitch.hpp"
 #include "game/SmallBannerByShopSwitcher.hpp"
 #include "game/SmallBannerHolder.hpp"
 #include "game/SwitchBackToScene.hpp"
@@ -38,6 +39,18 @@ void RegisterBannerTypes() {
     TypeRegistry::RegisterComponent<ConceptLikeMirel::UIDebugOffer>("UIDebugOffer");
 }
 
+// The game's own controls of the garage's screens.
+void RegisterGarageControls() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterComponent<ScreenSwitch>("ScreenSwitch")
+        .Field("show", &ScreenSwitch::show)
+        .Field("hide", &ScreenSwitch::hide)
+        .Method("Apply", &ScreenSwitch::Apply);
+    TypeRegistry::RegisterComponent<RewardedCoinsButton>("RewardedCoinsButton")
+        .Field("garage", &RewardedCoinsButton::garage)
+        .Method("ShowRewarded", &RewardedCoinsButton::ShowRewarded);
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -53,7 +66,7 @@ void RegisterGameTypes() {
     RegisterBannerTypes();
     TypeRegistry::RegisterComponent<RewardedAdButton>("RewardedAdButton")
         .Method("ShowRewarded", &RewardedAdButton::ShowRewarded);
-    RegisterGameplayTypes();
+    RegisterGarageControls();
 }
 
 }  // namespace Game

@@ -3,8 +3,7 @@
 namespace ZUV::SceneManagement {
 
 /// Registers the scene flow's components (the loading widgets LoadingIndicator, LoadingPercent,
-/// LoadingProgressRect) with the type registry, and tells the key listener when a scene
-/// change is in progress.
+/// LoadingProgressRect) with the type registry.
 void RegisterSceneFlowTypes();
 
 }  // namespace ZUV::SceneManagement

@@ -27,8 +27,8 @@ public:
     static void RemoveKey(engine::KeyCode key);
     /// The watched keys, in the order they were added (initially only the escape key).
     static const std::vector<engine::KeyCode>& keys_to_check();
-    /// Tells whether a scene change is in progress; the scene flow sets it at start-up. While
-    /// none is set, keys are always heard.
+    /// Tells whether a scene change is in progress; the framework's registration sets it from
+    /// the scene loader. While none is set, keys are always heard.
     static void set_isLoadingLevel(const engine::Delegate<bool()>& check);
 
     void Awake() override;

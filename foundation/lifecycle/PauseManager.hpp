@@ -26,8 +26,8 @@ public:
     /// Stops or restarts time and audio and raises the pause event, when the state changes.
     static void ApplyPauseState(bool newState);
 
-    /// How the pause learns that a full-screen advert is on screen; the ads layer fills it at
-    /// registration. Unset, no advert shows.
+    /// How the pause learns that a full-screen advert is on screen; the framework's registration
+    /// fills it from the shared advert state. Unset, no advert shows.
     static void set_isFullscreenAdVisible(const engine::Delegate<bool()>& check);
 
     /// Start-up hook after the first scene has loaded: follows the system's pause events.

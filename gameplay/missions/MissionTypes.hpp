@@ -28,6 +28,11 @@ struct MissionResultSE {
     std::int32_t score = 0;
 };
 
+/// Registers the missions' types content may name: MissionBase, MissionStepBase, MissionManager,
+/// the target pointer and timer panel, the reward and result records, and the navigator
+/// (MissionNavigator and its route Node).
+void RegisterMissionTypes();
+
 }  // namespace RaceMissions
 
 template <>

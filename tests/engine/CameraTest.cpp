@@ -7,7 +7,6 @@
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/TypeRegistry.hpp"
-#include "engine/WidgetTypes.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace {
@@ -20,7 +19,6 @@ class CameraTest : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterWidgetTypes();
         engine::Screen::SetResolution(1920, 1080);
     }
     static void ExpectNear(glm::vec3 actual, glm::vec3 expected) {

@@ -5,7 +5,6 @@
 #include "engine/Collider.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Physics.hpp"
-#include "engine/PhysicsTypes.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
@@ -35,7 +34,6 @@ class Physics : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterPhysicsTypes();
         engine::Time::set_fixedDeltaTime(0.01f);  // at least one physics step per frame
         heard.clear();
         zone = SceneObject::Create("Zone");

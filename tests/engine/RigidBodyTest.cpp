@@ -6,7 +6,6 @@
 #include "engine/Collider.hpp"
 #include "engine/Collision.hpp"
 #include "engine/Physics.hpp"
-#include "engine/PhysicsTypes.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
@@ -29,7 +28,6 @@ class RigidBody : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterPhysicsTypes();
         engine::Time::set_fixedDeltaTime(0.02f);
         floor = SceneObject::Create("Floor");
         floor->transform().set_position({0, -0.5f, 0});

@@ -53,4 +53,14 @@ TEST_F(StartupOrder, HooksOfAStageKeepRegistrationOrderAndAThrowingHookIsReporte
     EXPECT_EQ(CountLog("start-up hook two"), 1);
 }
 
+TEST_F(StartupOrder, NamesListTheHooksOfOneStageInRunOrder) {
+    const auto nothing = [] {};
+    Startup::Register(StartupStage::AfterSceneLoad, "one", nothing);
+    Startup::Register(StartupStage::BeforeSceneLoad, "early", nothing);
+    Startup::Register(StartupStage::AfterSceneLoad, "two", nothing);
+    Startup::Register(StartupStage::AfterSceneLoad, "one", nothing);
+    EXPECT_THAT(Startup::Names(StartupStage::AfterSceneLoad), ElementsAre("one", "two"));
+    EXPECT_THAT(Startup::Names(StartupStage::BeforeSceneLoad), ElementsAre("early"));
+}
+
 }  // namespace

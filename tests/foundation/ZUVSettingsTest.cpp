@@ -11,7 +11,6 @@
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/DestroyWithDelay.hpp"
 #include "foundation/settings/ObsoletedTemplateComponent.hpp"
-#include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 
@@ -31,7 +30,6 @@ class ZUVSettingsFile : public zuv::test::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        ZUV::RegisterSettingsTypes();
         resources_ = dataDir() / "resources";
         std::filesystem::create_directories(resources_);
         engine::Resources::SetRoot(resources_);
@@ -206,13 +204,7 @@ TEST_F(ZUVSettingsFile, DoneReturnsWhileEnabledAndThrowsWhenOff) {
     ZUV::AwakeStatic::set_enabled(true);
 }
 
-class ZUVSettingsComponents : public zuv::test::FrameworkFixture {
-protected:
-    void SetUp() override {
-        FrameworkFixture::SetUp();
-        ZUV::RegisterSettingsTypes();
-    }
-};
+class ZUVSettingsComponents : public zuv::test::FrameworkFixture {};
 
 TEST_F(ZUVSettingsComponents, ObsoletedTemplateReportsItselfAndSwitchesItsObjectOff) {
     auto* object = engine::SceneObject::Create("OldSign");

@@ -9,8 +9,7 @@
 #include "engine/Transform.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
 #include "platform/vehicle/TouchControlButton.hpp"
-#include "platform/vehicle/VehicleTypes.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/PlatformFixture.hpp"
 
 namespace {
 
@@ -19,11 +18,10 @@ using engine::SceneObject;
 using namespace platform::vehicle;
 
 // The driving screen's four buttons as content writes them.
-class TouchControls : public zuv::test::EngineFixture {
+class TouchControls : public zuv::test::PlatformFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        RegisterVehicleTypes();
+        PlatformFixture::SetUp();
         pad = std::make_unique<engine::ObjectTemplate>("Pad", "test",
                                                        nlohmann::json::parse(R"({"name": "Pad", "children": [
             {"name": "Gas", "components": [{"type": "TouchControlButton", "fields": {"control": "Gas"}}]},

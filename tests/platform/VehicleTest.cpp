@@ -6,8 +6,6 @@
 #include "engine/Collider.hpp"
 #include "engine/FieldCodec.hpp"
 #include "engine/Input.hpp"
-#include "engine/PhysicsTypes.hpp"
-#include "engine/RenderTypes.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
@@ -20,9 +18,8 @@
 #include "platform/vehicle/VehicleCamera.hpp"
 #include "platform/vehicle/VehicleDamage.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
-#include "platform/vehicle/VehicleTypes.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/PlatformFixture.hpp"
 
 namespace {
 
@@ -44,13 +41,10 @@ const char* kCar = R"({"name": "Sedan", "components": [
      "components": [{"type": "MeshFilter", "fields": {"size": [1.8, 0.3, 0.2]}}]},
     {"name": "WheelFL", "id": "wheelFL", "components": [{"type": "MeshFilter", "fields": {"primitive": "Cylinder"}}]}]})";
 
-class Vehicle : public zuv::test::EngineFixture {
+class Vehicle : public zuv::test::PlatformFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterRenderTypes();
-        RegisterVehicleTypes();
+        PlatformFixture::SetUp();
         engine::Time::set_fixedDeltaTime(0.02f);
         SceneObject* ground = SceneObject::Create("Ground");
         ground->transform().set_position({0, -0.5f, 0});

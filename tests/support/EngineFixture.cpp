@@ -5,12 +5,10 @@
 #include <sstream>
 
 #include "engine/Application.hpp"
-#include "engine/EngineTypes.hpp"
+#include "engine/EngineSetup.hpp"
 #include "engine/Input.hpp"
-#include "engine/PhysicsTypes.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
-#include "engine/WidgetTypes.hpp"
 #include "engine/World.hpp"
 
 namespace zuv::test {
@@ -53,11 +51,7 @@ void EngineFixture::TearDown() {
     std::filesystem::remove_all(dataDir_, ignored);
 }
 
-void EngineFixture::Register() {
-    engine::RegisterEngineTypes();
-    engine::RegisterWidgetTypes();
-    engine::RegisterPhysicsTypes();
-}
+void EngineFixture::Register() { engine::RegisterEngine(); }
 
 void EngineFixture::Boot() { engine::World::Get().Boot(); }
 void EngineFixture::Step(int frames) { engine::World::Get().RunFrames(frames); }

@@ -22,7 +22,8 @@ namespace zuv::test {
 
 /// Boots the engine on the test content folder with a simulated clock at 60 frames per
 /// second, a temporary data folder and a captured log, in a context of the test's own; the
-/// engine's own types are registered. Tear-down shuts the engine down and frees the context.
+/// engine's own types are registered (`engine::RegisterEngine`). Tear-down shuts the engine
+/// down and frees the context.
 class EngineFixture : public ::testing::Test {
 public:
     /// The test content folder (tests/content).
@@ -33,7 +34,8 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
-    /// Registers what the test content may name, before the engine is made.
+    /// Registers what the test content may name, before the engine is made: one composition
+    /// root, which each fixture above this one replaces by its own.
     virtual void Register();
 
     /// Runs the start-up hooks and loads the first scene of the test content.

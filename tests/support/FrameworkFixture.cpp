@@ -1,35 +1,21 @@
 #include "tests/support/FrameworkFixture.hpp"
 
-#include "ads/AdsTypes.hpp"
 #include "engine/Startup.hpp"
-#include "foundation/lifecycle/LifecycleTypes.hpp"
-#include "foundation/lifecycle/PauseManager.hpp"
-#include "foundation/scheduling/SchedulingTypes.hpp"
-#include "foundation/settings/SettingsTypes.hpp"
-#include "foundation/utils/UtilsTypes.hpp"
-#include "localization/LocalizationTypes.hpp"
-#include "scene_flow/SceneFlowTypes.hpp"
-#include "scene_flow/SplashMovie.hpp"
-#include "ui_services/UiServiceTypes.hpp"
+#include "framework/FrameworkSetup.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
 
 namespace zuv::test {
 
 void FrameworkFixture::Register() {
-    EngineFixture::Register();
-    ZUV::RegisterSettingsTypes();
-    ZUV::RegisterSchedulingTypes();
-    ZUV::RegisterUtilsTypes();
-    ZUV::RegisterLifecycleTypes();
-    ZUV::RegisterUiServiceTypes();
-    ZUV::RegisterLocalizationTypes();
-    ZUV::SceneManagement::RegisterSceneFlowTypes();
-    ZUV::ADS::RegisterAdsTypes();
+    ZUV::RegisterFramework();
+    HoldFirstSceneSwitch();
+}
 
-    using engine::StartupStage;
-    using ZUV::PauseManager;
-    using ZUV::SceneManagement::SplashMovie;
-    engine::Startup::Register(StartupStage::BeforeSceneLoad, SplashMovie::kStartupHook, &SplashMovie::Play);
-    engine::Startup::Register(StartupStage::AfterSceneLoad, PauseManager::kStartupHook, &PauseManager::StaticAwake);
+void FrameworkFixture::HoldFirstSceneSwitch() {
+    // The loader's start-up switch to the first scene would replace the scene a test works in.
+    if (!switchToFirstSceneAtStartup)
+        engine::Startup::Register(engine::StartupStage::AfterSceneLoad,
+                                  ZUV::SceneManagement::SceneLoaderBase::kStartupHook, [] {});
 }
 
 }  // namespace zuv::test

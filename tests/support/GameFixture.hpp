@@ -1,17 +1,14 @@
 #pragma once
 
-#include "tests/support/EngineFixture.hpp"
+#include "tests/support/FrameworkFixture.hpp"
 
 namespace zuv::test {
 
-/// The engine fixture with everything the game registers.
-class GameFixture : public EngineFixture {
+/// The framework fixture with everything the game registers (`Game::RegisterGame`); the scene
+/// loader's start-up switch to the first scene is held back alike.
+class GameFixture : public FrameworkFixture {
 protected:
     void Register() override;
-
-    /// Keeps the scene loader's start-up switch from "InitScene" to the first scene; set it
-    /// before SetUp. Off by default, so that booting leaves a test in "InitScene".
-    bool switchToFirstSceneAtStartup = false;
 };
 
 }  // namespace zuv::test

@@ -1,0 +1,74 @@
+#include "framework/FrameworkSetup.hpp"
+
+#include "ads/AdsTypes.hpp"
+#include "ads_interop/AdsInterop.hpp"
+#include "engine/Startup.hpp"
+#include "foundation/lifecycle/KeyListener.hpp"
+#include "foundation/lifecycle/LifecycleTypes.hpp"
+#include "foundation/lifecycle/PauseManager.hpp"
+#include "foundation/scheduling/SchedulingTypes.hpp"
+#include "foundation/settings/SettingsTypes.hpp"
+#include "foundation/utils/UtilsTypes.hpp"
+#include "gameplay/car_shop/CarShopTypes.hpp"
+#include "gameplay/garage/GarageTypes.hpp"
+#include "gameplay/missions/MissionTypes.hpp"
+#include "gameplay/race/RaceTypes.hpp"
+#include "localization/LocalizationTypes.hpp"
+#include "platform/PlatformSetup.hpp"
+#include "scene_flow/SceneFlowTypes.hpp"
+#include "scene_flow/SceneLoaderBase.hpp"
+#include "scene_flow/SplashMovie.hpp"
+#include "ui_services/UiServiceTypes.hpp"
+
+namespace ZUV {
+namespace {
+
+// In layer order: foundation, localization, ui_services, scene_flow, ads, gameplay (each of its
+// folders above the ones it builds on).
+void RegisterLayerTypes() {
+    RegisterSettingsTypes();
+    RegisterSchedulingTypes();
+    RegisterUtilsTypes();
+    RegisterLifecycleTypes();
+    RegisterLocalizationTypes();
+    RegisterUiServiceTypes();
+    SceneManagement::RegisterSceneFlowTypes();
+    ADS::RegisterAdsTypes();
+    Race::RegisterRaceTypes();
+    Gameplay::RegisterCarShopTypes();
+    Gameplay::RegisterGarageTypes();
+    RaceMissions::RegisterMissionTypes();
+}
+
+// Every registration fills them again: they live in the current context, which may be new.
+void WireLowerLayers() {
+    // The pause ignores the system's pause events while a full-screen advert is on screen.
+    PauseManager::set_isFullscreenAdVisible(&ADS::AdsInterop::isFullscreenAdVisible);
+    // The key listener stays deaf while a scene change runs.
+    KeyListener::set_isLoadingLevel(&SceneManagement::SceneLoaderBase::IsLoadingLevel);
+}
+
+void InstallStartupHooks() {
+    using engine::StartupStage;
+    using SceneManagement::SceneLoaderBase;
+    using SceneManagement::SplashMovie;
+    // The splash hook's read of the settings is their first access: it loads them and sets the
+    // static start-up gate before any hook consults it.
+    engine::Startup::Register(StartupStage::BeforeSceneLoad, SplashMovie::kStartupHook, &SplashMovie::Play);
+    // The first after-load hooks, both behind the static start-up gate: the scene loader's
+    // switch to the first scene, then the pause's following of the system's pause.
+    engine::Startup::Register(StartupStage::AfterSceneLoad, SceneLoaderBase::kStartupHook,
+                              &SceneLoaderBase::StaticAwake);
+    engine::Startup::Register(StartupStage::AfterSceneLoad, PauseManager::kStartupHook, &PauseManager::StaticAwake);
+}
+
+}  // namespace
+
+void RegisterFramework() {
+    platform::RegisterPlatform();
+    RegisterLayerTypes();
+    WireLowerLayers();
+    InstallStartupHooks();
+}
+
+}  // namespace ZUV

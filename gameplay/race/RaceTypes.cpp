@@ -1,0 +1,80 @@
+#include "gameplay/race/RaceTypes.hpp"
+
+#include "engine/TypeRegistry.hpp"
+#include "gameplay/race/Ads_Call.hpp"
+#include "gameplay/race/MoneyCollector.hpp"
+#include "gameplay/race/MoneyPickUp.hpp"
+#include "gameplay/race/RaceCheckpoint.hpp"
+#include "gameplay/race/RaceCoinsPanel.hpp"
+#include "gameplay/race/RaceCoinsSystem.hpp"
+#include "gameplay/race/RaceLoop.hpp"
+
+namespace Race {
+namespace {
+
+using engine::TypeRegistry;
+
+void RegisterCoinTypes() {
+    TypeRegistry::RegisterStatic<RaceCoinsSystem>("RaceCoinsSystem")
+        .Method("AddCoins", &RaceCoinsSystem::AddCoins)
+        .Method("TryUseCoins", &RaceCoinsSystem::TryUseCoins);
+    TypeRegistry::RegisterComponent<RaceCoinsPanel>("RaceCoinsPanel")
+        .Field("_coinsText", &RaceCoinsPanel::_coinsText)
+        .Method("ResetCoins", &RaceCoinsPanel::ResetCoins)
+        .Method("ShowCoins", &RaceCoinsPanel::ShowCoins);
+    TypeRegistry::RegisterComponent<MoneyPickUp>("MoneyPickUp")
+        .Field("amount", &MoneyPickUp::amount)
+        .Field("_particleSystem", &MoneyPickUp::_particleSystem);
+    TypeRegistry::RegisterComponent<MoneyCollector>("MoneyCollector");
+    TypeRegistry::RegisterComponent<Ads_Call>("Ads_Call")
+        .Property("coinsFromAds", &Ads_Call::coinsFromAds, &Ads_Call::set_coinsFromAds)
+        .Method("Intirest_Reward", &Ads_Call::Intirest_Reward);
+}
+
+void RegisterCheckpointTypes() {
+    TypeRegistry::RegisterComponent<RaceCheckpoint>("RaceCheckpoint")
+        .Event("OnPlayerEnter", &RaceCheckpoint::OnPlayerEnter)
+        .Field("_pFX_playerIn", &RaceCheckpoint::_pFX_playerIn)
+        .Field("_pFX_playerInLoop", &RaceCheckpoint::_pFX_playerInLoop)
+        .Field("collected", &RaceCheckpoint::collected)
+        .Field("isFailPoint", &RaceCheckpoint::isFailPoint)
+        .Field("isFinishPoint", &RaceCheckpoint::isFinishPoint)
+        .Field("id", &RaceCheckpoint::id)
+        .Field("resetPosition", &RaceCheckpoint::resetPosition)
+        .Field("_text", &RaceCheckpoint::_text)
+        .Field("canvas", &RaceCheckpoint::canvas)
+        .Method("CollectPoint", &RaceCheckpoint::CollectPoint)
+        .Method("OnHit", &RaceCheckpoint::OnHit);
+    TypeRegistry::RegisterComponent<RaceLoop>("RaceLoop")
+        .Field("_selectionState", &RaceLoop::_selectionState)
+        .Field("_ads", &RaceLoop::_ads)
+        .Field("_raceFailed", &RaceLoop::_raceFailed)
+        .Field("_checkpoints", &RaceLoop::_checkpoints)
+        .Field("_checkpointsFail", &RaceLoop::_checkpointsFail)
+        .Field("_currentCheckpoint", &RaceLoop::_currentCheckpoint)
+        .Field("_reward", &RaceLoop::_reward)
+        .Field("_repairPrice", &RaceLoop::_repairPrice)
+        .Field("_rewardADS", &RaceLoop::_rewardADS)
+        .Field("_endGameBlockPanel", &RaceLoop::_endGameBlockPanel)
+        .Field("_winPanel", &RaceLoop::_winPanel)
+        .Field("_failPanel", &RaceLoop::_failPanel)
+        .Field("_adsShowIcon", &RaceLoop::_adsShowIcon)
+        .Field("_rapairbutton", &RaceLoop::_rapairbutton)
+        .Field("_lastCheckpoints", &RaceLoop::_lastCheckpoints)
+        .Field("_nextLevel", &RaceLoop::_nextLevel)
+        .Method("InintPoints", &RaceLoop::InintPoints)
+        .Method("EndRase", &RaceLoop::EndRase)
+        .Method("Button_OnTryResetCar", &RaceLoop::Button_OnTryResetCar)
+        .Method("Button_NextLevel", &RaceLoop::Button_NextLevel)
+        .Method("Button_ResetLevel", &RaceLoop::Button_ResetLevel)
+        .Method("Button_GoToMainMenu", &RaceLoop::Button_GoToMainMenu);
+}
+
+}  // namespace
+
+void RegisterRaceTypes() {
+    RegisterCoinTypes();
+    RegisterCheckpointTypes();
+}
+
+}  // namespace Race

@@ -1,0 +1,15 @@
+#include "platform/PlatformSetup.hpp"
+
+#include "engine/EngineSetup.hpp"
+#include "platform/ads/AdMediationTypes.hpp"
+#include "platform/vehicle/VehicleTypes.hpp"
+
+namespace platform {
+
+void RegisterPlatform() {
+    engine::RegisterEngine();
+    ads::RegisterAdMediationTypes();
+    vehicle::RegisterVehicleTypes();
+}
+
+}  // namespace platform

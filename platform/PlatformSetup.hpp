@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+/// Registers the engine's types, then those of the platform stand-ins content may name (the
+/// ad-mediation SDK's and the vehicle-physics package's).
+void RegisterPlatform();
+
+}  // namespace platform
