@@ -7,7 +7,7 @@ namespace Game {
 
 SmallBannerLifecycle::SmallBannerLifecycle() {
     for (Scenes scene : {Scenes::RateMeScene, Scenes::MenuScene})
-        not_allowed_scenes.insert(engine::EnumToString(scene));
+        not_allowed_scenes.insert(SceneName(scene));
 }
 
 bool SmallBannerLifecycle::IsVisibleOnScene(const std::string& scene) {
