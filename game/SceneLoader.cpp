@@ -27,8 +27,7 @@ std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scene
                                                                            ZUV::TransitionMethod transition_type,
                                                                            float fade_duration,
                                                                            engine::LoadSceneMode scene_load_mode) {
-    return SceneLoaderBase::SwitchToScene(SceneName(target_scene), transition_type, fade_duration,
-                                          scene_load_mode);
+    return SceneLoaderBase::SwitchToScene(SceneName(target_scene), transition_type, fade_duration, scene_load_mode);
 }
 
 Scenes SceneLoader::ToScenes(const std::string& name) { return FindScene(name, true).value_or(Scenes::None); }

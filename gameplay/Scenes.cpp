@@ -91,8 +91,7 @@ void ReadValues(const std::string& root, Values& values) {
         const auto value = static_cast<Scenes>(read);
         if (const std::string conflict = Conflict(values, name, value); !conflict.empty())
             engine::Log::Error(place + conflict);
-        else if (!Named(values, name))
-            values.push_back({name, value});
+        else if (!Named(values, name)) values.push_back({name, value});
     }
 }
 

@@ -58,8 +58,8 @@ run until scene level3 timeout 5s
 expect no-log "Error:"
 )",
             0,
-            {"ok 5: expect field Race RaceLoop._nextLevel level3", "ok 7: run until scene level3",
-             "ok 8: expect log", "ok 15: run until scene level3", "8 passed, 0 failed"}}});
+            {"ok 5: expect field Race RaceLoop._nextLevel level3", "ok 7: run until scene level3", "ok 8: expect log",
+             "ok 15: run until scene level3", "8 passed, 0 failed"}}});
 }
 
 // The code's own names keep their numbers whatever the table says; each fault of the table is
@@ -70,11 +70,13 @@ TEST_F(SceneTableTest, FaultsOfTheTableAreNamedAndTheCodesValuesHold) {
         std::string error;
     };
     const std::vector<Case> cases{
-        {R"({"level3": 24, "MainMenu": 7})", "Error: scenes.json: /values/MainMenu: the game's code numbers \"MainMenu\" 1, not 7"},
+        {R"({"level3": 24, "MainMenu": 7})",
+         "Error: scenes.json: /values/MainMenu: the game's code numbers \"MainMenu\" 1, not 7"},
         {R"({"level3": 24, "Lobby": 1})", "Error: scenes.json: /values/Lobby: 1 is \"MainMenu\" in the game's code"},
         {R"({"level3": 24, "level9": 24})", "Error: scenes.json: /values/level9: 24 is already \"level3\""},
         {R"({"level3": 24, "level9": "x"})", "Error: scenes.json: /values/level9: expected a whole number, got \"x\""},
-        {R"({"level3": 24, "level9": 1e10})", "Error: scenes.json: /values/level9: not a whole number within the field's range"},
+        {R"({"level3": 24, "level9": 1e10})",
+         "Error: scenes.json: /values/level9: not a whole number within the field's range"},
         {R"({"level3": 24, "../level9": 30})", "Error: scenes.json: /values: not a scene name: \"../level9\""},
     };
     for (const Case& c : cases) {
@@ -87,7 +89,8 @@ expect field Go GoToSceneButton.target level3
 set field Go GoToSceneButton.target MainMenu
 expect field Go GoToSceneButton.target MainMenu
 expect field Back SwitchBackToScene.target_scene MainMenu
-expect log ")" + Quoted(c.error) + "\"\n"),
+expect log ")" + Quoted(c.error) +
+                       "\"\n"),
                   0)
             << output;
         EXPECT_THAT(output, ::testing::HasSubstr("5 passed, 0 failed"));

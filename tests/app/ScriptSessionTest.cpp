@@ -213,8 +213,8 @@ TEST_F(ScriptSessionTest, ClickUntilClicksTwoFramesApartUntilTheFieldHolds) {
               1);
     for (const char* report :
          {"ok 3: click Menu/Play until Menu/Play Probe.clicks 0", "ok 4:", "ok 5:", "ok 7:", "ok 8:", "ok 9:",
-          "FAIL 10: expected Probe.clicks of Menu/Play = -1 within 100 clicks, got 105", "ok 11:",
-          "FAIL 12: expected Bare to take a click, got no active click handler on it or its parents",
+          "FAIL 10: expected Probe.clicks of Menu/Play = -1 within 100 clicks, got 105",
+          "ok 11:", "FAIL 12: expected Bare to take a click, got no active click handler on it or its parents",
           "FAIL 13: expected an object at Menu/Gone within 100 clicks, got none", "7 passed, 3 failed"})
         EXPECT_THAT(output, HasSubstr(report));
 }
