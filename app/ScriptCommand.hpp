@@ -48,8 +48,16 @@ struct RunUntil {
 struct Key {
     engine::KeyCode key = engine::KeyCode::None;
 };
+struct ExpectField {
+    ObjectPath path;
+    FieldPath field;
+    std::string value;
+    Comparison comparison;
+};
+/// A click on PATH; with `until`, clicks two frames apart until the field check holds (a check).
 struct Click {
     ObjectPath path;
+    std::optional<ExpectField> until;
 };
 /// A finger going down on PATH (`press`) or lifting from it (`release`), through the hit test.
 struct Press {
@@ -161,12 +169,6 @@ struct ExpectEnabled {
     ObjectPath path;
     std::string type;
     bool enabled = true;
-};
-struct ExpectField {
-    ObjectPath path;
-    FieldPath field;
-    std::string value;
-    Comparison comparison;
 };
 struct ExpectSaves {
     int count = 0;

@@ -176,7 +176,6 @@ cmd::Action ParseKey(ScriptLine& line) {
     return cmd::Key{*key};
 }
 
-cmd::Action ParseClick(ScriptLine& line) { return cmd::Click{line.TakePath()}; }
 cmd::Action ParsePress(ScriptLine& line) { return cmd::Press{line.TakePath(), true}; }
 cmd::Action ParseRelease(ScriptLine& line) { return cmd::Press{line.TakePath(), false}; }
 
@@ -218,6 +217,19 @@ std::pair<Comparison, std::string> TakeExpected(ScriptLine& line, std::string_vi
     const std::string number = line.Take("a number");
     if (!ScriptLine::Number(number)) line.Fail("expected a number to compare with, got " + ScriptLine::Quoted(number));
     return {*comparison, number};
+}
+
+/// PATH Type.field VALUE, or an ordering and a number in place of VALUE.
+cmd::ExpectField TakeFieldCheck(ScriptLine& line) {
+    cmd::ExpectField field{line.TakePath(), TakeFieldPath(line), {}, {}};
+    std::tie(field.comparison, field.value) = TakeExpected(line, "a value");
+    return field;
+}
+
+cmd::Action ParseClick(ScriptLine& line) {
+    cmd::Click click{line.TakePath(), std::nullopt};
+    if (line.TakeIf("until")) click.until = TakeFieldCheck(line);
+    return click;
 }
 
 cmd::Action ParseCall(ScriptLine& line) {
@@ -461,12 +473,7 @@ const std::map<std::string_view, Parser>& Expectations() {
              auto path = l.TakePath();
              return cmd::ExpectText{std::move(path), l.Take("a text")};
          }},
-        {"field",
-         [](ScriptLine& l) -> cmd::Action {
-             cmd::ExpectField field{l.TakePath(), TakeFieldPath(l), {}, {}};
-             std::tie(field.comparison, field.value) = TakeExpected(l, "a value");
-             return field;
-         }},
+        {"field", [](ScriptLine& l) -> cmd::Action { return TakeFieldCheck(l); }},
         {"near",
          [](ScriptLine& l) -> cmd::Action {
              auto path = l.TakePath();

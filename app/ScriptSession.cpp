@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxReportedErrors = 20;
+/// The most clicks of one `click ... until`.
+constexpr int kMaxClicks = 100;
 
 fs::path FreshFolder() {
     std::random_device random;
@@ -297,12 +299,27 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Key& command) {
     return std::nullopt;
 }
 
-ScriptSession::Outcome ScriptSession::Do(const cmd::Click& command) {
-    engine::SceneObject* target = command.path.Find();
-    if (!target) return Verdict{false, "an object at " + command.path.text(), "none"};
+ScriptSession::Outcome ScriptSession::ClickOn(const ObjectPath& path) {
+    engine::SceneObject* target = path.Find();
+    if (!target) return Verdict{false, "an object at " + path.text(), "none"};
     if (engine::Input::Click(target)) return std::nullopt;
-    return Verdict{false, command.path.text() + " to take a click",
+    return Verdict{false, path.text() + " to take a click",
                    target->activeInHierarchy() ? "no active click handler on it or its parents" : "an inactive object"};
+}
+
+// As a player flips through a carousel to the entry wanted: each click gets its frame and one
+// more for what it set off, and the check comes first, so that no click may be needed.
+ScriptSession::Outcome ScriptSession::Do(const cmd::Click& command) {
+    if (!command.until) return ClickOn(command.path);
+    const cmd::ExpectField& until = *command.until;
+    for (int clicks = 0;; ++clicks) {
+        const Verdict check = *CheckField(until.path, until.field, until.comparison, until.value);
+        if (check.passed) return check;
+        if (clicks == kMaxClicks || quit_)
+            return Verdict{false, check.expected + " within " + std::to_string(kMaxClicks) + " clicks", check.got};
+        if (auto refused = ClickOn(command.path)) return refused;
+        RunFrames(2);
+    }
 }
 
 // The finger goes down (or lifts) at the centre of PATH's rectangle as the screen shows it, on

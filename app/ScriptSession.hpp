@@ -71,6 +71,8 @@ private:
     /// Runs up to `frames` frames, stopping early once `until` holds; whether it holds at the end.
     bool RunFrames(std::int64_t frames, const std::function<bool()>& until = {});
     void Quit();
+    /// One click on PATH in the next frame; a failed verdict when nothing there can take it.
+    Outcome ClickOn(const ObjectPath& path);
     void Capture(const engine::LogEntry& entry);
     /// The first captured line from `from` on that contains `text`.
     std::optional<std::size_t> FindLog(std::string_view text, std::size_t from) const;

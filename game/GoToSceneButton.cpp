@@ -7,7 +7,7 @@ namespace Game {
 
 void GoToSceneButton::Click(const engine::PointerEventData&) {
     if (resetGameMode) ZUV::Analytics::AnalyticsManager::set_game_mode(0);
-    const std::string scene = safeTarget.empty() ? engine::EnumToString(target) : safeTarget;
+    const std::string scene = safeTarget.empty() ? SceneName(target) : safeTarget;
     ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(scene, -1);
 }
 

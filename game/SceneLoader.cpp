@@ -15,23 +15,22 @@ using ZUV::ADS::AdsManager;
 using ZUV::SceneManagement::SceneLoaderBase;
 
 std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration) {
-    return SceneLoaderBase::SwitchToScene(engine::EnumToString(target_scene), fade_duration);
+    return SceneLoaderBase::SwitchToScene(SceneName(target_scene), fade_duration);
 }
 
 std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration,
                                                                            engine::LoadSceneMode scene_load_mode) {
-    return SceneLoaderBase::SwitchToScene(engine::EnumToString(target_scene), fade_duration, scene_load_mode);
+    return SceneLoaderBase::SwitchToScene(SceneName(target_scene), fade_duration, scene_load_mode);
 }
 
 std::shared_ptr<SceneLoader::TransitionHandler> SceneLoader::SwitchToScene(Scenes target_scene,
                                                                            ZUV::TransitionMethod transition_type,
                                                                            float fade_duration,
                                                                            engine::LoadSceneMode scene_load_mode) {
-    return SceneLoaderBase::SwitchToScene(engine::EnumToString(target_scene), transition_type, fade_duration,
-                                          scene_load_mode);
+    return SceneLoaderBase::SwitchToScene(SceneName(target_scene), transition_type, fade_duration, scene_load_mode);
 }
 
-Scenes SceneLoader::ToScenes(const std::string& name) { return ZUV::Utils::ToEnum(name, Scenes::None); }
+Scenes SceneLoader::ToScenes(const std::string& name) { return FindScene(name, true).value_or(Scenes::None); }
 
 Scenes SceneLoader::GetCurrentScene() { return ToScenes(SceneLoaderBase::GetCurrentSceneName()); }
 

@@ -25,14 +25,14 @@ public:
     using TransitionHandler = ZUV::SceneManagement::TransitionHandler;
     using OnSceneLoadedDelegate = engine::Delegate<void(Scenes from, Scenes to)>;
 
-    /// Standard change to the scene named after `target_scene` (its number when undeclared).
+    /// Standard change to the scene named after `target_scene` (its number when the scene table names none).
     static std::shared_ptr<TransitionHandler> SwitchToScene(Scenes target_scene, float fade_duration = -1);
     [[deprecated("the load mode is ignored")]] static std::shared_ptr<TransitionHandler> SwitchToScene(
         Scenes target_scene, float fade_duration, engine::LoadSceneMode scene_load_mode);
     [[deprecated("use SwitchToScene(target_scene, fade_duration)")]] static std::shared_ptr<TransitionHandler>
     SwitchToScene(Scenes target_scene, ZUV::TransitionMethod transition_type, float fade_duration = -1,
                   engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
-    /// The active scene as a `Scenes` value (ignoring case); `None` for any other scene.
+    /// The active scene as a `Scenes` value (its name ignoring case); `None` for a scene the table lacks.
     static Scenes GetCurrentScene();
 
     /// Told (from, to) at every change of the active scene. A plain multicast: a handler added

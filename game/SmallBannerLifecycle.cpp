@@ -6,8 +6,7 @@
 namespace Game {
 
 SmallBannerLifecycle::SmallBannerLifecycle() {
-    for (Scenes scene : {Scenes::RateMeScene, Scenes::MenuScene})
-        not_allowed_scenes.insert(engine::EnumToString(scene));
+    for (Scenes scene : {Scenes::RateMeScene, Scenes::MenuScene}) not_allowed_scenes.insert(SceneName(scene));
 }
 
 bool SmallBannerLifecycle::IsVisibleOnScene(const std::string& scene) {

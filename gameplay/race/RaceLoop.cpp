@@ -113,7 +113,7 @@ void RaceLoop::Resume() {
 }
 
 void RaceLoop::Button_NextLevel() {
-    ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(engine::EnumToString(_nextLevel), -1);
+    ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(Game::SceneName(_nextLevel), -1);
 }
 
 void RaceLoop::Button_ResetLevel() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name()); }

@@ -200,6 +200,25 @@ TEST_F(ScriptSessionTest, KeysAndClicksArriveInTheNextFrame) {
     EXPECT_THAT(output, HasSubstr("FAIL 12: expected an object at Menu/Nothing, got none"));
 }
 
+// Each click gets its frame and one more; the field is read before every click, so one that
+// already holds needs none, and one that never does gives up after 100 clicks.
+TEST_F(ScriptSessionTest, ClickUntilClicksTwoFramesApartUntilTheFieldHolds) {
+    EXPECT_EQ(Play("start\nlet F0 Menu Probe.frames\n"
+                   "click Menu/Play until Menu/Play Probe.clicks 0\nexpect field Menu Probe.frames ${F0}\n"
+                   "click Menu/Play until Menu/Play Probe.clicks 3\nlet F6 ${F0} + 6\n"
+                   "expect field Menu Probe.frames ${F6}\n"
+                   "click Menu/Play until Menu/Play Probe.clicks at-least 5\nexpect field Menu/Play Probe.clicks 5\n"
+                   "click Menu/Play until Menu/Play Probe.clicks -1\nexpect field Menu/Play Probe.clicks 105\n"
+                   "click Bare until Menu/Play Probe.clicks 106\nclick Menu/Play until Menu/Gone Probe.clicks 1\n"),
+              1);
+    for (const char* report :
+         {"ok 3: click Menu/Play until Menu/Play Probe.clicks 0", "ok 4:", "ok 5:", "ok 7:", "ok 8:", "ok 9:",
+          "FAIL 10: expected Probe.clicks of Menu/Play = -1 within 100 clicks, got 105",
+          "ok 11:", "FAIL 12: expected Bare to take a click, got no active click handler on it or its parents",
+          "FAIL 13: expected an object at Menu/Gone within 100 clicks, got none", "7 passed, 3 failed"})
+        EXPECT_THAT(output, HasSubstr(report));
+}
+
 // A press goes down at the object's centre on what the hit test finds there; the finger stays
 // down, even off its object, until its release.
 TEST_F(ScriptSessionTest, PressesNeedAWidgetOnTopAndAReleaseItsPress) {

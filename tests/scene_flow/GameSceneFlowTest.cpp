@@ -45,7 +45,7 @@ TEST_F(GameSceneFlowTest, TheFacadeSwitchesByTheValuesName) {
 TEST_F(GameSceneFlowTest, OnSceneLoadedReportsEveryActiveSceneChangeToEachSubscription) {
     std::vector<std::string> told;
     const SceneLoader::OnSceneLoadedDelegate handler = [&](Scenes from, Scenes to) {
-        told.push_back(engine::EnumToString(from) + ">" + engine::EnumToString(to));
+        told.push_back(Game::SceneName(from) + ">" + Game::SceneName(to));
     };
     const SceneLoader::OnSceneLoadedDelegate throwing = [](Scenes, Scenes) { throw std::runtime_error("told badly"); };
     SceneLoader::add_OnSceneLoaded(throwing);
