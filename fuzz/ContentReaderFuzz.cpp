@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World::Create({});
     const engine::Scene scene = engine::SceneManager::CreateScene("Fuzz");
     engine::ContentReader::BuildScene(*document, "fuzz.json", scene.handle());
-    engine::ContentReader::BuildObject(*document, "fuzz.json", "/", nullptr);
+    engine::ContentReader::BuildObject(*document, "fuzz.json", nullptr);
     engine::World::Get().Frame();
     engine::World::Shutdown();
     return 0;

@@ -25,7 +25,7 @@ TEST_P(ContentErrors, OneErrorWithFileAndPlaceAndTheRestLoads) {
     const json root = {{"name", "Root"},
                        {"children", json::array({{{"name", "Before"}}, bad, {{"name", "After"}}})}};
     engine::SceneObject* built = nullptr;
-    ASSERT_NO_THROW(built = engine::ContentReader::BuildObject(root, "resources/Case.template.json", "/root", nullptr));
+    ASSERT_NO_THROW(built = engine::ContentReader::BuildObject(root, "resources/Case.template.json", nullptr));
     ASSERT_NE(built, nullptr);
     EXPECT_NE(built->transform().Find("Before"), nullptr);
     EXPECT_NE(built->transform().Find("After"), nullptr);

@@ -102,7 +102,7 @@ TEST_F(ContentIds, ARepeatedIdIsAnErrorAndTheFirstHolderKeepsIt) {
         {"name": "First", "id": "shared", "rect": {}, "components": [{"type": "Image"}]},
         {"name": "Second", "id": "shared", "rect": {}, "components": [{"type": "Image"}]},
         {"name": "Clicker", "rect": {}, "components": [{"type": "Button", "fields": {"targetGraphic": "shared"}}]}]})");
-    engine::SceneObject* built = engine::ContentReader::BuildObject(root, "ids.json", "/root", nullptr);
+    engine::SceneObject* built = engine::ContentReader::BuildObject(root, "ids.json", nullptr);
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(CountLog("ids.json: /root/children/1/id: the id \"shared\" is already used by /root/children/0"), 1)
         << ::testing::PrintToString(LogLines());

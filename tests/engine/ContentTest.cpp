@@ -35,7 +35,7 @@ protected:
                 .Field("speed", &Wiring::speed);
     }
     SceneObject* Build(const char* text) {
-        return engine::ContentReader::BuildObject(nlohmann::json::parse(text), "wiring.json", "/root", nullptr);
+        return engine::ContentReader::BuildObject(nlohmann::json::parse(text), "wiring.json", nullptr);
     }
 };
 

@@ -134,7 +134,7 @@ TEST_F(PersistentCalls, ReadFromContentAndWrittenBack) {
       "children": [{"name": "Bad", "components": [
         {"type": "TestClicker", "fields": {"onClick": [{"target": "nobody", "method": "TestSelector.Next"}]}},
         {"type": "TestClicker", "fields": {"onClick": [{"target": "root", "method": "NoDot"}]}}]}]})");
-    SceneObject* root = engine::ContentReader::BuildObject(json, "calls.template.json", "/root", nullptr);
+    SceneObject* root = engine::ContentReader::BuildObject(json, "calls.template.json", nullptr);
     ASSERT_NE(root, nullptr);
     auto* clicker = root->GetComponent<Clicker>();
     clicker->onClick.Invoke();
