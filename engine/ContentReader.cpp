@@ -31,8 +31,8 @@ std::vector<std::string> PathsOf(std::span<const json> list, const std::string& 
     const std::string prefix = parent.empty() ? "" : parent + "/";
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& o = list[i];
-        const bool named = o.is_object() && o.contains("name") && o["name"].is_string();
-        const std::string name = named ? o["name"].get<std::string>() : "";
+        const std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+        const bool named = !name.empty();
         const bool repeated = std::find(seen.begin(), seen.end(), name) != seen.end();
         paths.push_back(prefix + name + (named && !repeated ? "" : "[" + std::to_string(i) + "]"));
         if (named) seen.push_back(name);
