@@ -44,7 +44,8 @@ std::vector<std::string> ResourcesEndingIn(const fs::path& root, std::string_vie
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         const std::string path = it->path().lexically_relative(root).generic_string();
-        if (it->is_regular_file(error) && path.ends_with(suffix)) paths.push_back(path.substr(0, path.size() - suffix.size()));
+        if (it->is_regular_file(error) && path.ends_with(suffix))
+            paths.push_back(path.substr(0, path.size() - suffix.size()));
     }
     std::sort(paths.begin(), paths.end());
     return paths;
@@ -66,7 +67,9 @@ int ContentCheck::Run(std::ostream& out) {
     out_ = &out;
     engine::Resources::SetRoot(content_ / "resources");
     Game::RegisterGame();
-    Checking("scenes.json", [&] { engine::World::Create({content_.string(), std::make_unique<engine::SimulatedClock>()}); });
+    Checking("scenes.json", [&] {
+        engine::World::Create({content_.string(), std::make_unique<engine::SimulatedClock>()});
+    });
     CheckScenes();
     CheckResources();
     CheckTextTables();
@@ -98,7 +101,8 @@ void ContentCheck::CheckScenes() {
     std::error_code error;
     std::set<std::string> others;
     for (const auto& entry : fs::directory_iterator(content_ / "scenes", error))
-        if (entry.is_regular_file(error) && entry.path().extension() == ".json") others.insert(entry.path().stem().string());
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json")
+            others.insert(entry.path().stem().string());
     for (const std::string& name : names) others.erase(name);
     names.insert(names.end(), others.begin(), others.end());
     for (const std::string& name : names) {

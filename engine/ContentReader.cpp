@@ -31,7 +31,8 @@ std::vector<std::string> PathsOf(std::span<const json> list, const std::string& 
     const std::string prefix = parent.empty() ? "" : parent + "/";
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& o = list[i];
-        const std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+        const std::string name =
+            o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
         const bool named = !name.empty();
         const bool repeated = std::find(seen.begin(), seen.end(), name) != seen.end();
         paths.push_back(prefix + name + (named && !repeated ? "" : "[" + std::to_string(i) + "]"));
@@ -253,8 +254,8 @@ std::optional<json> ContentReader::Parse(std::string_view text, const std::strin
     }
 }
 
-std::vector<SceneObject*> ContentReader::Build(std::span<const json> objects, const std::string& file,
-                                               int sceneHandle, Transform* parent) {
+std::vector<SceneObject*> ContentReader::Build(std::span<const json> objects, const std::string& file, int sceneHandle,
+                                               Transform* parent) {
     World& world = World::Get();
     world.BeginBatch();
     Builder builder(file);

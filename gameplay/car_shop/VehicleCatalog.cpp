@@ -26,8 +26,9 @@ std::optional<VehileContainerData> ReadEntry(const nlohmann::json& json, std::si
     std::string problems;
     const auto problem = [&](const std::string& text) { problems += (problems.empty() ? "" : "; ") + text; };
     engine::TypeRegistry::Of<VehileContainerData>().ReadFields(
-        &entry, json, nullptr,
-        [&](const std::string& field, const std::string& message) { problem(field.empty() ? message : field + ": " + message); });
+        &entry, json, nullptr, [&](const std::string& field, const std::string& message) {
+            problem(field.empty() ? message : field + ": " + message);
+        });
     // The id is part of the car's preferences keys: two cars must not share them.
     const bool taken = std::any_of(kept.begin(), kept.end(), [&](const auto& car) { return car.id == entry.id; });
     if (json.is_object() && entry.id.empty()) problem("id: an entry needs an id");

@@ -22,7 +22,7 @@ void Write(const fs::path& file, const std::string& text) {
 
 struct Case {
     const char* name;
-    const char* file;   // written into a folder that is otherwise good
+    const char* file;  // written into a folder that is otherwise good
     const char* text;
     const char* error;  // the one error line the check prints
 };
@@ -41,7 +41,8 @@ const std::string kGoodCall = R"({"target": "panel", "method": "SlidingPanel.Sho
 
 const std::vector<Case>& Cases() {
     static const std::string unknownOperation = Menu(R"({"target": "panel", "method": "SlidingPanel.Slide"})");
-    static const std::string wrongArity = Menu(R"({"target": "panel", "method": "SlidingPanel.ShowMenu", "args": [1]})");
+    static const std::string wrongArity =
+        Menu(R"({"target": "panel", "method": "SlidingPanel.ShowMenu", "args": [1]})");
     static const std::string noComponent = Menu(R"({"target": "title", "method": "SlidingPanel.ShowMenu"})");
     static const std::string unknownField = Menu(kGoodCall, R"({"fieldOfVeiw": 60})");
     static const std::vector<Case> cases{
@@ -81,7 +82,8 @@ protected:
         content_ = fs::temp_directory_path() / ("zuv-content-check-" + std::to_string(std::random_device{}()));
         Write(content_ / "scenes.json", R"({"scenes": ["Menu"]})");
         Write(content_ / "scenes/Menu.json", Menu(kGoodCall));
-        Write(content_ / "resources/SO/Trakon_DemoVehicles.asset.json", R"({"vehileContainerDatas": [{"id": "hatch"}]})");
+        Write(content_ / "resources/SO/Trakon_DemoVehicles.asset.json",
+              R"({"vehileContainerDatas": [{"id": "hatch"}]})");
         Write(content_ / "resources/ProjectSettings.asset.json",
               R"({"available_languages": ["English"], "locale_text_format": "JsonSingleRoot"})");
         Write(content_ / "resources/LanguageText/Textenglish.json", R"({"data": [{"key": "play", "text": "Play"}]})");
@@ -116,12 +118,11 @@ TEST_P(ContentCheckCases, NamesTheFileThePlaceAndTheProblem) {
     EXPECT_THAT(lines[1], ::testing::EndsWith(": 1 problem"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bad, ContentCheckCases, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name)) name += std::isalnum(c) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Bad, ContentCheckCases, ::testing::ValuesIn(Cases()), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.name)) name += std::isalnum(c) ? c : '_';
+    return name;
+});
 
 // The shipped content reads with no problem at all: the continuous integration runs the
 // check on it too.

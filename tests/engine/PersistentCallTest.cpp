@@ -149,11 +149,13 @@ TEST_F(PersistentCalls, ReadFromContentAndWrittenBack) {
     EXPECT_EQ(engine::FieldCodec<CallList>::Write(clicker->onClick), nlohmann::json::parse(R"([
         {"target": "Root", "method": "TestSelector.Pick", "args": [1, "x"]},
         {"target": "Root", "method": "TestSelector.Next", "args": []}])"));
-    EXPECT_THAT(LogLines(),
-                ElementsAre("Error: calls.template.json: Root/Bad: TestClicker.onClick: call 0 \"TestSelector.Next\": "
-                            "no object or component with id \"nobody\"",
-                            "Error: calls.template.json: Root/Bad: TestClicker[1].onClick: call 0 \"NoDot\": a call's method is "
-                            "\"Type.Method\", got \"NoDot\""));
+    EXPECT_THAT(
+        LogLines(),
+        ElementsAre(
+            "Error: calls.template.json: Root/Bad: TestClicker.onClick: call 0 \"TestSelector.Next\": "
+            "no object or component with id \"nobody\"",
+            "Error: calls.template.json: Root/Bad: TestClicker[1].onClick: call 0 \"NoDot\": a call's method is "
+            "\"Type.Method\", got \"NoDot\""));
 }
 
 struct BoundCase {
@@ -195,9 +197,11 @@ TEST_F(PersistentCalls, EveryCallIsCheckedAgainstTheRegistryAndItsTargetAsItIsRe
         SCOPED_TRACE(c.calls);
         ClearLog();
         made.clear();
-        const std::string clicker = std::string(c.calls).find("onChange") == std::string::npos ? "TestClicker" : "TestSwitcher";
+        const std::string clicker =
+            std::string(c.calls).find("onChange") == std::string::npos ? "TestClicker" : "TestSwitcher";
         const auto json = nlohmann::json::parse(R"({"name": "Root", "id": "root", "components": [
-            {"type": "TestSelector"}, {"type": ")" + clicker + R"(", "fields": )" + c.calls + R"(}],
+            {"type": "TestSelector"}, {"type": ")" +
+                                                clicker + R"(", "fields": )" + c.calls + R"(}],
           "children": [{"name": "Plain", "id": "plain"}, {"name": "Fancy", "id": "fancy",
                         "components": [{"type": "TestFancySelector"}]}]})");
         SceneObject* root = engine::ContentReader::BuildObject(json, "calls.json", nullptr);

@@ -61,14 +61,15 @@ TEST_F(Catalog, ABadEntryIsNamedAndLeftOutAndTheOthersLoad) {
     EXPECT_EQ(catalog.vehileContainerDatas[0].price, 10);
     EXPECT_EQ(catalog.vehileContainerDatas[1].id, "second");
     const std::string file = "Error: resources/SO/Trakon_DemoVehicles.asset.json: vehileContainerDatas";
-    EXPECT_THAT(LogLines(),
-                ::testing::ElementsAre(
-                    file + "[1] \"cheap\": colour: VehileContainerData has no field \"colour\"; price: expected a whole "
-                           "number, got \"free\"; the entry is left out",
-                    file + "[2] \"first\": id: another entry has the id \"first\"; the entry is left out",
-                    file + "[3]: id: an entry needs an id; the entry is left out",
-                    file + "[4]: expected an object of field values; the entry is left out",
-                    file + "[5] \"last\": vehicle: no resource at \"Cars/Nowhere\"; the entry is left out"));
+    EXPECT_THAT(
+        LogLines(),
+        ::testing::ElementsAre(
+            file + "[1] \"cheap\": colour: VehileContainerData has no field \"colour\"; price: expected a whole "
+                   "number, got \"free\"; the entry is left out",
+            file + "[2] \"first\": id: another entry has the id \"first\"; the entry is left out",
+            file + "[3]: id: an entry needs an id; the entry is left out",
+            file + "[4]: expected an object of field values; the entry is left out",
+            file + "[5] \"last\": vehicle: no resource at \"Cars/Nowhere\"; the entry is left out"));
 }
 
 }  // namespace

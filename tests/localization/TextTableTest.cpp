@@ -56,7 +56,8 @@ std::vector<std::string> Differences(const LocalizationText& shipped, const Loca
     for (const auto& entry : shipped.data()) {
         const std::string* text = copy.Find(entry.key);
         if (!text) differences.push_back("no key " + entry.key);
-        else if (*text != entry.text) differences.push_back(entry.key + ": \"" + *text + "\", shipped \"" + entry.text + "\"");
+        else if (*text != entry.text)
+            differences.push_back(entry.key + ": \"" + *text + "\", shipped \"" + entry.text + "\"");
     }
     for (const auto& entry : copy.data())
         if (!shipped.Find(entry.key)) differences.push_back("a key the shipped table lacks: " + entry.key);
@@ -72,9 +73,8 @@ TEST(TextTableCopies, DifferByAMissingKeyEitherWayOrADifferentText) {
         "<String key='rate' text='Rate'/></data></LocalizationText>",
         TextFormat::XmlSingleRoot);
     ASSERT_TRUE(shipped && copy);
-    EXPECT_THAT(Differences(*shipped, *copy),
-                ::testing::ElementsAre("play: \"Play!\", shipped \"Play\"", "no key quit",
-                                       "a key the shipped table lacks: rate"));
+    EXPECT_THAT(Differences(*shipped, *copy), ::testing::ElementsAre("play: \"Play!\", shipped \"Play\"", "no key quit",
+                                                                     "a key the shipped table lacks: rate"));
     EXPECT_THAT(Differences(*shipped, *shipped), ::testing::IsEmpty());
 }
 
