@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ContentCheck.hpp"
 #include "app/GameApp.hpp"
 #include "app/ScriptSession.hpp"
 
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The window's size in pixels, WxH (default 540x960, or 960x540 landscape)");
     cli.add_flag("--landscape", options.landscape, "The screen is in landscape orientation");
     cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file");
+    std::filesystem::path checked;
+    auto* check = cli.add_option("--check-content", checked,
+                                 "Read every scene, template, record and text table of DIR (default: the content "
+                                 "folder), print each problem and their count; exit status 1 when there is any")
+                      ->expected(0, 1)
+                      ->type_name("[DIR]");
     CLI11_PARSE(cli, argc, argv);
 
     if (options.landscape) std::swap(options.width, options.height);
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
             std::cerr << "zuv-game: " << error << "\n";
             return 2;
         }
+    if (check->count() && !checked.empty()) options.content = checked;
     if (options.content.empty()) {
         auto found = app::GameApp::FindContent(argv[0]);
         if (!found) {
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
         }
         options.content = *found;
     }
+    if (check->count()) return app::ContentCheck(options.content).Run(std::cout) == 0 ? 0 : 1;
     // A session keeps the simulated clock, so that it plays the same in a window.
     if (!script.empty()) return app::ScriptSession(options, std::cout).PlayFile(script);
     options.wallClock = true;

@@ -20,39 +20,65 @@ namespace {
 
 using nlohmann::json;
 
+std::span<const json> Items(const json& list) { return list.get_ref<const json::array_t&>(); }
+
+// The place of each description in `list` (an object list): its path from the file's top, a
+// name; `[i]`, its position in the list, follows a name an earlier entry has, or stands
+// for a missing one.
+std::vector<std::string> PathsOf(std::span<const json> list, const std::string& parent) {
+    std::vector<std::string> paths;
+    std::vector<std::string> seen;
+    const std::string prefix = parent.empty() ? "" : parent + "/";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& o = list[i];
+        const std::string name =
+            o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+        const bool named = !name.empty();
+        const bool repeated = std::find(seen.begin(), seen.end(), name) != seen.end();
+        paths.push_back(prefix + name + (named && !repeated ? "" : "[" + std::to_string(i) + "]"));
+        if (named) seen.push_back(name);
+    }
+    return paths;
+}
+
 // Builds the objects of one file in two passes: objects and components first, then the
-// authored fields, so that references between objects of the file resolve.
+// authored fields, so that references between objects of the file resolve. Error lines
+// name the place as "Path/To/Object: Component.field".
 class Builder final : public ReadContext {
 public:
     static constexpr int kMaxDepth = 200;  // far beyond any authored tree; keeps the stack bounded
 
     explicit Builder(std::string file) : file_(std::move(file)) {}
 
-    SceneObject* Object(const json& o, const std::string& place, Transform* parent, int sceneHandle, int depth = 0) {
-        if (!o.is_object()) return Fail(place, "expected an object description"), nullptr;
-        if (depth > kMaxDepth) return Fail(place, "objects are nested too deeply"), nullptr;
-        CheckKeys(o, kObjectKeys, place);
+    /// An id was given twice: nothing of the file may be kept.
+    bool repeatedId() const { return repeatedId_; }
+
+    SceneObject* Object(const json& o, const std::string& path, Transform* parent, int sceneHandle, int depth = 0) {
+        if (!o.is_object()) return Fail(path, "expected an object description"), nullptr;
+        if (depth > kMaxDepth) return Fail(path, "objects are nested too deeply"), nullptr;
+        CheckKeys(o, kObjectKeys, path);
         const bool ui = o.contains("rect");
         std::string name = "GameObject";
-        Guard(place + "/name", [&] {
+        Guard(path + ": name", [&] {
             if (o.contains("name")) name = o.at("name").get<std::string>();
         });
         SceneObject* object = parent ? (ui ? SceneObject::CreateUI(name, parent) : SceneObject::Create(name, parent))
                                      : CreateRoot(std::move(name), ui, sceneHandle);
-        Guard(place, [&] {
+        Guard(path, [&] {
             if (o.contains("tag")) object->set_tag(o.at("tag").get<std::string>());
             if (o.contains("active")) object->SetActive(o.at("active").get<bool>());
-            if (o.contains("id")) AddId(o.at("id"), object, place);
+            if (o.contains("id")) AddId(o.at("id"), object, path);
         });
-        if (o.contains("transform")) Placement(object->transform(), o["transform"], place + "/transform");
-        if (ui) Rect(*object->rect(), o["rect"], place + "/rect");
+        if (o.contains("transform")) Placement(object->transform(), o["transform"], path + ": transform");
+        if (ui) Rect(*object->rect(), o["rect"], path + ": rect");
         // References, not copies: pending fields point into the document until ReadFields.
         static const json kNone = json::array();
-        Components(*object, o.contains("components") ? o["components"] : kNone, place + "/components");
+        Components(*object, o.contains("components") ? o["components"] : kNone, path);
         const json& children = o.contains("children") ? o["children"] : kNone;
-        if (!children.is_array()) return Fail(place + "/children", "expected a list of objects"), object;
+        if (!children.is_array()) return Fail(path + ": children", "expected a list of objects"), object;
+        const std::vector<std::string> paths = PathsOf(Items(children), path);
         for (std::size_t i = 0; i < children.size(); ++i)
-            Object(children[i], place + "/children/" + std::to_string(i), &object->transform(), sceneHandle, depth + 1);
+            Object(children[i], paths[i], &object->transform(), sceneHandle, depth + 1);
         return object;
     }
 
@@ -62,7 +88,7 @@ public:
             if (!c) continue;
             c->type()->ReadFields(c->type()->fromComponent(c), *pending.fields, this,
                                   [&](const std::string& field, const std::string& message) {
-                                      Fail(pending.place + "/" + field, message);
+                                      Fail(pending.place + "." + field, message);
                                   });
         }
     }
@@ -105,24 +131,30 @@ private:
         });
     }
 
-    void Components(SceneObject& object, const json& list, const std::string& place) {
-        if (!list.is_array()) return Fail(place, "expected a list of components");
+    // A component's place is its type, `[i]` (its position) after a type the object already
+    // carries; one without a usable type is "components[i]".
+    void Components(SceneObject& object, const json& list, const std::string& path) {
+        if (!list.is_array()) return Fail(path + ": components", "expected a list of components");
+        std::vector<std::string> types;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string at = place + "/" + std::to_string(i);
+            const std::string position = "[" + std::to_string(i) + "]";
             const json& c = list[i];
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                Fail(at, "a component needs a \"type\"");
+                Fail(path + ": components" + position, "a component needs a \"type\"");
                 continue;
             }
-            CheckKeys(c, kComponentKeys, at);
             const std::string type = c["type"].get<std::string>();
+            const bool repeated = std::find(types.begin(), types.end(), type) != types.end();
+            types.push_back(type);
+            const std::string at = path + ": " + type + (repeated ? position : "");
+            CheckKeys(c, kComponentKeys, at);
             const TypeInfo* info = TypeRegistry::Find(type);
             if (!info || !info->create) {
-                Fail(at + "/type", "unknown component type " + JsonText::Quoted(type));
+                Fail(path + ": components" + position, "unknown component type " + JsonText::Quoted(type));
                 continue;
             }
             if (info->IsA(TypeRegistry::Of<Transform>())) {
-                Fail(at + "/type", "an object has one transform, placed by its \"transform\" or \"rect\"");
+                Fail(at, "an object has one transform, placed by its \"transform\" or \"rect\"");
                 continue;
             }
             Component* component = nullptr;
@@ -133,8 +165,8 @@ private:
                 if (c.contains("id")) AddId(c.at("id"), component, at);
             });
             if (c.contains("fields")) {
-                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at + "/fields"});
-                else Fail(at + "/fields", "expected an object of field values");
+                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at});
+                else Fail(at, "\"fields\" is not an object of field values");
             }
         }
     }
@@ -147,10 +179,14 @@ private:
                 Fail(place, "unknown key " + JsonText::Quoted(key));
     }
 
-    // The first holder of an id keeps it: a reference must not depend on which came last.
+    // An id names one holder in its file: which of two a reference meant cannot be told, so
+    // a repeated one keeps the file from being built at all.
     void AddId(const json& id, engine::Object* holder, const std::string& place) {
         const auto [it, added] = ids_.try_emplace(id.get<std::string>(), Named{holder, place});
-        if (!added) Fail(place + "/id", "the id " + JsonText::Excerpt(id) + " is already used by " + it->second.place);
+        if (added) return;
+        repeatedId_ = true;
+        Fail(place, "the id " + JsonText::Excerpt(id) + " is already used by " + it->second.place +
+                        "; nothing of the file is built");
     }
 
     template <typename F>
@@ -163,13 +199,13 @@ private:
     }
 
     void Fail(const std::string& place, const std::string& message) {
-        Log::Error(file_ + ": " + (place.empty() ? "/" : place) + ": " + message);
+        Log::Error(file_ + ": " + place + ": " + message);
     }
 
     struct PendingFields {
         Ref<Component> component;
         const json* fields;
-        std::string place;
+        std::string place;  ///< the component's place
     };
 
     std::string file_;
@@ -187,7 +223,16 @@ private:
 
     std::map<std::string, Named, std::less<>> ids_;
     std::vector<PendingFields> fields_;
+    bool repeatedId_ = false;
 };
+
+// The scene's object list, or none after an error line.
+const json* SceneObjects(const json& document, const std::string& file) {
+    if (document.is_object() && document.contains("objects") && document["objects"].is_array())
+        return &document["objects"];
+    Log::Error(file + ": expected {\"objects\": [...]}, a list of objects");
+    return nullptr;
+}
 
 }  // namespace
 
@@ -209,32 +254,47 @@ std::optional<json> ContentReader::Parse(std::string_view text, const std::strin
     }
 }
 
-void ContentReader::BuildScene(const json& document, const std::string& file, int sceneHandle) {
-    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
-        Log::Error(file + ": /objects: expected a list of objects");
-        return;
-    }
+std::vector<SceneObject*> ContentReader::Build(std::span<const json> objects, const std::string& file, int sceneHandle,
+                                               Transform* parent) {
     World& world = World::Get();
     world.BeginBatch();
     Builder builder(file);
-    std::vector<SceneObject*> roots;
-    const json& objects = document["objects"];
+    std::vector<SceneObject*> built;
+    const std::vector<std::string> paths = PathsOf(objects, "");
     for (std::size_t i = 0; i < objects.size(); ++i)
-        if (SceneObject* o = builder.Object(objects[i], "/objects/" + std::to_string(i), nullptr, sceneHandle))
-            roots.push_back(o);
-    builder.ReadFields();
-    world.EndBatch(roots);
+        if (SceneObject* o = builder.Object(objects[i], paths[i], parent, sceneHandle)) built.push_back(o);
+    // Released before any hook has run: none of them ever saw the objects.
+    if (builder.repeatedId()) {
+        for (SceneObject* o : built) world.DestroyNow(*o, false);
+        built.clear();
+    } else {
+        builder.ReadFields();
+    }
+    world.EndBatch(built);
+    return built;
 }
 
-SceneObject* ContentReader::BuildObject(const json& object, const std::string& file, const std::string& place,
-                                        Transform* parent) {
-    World& world = World::Get();
-    world.BeginBatch();
-    Builder builder(file);
-    SceneObject* built = builder.Object(object, place, parent, 0);
-    builder.ReadFields();
-    world.EndBatch(built ? std::vector<SceneObject*>{built} : std::vector<SceneObject*>{});
-    return built;
+void ContentReader::BuildScene(const json& document, const std::string& file, int sceneHandle) {
+    if (const json* objects = SceneObjects(document, file)) Build(Items(*objects), file, sceneHandle, nullptr);
+}
+
+SceneObject* ContentReader::BuildObject(const json& object, const std::string& file, Transform* parent) {
+    const std::vector<SceneObject*> built = Build({&object, 1}, file, 0, parent);
+    return built.empty() ? nullptr : built.front();
+}
+
+void ContentReader::CheckScene(const json& document, const std::string& file) {
+    if (const json* objects = SceneObjects(document, file)) Check(Items(*objects), file);
+}
+
+void ContentReader::CheckObject(const json& object, const std::string& file) { Check({&object, 1}, file); }
+
+// Under an inactive holder no creation hook runs, so reading content has no effects.
+void ContentReader::Check(std::span<const json> objects, const std::string& file) {
+    SceneObject* holder = SceneObject::Create("ContentCheck");
+    holder->SetActive(false);
+    Build(objects, file, 0, &holder->transform());
+    World::Get().DestroyNow(*holder, false);
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +15,8 @@ class SceneObject;
 class Transform;
 
 /// Reads content files (docs/content.md): scenes and object templates. Every problem is
-/// one error line naming the file and the place in it; the rest of the file still loads.
+/// one error line naming the file and the place in it, "Path/To/Object: Type.field"; the
+/// rest of the file still loads, unless an id is given twice: then nothing of it is built.
 class ContentReader {
 public:
     /// The parsed file, or none after an error line ("file:line:column: message").
@@ -24,9 +27,18 @@ public:
     /// Builds the "objects" of a scene document as roots of the scene `sceneHandle`.
     static void BuildScene(const nlohmann::json& document, const std::string& file, int sceneHandle);
     /// Builds one object description (a template's "root") under `parent`, or as a root of
-    /// the active scene; null when the description is not an object.
-    static SceneObject* BuildObject(const nlohmann::json& object, const std::string& file,
-                                    const std::string& place, Transform* parent);
+    /// the active scene; null when the description is not an object or nothing is built.
+    static SceneObject* BuildObject(const nlohmann::json& object, const std::string& file, Transform* parent);
+    /// Reads a scene document as BuildScene does, with no hook run, and releases what it
+    /// built: what is wrong with it is in the error lines.
+    static void CheckScene(const nlohmann::json& document, const std::string& file);
+    /// Reads one object description as BuildObject does, with no hook run, and releases it.
+    static void CheckObject(const nlohmann::json& object, const std::string& file);
+
+private:
+    static std::vector<SceneObject*> Build(std::span<const nlohmann::json> objects, const std::string& file,
+                                           int sceneHandle, Transform* parent);
+    static void Check(std::span<const nlohmann::json> objects, const std::string& file);
 };
 
 }  // namespace engine

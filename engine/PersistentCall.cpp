@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Exception.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -18,21 +19,75 @@ void GuardedCall(const std::function<void()>& listener) {
     }
 }
 
-void MakeCall(const PersistentCall& call, const std::vector<nlohmann::json>& eventValues) {
-    auto fail = [&](const std::string& why) { Log::Error("Call \"" + call.method + "\" not made: " + why); };
+namespace {
+
+struct Bound {
+    const TypeInfo* type = nullptr;
+    Component* component = nullptr;
+    const MethodInfo* method = nullptr;
+};
+
+// The operation a call names and the component it runs on; ContentError when there is none.
+Bound Bind(const PersistentCall& call) {
     SceneObject* target = call.target.get();
-    if (!target) return fail("its target object is missing");
+    if (!target) throw ContentError("its target object is missing");
     const auto dot = call.method.rfind('.');
-    if (dot == std::string::npos) return fail("expected \"Type.Method\"");
+    if (dot == std::string::npos) throw ContentError("expected \"Type.Method\"");
     const std::string typeName = call.method.substr(0, dot);
-    const TypeInfo* type = TypeRegistry::Find(typeName);
-    if (!type) return fail("no registered type " + typeName);
-    Component* component = target->GetComponent(*type);
-    if (!component) return fail("'" + target->name() + "' has no " + typeName);
-    const MethodInfo* method = type->FindMethod(call.method.substr(dot + 1));
-    if (!method) return fail(typeName + " has no operation " + call.method.substr(dot + 1));
-    const bool dynamic = call.args.empty() && method->arity == eventValues.size();
-    GuardedCall([&] { method->invoke(type->fromComponent(component), dynamic ? eventValues : call.args, nullptr); });
+    Bound bound;
+    bound.type = TypeRegistry::Find(typeName);
+    if (!bound.type) throw ContentError("no registered type " + typeName);
+    bound.method = bound.type->FindMethod(call.method.substr(dot + 1));
+    if (!bound.method) throw ContentError(typeName + " has no operation " + call.method.substr(dot + 1));
+    bound.component = target->GetComponent(*bound.type);
+    if (!bound.component) throw ContentError("'" + target->name() + "' has no " + typeName);
+    return bound;
+}
+
+// Without authored arguments a call gets the event's values when it takes that many.
+bool TakesEventValues(const PersistentCall& call, const MethodInfo& method, std::size_t eventArity) {
+    return call.args.empty() && method.arity == eventArity;
+}
+
+void CheckArity(const PersistentCall& call, const MethodInfo& method, std::size_t eventArity) {
+    if (call.args.size() == method.arity || TakesEventValues(call, method, eventArity)) return;
+    std::string given = std::to_string(call.args.size());
+    if (call.args.empty()) given = "none (its event gives " + std::to_string(eventArity) + ")";
+    throw ContentError("takes " + std::to_string(method.arity) + " arguments, given " + given);
+}
+
+}  // namespace
+
+void MakeCall(const PersistentCall& call, const std::vector<nlohmann::json>& eventValues) {
+    Bound bound;
+    try {
+        bound = Bind(call);
+    } catch (const ContentError& e) {
+        return Log::Error("Call \"" + call.method + "\" not made: " + e.what());
+    }
+    const bool dynamic = TakesEventValues(call, *bound.method, eventValues.size());
+    GuardedCall([&] {
+        bound.method->invoke(bound.type->fromComponent(bound.component), dynamic ? eventValues : call.args, nullptr);
+    });
+}
+
+void ReadCalls(std::vector<PersistentCall>& calls, const nlohmann::json& json, ReadContext* context,
+               std::size_t eventArity) {
+    if (!json.is_array()) throw ContentError("expected a list of calls, got " + JsonText::Excerpt(json));
+    std::vector<PersistentCall> read(json.size());
+    std::string problems;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        try {
+            FieldCodec<PersistentCall>::Read(read[i], json[i], context);
+            CheckArity(read[i], *Bind(read[i]).method, eventArity);
+        } catch (const ContentError& e) {
+            const auto method = json[i].find("method");
+            const std::string named = method != json[i].end() && method->is_string() ? " " + method->dump() : "";
+            problems += (problems.empty() ? "" : "; ") + ("call " + std::to_string(i) + named + ": " + e.what());
+        }
+    }
+    if (!problems.empty()) throw ContentError(problems);
+    calls = std::move(read);
 }
 
 }  // namespace detail

@@ -29,6 +29,12 @@ namespace detail {
 void MakeCall(const PersistentCall& call, const std::vector<nlohmann::json>& eventValues);
 /// Calls `listener`; an exception is logged.
 void GuardedCall(const std::function<void()>& listener);
+/// Reads an authored call list for an event carrying `eventArity` values. Each call must
+/// name a registered operation ("Type.Method") of a component its target carries, with as
+/// many arguments as it takes (none: the event's values, when it takes that many); else
+/// ContentError naming every bad call, and `calls` keeps its value.
+void ReadCalls(std::vector<PersistentCall>& calls, const nlohmann::json& json, ReadContext* context,
+               std::size_t eventArity);
 }  // namespace detail
 
 /// What a content event (a button's click, a toggle's change) calls with its values:
@@ -76,14 +82,15 @@ struct FieldCodec<PersistentCall> {
     static void Read(PersistentCall& call, const nlohmann::json& json, ReadContext* context);
 };
 
-/// Authored as a list of calls; writing keeps the listeners out (they are not content).
+/// Authored as a list of calls, checked as they are read; writing keeps the listeners out
+/// (they are not content).
 template <typename... Args>
 struct FieldCodec<CallListOf<Args...>> {
     static nlohmann::json Write(const CallListOf<Args...>& list) {
         return FieldCodec<std::vector<PersistentCall>>::Write(list.persistentCalls());
     }
     static void Read(CallListOf<Args...>& list, const nlohmann::json& json, ReadContext* context) {
-        FieldCodec<std::vector<PersistentCall>>::Read(list.persistentCalls(), json, context);
+        detail::ReadCalls(list.persistentCalls(), json, context, sizeof...(Args));
     }
 };
 

@@ -184,7 +184,7 @@ template std::vector<std::shared_ptr<Sprite>> Resources::LoadAll<Sprite>(std::st
 template std::vector<std::shared_ptr<SoundClip>> Resources::LoadAll<SoundClip>(std::string);
 
 SceneObject* ObjectTemplate::Instantiate(Transform* parent) const {
-    return ContentReader::BuildObject(root_, file_, "/root", parent);
+    return ContentReader::BuildObject(root_, file_, parent);
 }
 
 }  // namespace engine

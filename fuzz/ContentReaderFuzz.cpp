@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the content reader the way the game reads a scene file and a
-// template, exceptions and all: it must report problems, never crash, and leave the engine
-// able to go on.
+// template, and the content check a scene, exceptions and all: it must report problems,
+// never crash, and leave the engine able to go on.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World::Create({});
     const engine::Scene scene = engine::SceneManager::CreateScene("Fuzz");
     engine::ContentReader::BuildScene(*document, "fuzz.json", scene.handle());
-    engine::ContentReader::BuildObject(*document, "fuzz.json", "/", nullptr);
+    engine::ContentReader::BuildObject(*document, "fuzz.json", nullptr);
+    engine::ContentReader::CheckScene(*document, "fuzz.json");
     engine::World::Get().Frame();
     engine::World::Shutdown();
     return 0;

@@ -25,7 +25,7 @@ TEST_P(ContentErrors, OneErrorWithFileAndPlaceAndTheRestLoads) {
     const json root = {{"name", "Root"},
                        {"children", json::array({{{"name", "Before"}}, bad, {{"name", "After"}}})}};
     engine::SceneObject* built = nullptr;
-    ASSERT_NO_THROW(built = engine::ContentReader::BuildObject(root, "resources/Case.template.json", "/root", nullptr));
+    ASSERT_NO_THROW(built = engine::ContentReader::BuildObject(root, "resources/Case.template.json", nullptr));
     ASSERT_NE(built, nullptr);
     EXPECT_NE(built->transform().Find("Before"), nullptr);
     EXPECT_NE(built->transform().Find("After"), nullptr);
@@ -35,34 +35,36 @@ TEST_P(ContentErrors, OneErrorWithFileAndPlaceAndTheRestLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ContentErrors,
-    ::testing::Values(Case{R"(42)", "/root/children/1: expected an object description"},
-                      Case{R"({"name": 5})", "/root/children/1/name"},
-                      Case{R"({"name": "x", "active": "yes"})", "/root/children/1: "},
-                      Case{R"({"name": "x", "children": {"a": 1}})", "/root/children/1/children"},
-                      Case{R"({"name": "x", "components": 3})", "/root/children/1/components"},
-                      Case{R"({"name": "x", "components": [7]})", "/root/children/1/components/0"},
-                      Case{R"({"name": "x", "components": [{"type": "Nope"}]})", "/root/children/1/components/0/type"},
-                      Case{R"({"name": "x", "components": [{"type": "Camera", "fields": []}]})",
-                           "/root/children/1/components/0/fields"},
-                      Case{R"({"name": "x", "components": [{"type": "Camera", "fields": {"fieldOfView": "wide"}}]})",
-                           "/root/children/1/components/0/fields/fieldOfView"},
-                      Case{R"({"name": "x", "transform": {"position": [1, 2]}})", "/root/children/1/transform"},
-                      Case{R"({"name": "x", "rect": {"pivot": "centre"}})", "/root/children/1/rect"},
-                      Case{R"({"name": "x", "chidlren": []})", "/root/children/1: unknown key \"chidlren\""},
-                      Case{R"({"name": "x", "compnents": []})", "/root/children/1: unknown key \"compnents\""},
-                      Case{R"({"name": "x", "transform": {"postion": [1, 2, 3]}})",
-                           "/root/children/1/transform: unknown key \"postion\""},
-                      Case{R"({"name": "x", "components": [{"type": "Camera", "enbled": false}]})",
-                           "/root/children/1/components/0: unknown key \"enbled\""},
-                      Case{R"({"name": "x", "components": [{"type": "Transform"}]})",
-                           "/root/children/1/components/0/type: an object has one transform"},
-                      Case{R"({"name": "x", "rect": {}, "components": [{"type": "UiRect"}]})",
-                           "/root/children/1/components/0/type: an object has one transform"},
-                      Case{R"({"name": "x", "transform": {"position": [1e300, 0, 0]}})",
-                           "/root/children/1/transform: a number too large for the field"},
-                      Case{R"({"name": "x", "rect": {"pivot": [0, -1e300]}})",
-                           "/root/children/1/rect: a number too large for the field"},
-                      Case{R"({"name": "x", "rect": {}, "components": [{"type": "Image", "fields": {"type": 99}}]})",
-                           "/root/children/1/components/0/fields/type: not a value of the enumeration: 99"}));
+    ::testing::Values(
+        Case{R"(42)", "Root/[1]: expected an object description"}, Case{R"({"name": 5})", "Root/[1]: name: "},
+        Case{R"({"name": "x", "active": "yes"})", "Root/x: "},
+        Case{R"({"name": "x", "children": {"a": 1}})", "Root/x: children: expected a list of objects"},
+        Case{R"({"name": "x", "components": 3})", "Root/x: components: expected a list of components"},
+        Case{R"({"name": "x", "components": [7]})", "Root/x: components[0]: a component needs a \"type\""},
+        Case{R"({"name": "x", "components": [{"type": "Nope"}]})",
+             "Root/x: components[0]: unknown component type \"Nope\""},
+        Case{R"({"name": "x", "components": [{"type": "Camera", "fields": []}]})",
+             "Root/x: Camera: \"fields\" is not an object of field values"},
+        Case{R"({"name": "x", "components": [{"type": "Camera", "fields": {"fieldOfView": "wide"}}]})",
+             "Root/x: Camera.fieldOfView: "},
+        Case{R"({"name": "x", "transform": {"position": [1, 2]}})", "Root/x: transform: "},
+        Case{R"({"name": "x", "rect": {"pivot": "centre"}})", "Root/x: rect: "},
+        Case{R"({"name": "x", "chidlren": []})", "Root/x: unknown key \"chidlren\""},
+        Case{R"({"name": "x", "compnents": []})", "Root/x: unknown key \"compnents\""},
+        Case{R"({"name": "x", "transform": {"postion": [1, 2, 3]}})", "Root/x: transform: unknown key \"postion\""},
+        Case{R"({"name": "x", "components": [{"type": "Camera", "enbled": false}]})",
+             "Root/x: Camera: unknown key \"enbled\""},
+        Case{R"({"name": "x", "components": [{"type": "Transform"}]})",
+             "Root/x: Transform: an object has one transform"},
+        Case{R"({"name": "x", "rect": {}, "components": [{"type": "UiRect"}]})",
+             "Root/x: UiRect: an object has one transform"},
+        Case{R"({"name": "Before", "active": "yes"})", "Root/Before[1]: "},
+        Case{R"({"name": "x", "components": [{"type": "Camera"}, {"type": "Camera", "enbled": true}]})",
+             "Root/x: Camera[1]: unknown key \"enbled\""},
+        Case{R"({"name": "x", "transform": {"position": [1e300, 0, 0]}})",
+             "Root/x: transform: a number too large for the field"},
+        Case{R"({"name": "x", "rect": {"pivot": [0, -1e300]}})", "Root/x: rect: a number too large for the field"},
+        Case{R"({"name": "x", "rect": {}, "components": [{"type": "Image", "fields": {"type": 99}}]})",
+             "Root/x: Image.type: not a value of the enumeration: 99"}));
 
 }  // namespace

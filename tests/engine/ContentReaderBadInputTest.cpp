@@ -96,19 +96,18 @@ TEST(EnumField, AcceptsOnlyDeclaredNumbersOrUnionsOfDeclaredBits) {
 
 class ContentIds : public zuv::test::EngineFixture {};
 
-// The first object to take an id keeps it, so a reference does not depend on which came last.
-TEST_F(ContentIds, ARepeatedIdIsAnErrorAndTheFirstHolderKeepsIt) {
+// A reference to a repeated id could mean either holder: nothing of the file is built, and no
+// hook of what was made on the way runs.
+TEST_F(ContentIds, ARepeatedIdIsAnErrorAndNothingOfTheFileIsBuilt) {
     const json root = json::parse(R"({"name": "Root", "rect": {}, "children": [
         {"name": "First", "id": "shared", "rect": {}, "components": [{"type": "Image"}]},
         {"name": "Second", "id": "shared", "rect": {}, "components": [{"type": "Image"}]},
         {"name": "Clicker", "rect": {}, "components": [{"type": "Button", "fields": {"targetGraphic": "shared"}}]}]})");
-    engine::SceneObject* built = engine::ContentReader::BuildObject(root, "ids.json", "/root", nullptr);
-    ASSERT_NE(built, nullptr);
-    EXPECT_EQ(CountLog("ids.json: /root/children/1/id: the id \"shared\" is already used by /root/children/0"), 1)
-        << ::testing::PrintToString(LogLines());
-    const auto* button = built->transform().Find("Clicker")->gameObject().GetComponent<engine::Button>();
-    ASSERT_NE(button->targetGraphic.get(), nullptr);
-    EXPECT_EQ(button->targetGraphic->gameObject().name(), "First");
+    EXPECT_EQ(engine::ContentReader::BuildObject(root, "ids.json", nullptr), nullptr);
+    EXPECT_THAT(LogLines(), ::testing::ElementsAre("Error: ids.json: Root/Second: the id \"shared\" is already used by "
+                                                   "Root/First; nothing of the file is built"));
+    EXPECT_EQ(engine::SceneObject::Find("Root"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("Clicker"), nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
                 .Field("speed", &Wiring::speed);
     }
     SceneObject* Build(const char* text) {
-        return engine::ContentReader::BuildObject(nlohmann::json::parse(text), "wiring.json", "/root", nullptr);
+        return engine::ContentReader::BuildObject(nlohmann::json::parse(text), "wiring.json", nullptr);
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Content, EachBadFieldIsOneErrorAndTheOthersStillLoad) {
     EXPECT_EQ(components[1]->count, 7);
     EXPECT_EQ(CountLog("Error:"), 5) << ::testing::PrintToString(LogLines());
     for (const char* field : {"object", "prefab", "count", "speed", "extra"})
-        EXPECT_EQ(CountLog(std::string("wiring.json: /root/components/0/fields/") + field + ": "), 1) << field;
+        EXPECT_EQ(CountLog(std::string("wiring.json: Root: TestWiring.") + field + ": "), 1) << field;
 }
 
 TEST_F(Content, TemplatesInstantiateUnderAParentWithLocalPlacement) {

@@ -165,7 +165,7 @@ TEST_F(Physics, TypesReadFromContent) {
         {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false, "velocity": [1, 2, 3]}},
         {"type": "BoxCollider", "fields": {"isTrigger": true, "center": [0, 1, 0], "size": [2, 2, 2]}},
         {"type": "SphereCollider", "fields": {"radius": 3}}]})");
-    SceneObject* o = engine::ContentReader::BuildObject(json, "test", "/", nullptr);
+    SceneObject* o = engine::ContentReader::BuildObject(json, "test", nullptr);
     ASSERT_NE(o, nullptr);
     EXPECT_THAT(LogLines(), IsEmpty());
     EXPECT_TRUE(o->GetComponent<Rigidbody>()->isKinematic);

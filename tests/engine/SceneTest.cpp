@@ -94,11 +94,27 @@ TEST_F(Scenes, BrokenFilesAreReportedWithFileAndPlace) {
     ClearLog();
     SceneManager::LoadScene("Mixed");
     Step();
-    EXPECT_EQ(CountLog("scenes/Mixed.json: /objects/1/components/0/type: unknown component type \"NoSuchType\""), 1);
+    EXPECT_EQ(CountLog("scenes/Mixed.json: Bad: components[0]: unknown component type \"NoSuchType\""), 1);
     EXPECT_NE(SceneObject::Find("Before"), nullptr);
     EXPECT_NE(SceneObject::Find("Bad"), nullptr);
     EXPECT_NE(SceneObject::Find("After"), nullptr);
     EXPECT_EQ(CountLog("Error:"), 1) << ::testing::PrintToString(LogLines());
+}
+
+// Which of two holders a reference to a repeated id meant cannot be told: the scene loads
+// empty, as one that cannot be read, and the next load goes on as usual.
+TEST_F(Scenes, ARepeatedIdLoadsTheSceneEmpty) {
+    SceneManager::LoadScene("RepeatedIds");
+    Step();
+    EXPECT_THAT(LogLines(), ::testing::Contains("Error: scenes/RepeatedIds.json: Options: Camera: the id \"button\" is "
+                                                "already used by Menu/Play; nothing of the file is built"));
+    EXPECT_EQ(CountLog("Error:"), 1) << ::testing::PrintToString(LogLines());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "RepeatedIds");
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    EXPECT_EQ(SceneObject::Find("Menu"), nullptr);
+    SceneManager::LoadScene("Mixed");
+    Step();
+    EXPECT_NE(SceneObject::Find("After"), nullptr);
 }
 
 }  // namespace

@@ -43,4 +43,33 @@ TEST_F(Catalog, AMissingUnreadableOrEmptyCatalogueIsAnErrorAndTriedAgain) {
     EXPECT_TRUE(VehicleCatalog::Instance().vehileContainerDatas[0].openOnStart);
 }
 
+// A bad entry costs only itself: the line names its place, its id and each problem.
+TEST_F(Catalog, ABadEntryIsNamedAndLeftOutAndTheOthersLoad) {
+    const fs::path root = dataDir() / "resources";
+    fs::create_directories(root / "SO");
+    engine::Resources::SetRoot(root);
+    std::ofstream(root / "SO" / "Trakon_DemoVehicles.asset.json") << R"({"vehileContainerDatas": [
+        {"id": "first", "price": 10},
+        {"id": "cheap", "price": "free", "colour": "red"},
+        {"id": "first", "price": 20},
+        {"price": 30},
+        7,
+        {"id": "last", "vehicle": "Cars/Nowhere"},
+        {"id": "second", "price": 40}]})";
+    const VehicleCatalog& catalog = VehicleCatalog::Instance();
+    ASSERT_EQ(catalog.vehileContainerDatas.size(), 2u);
+    EXPECT_EQ(catalog.vehileContainerDatas[0].price, 10);
+    EXPECT_EQ(catalog.vehileContainerDatas[1].id, "second");
+    const std::string file = "Error: resources/SO/Trakon_DemoVehicles.asset.json: vehileContainerDatas";
+    EXPECT_THAT(
+        LogLines(),
+        ::testing::ElementsAre(
+            file + "[1] \"cheap\": colour: VehileContainerData has no field \"colour\"; price: expected a whole "
+                   "number, got \"free\"; the entry is left out",
+            file + "[2] \"first\": id: another entry has the id \"first\"; the entry is left out",
+            file + "[3]: id: an entry needs an id; the entry is left out",
+            file + "[4]: expected an object of field values; the entry is left out",
+            file + "[5] \"last\": vehicle: no resource at \"Cars/Nowhere\"; the entry is left out"));
+}
+
 }  // namespace

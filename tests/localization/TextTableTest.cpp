@@ -46,7 +46,42 @@ TEST(CSVReaderTest, HeaderAloneOrNothingReadsAsNoRowsAndShortLinesKeepWhatTheyHa
     EXPECT_EQ(std::get<std::string>(rows[1].at("Keys")), "last");  // a repeated column keeps the last value
 }
 
-TEST_F(TextTableTest, TheShippedTablesReadAlikeInAllThreeForms) {
+// What tells a copy of a table from the shipped one, key by key: a key one of them lacks, or
+// a text that differs. A key given twice shows as a count that differs.
+std::vector<std::string> Differences(const LocalizationText& shipped, const LocalizationText& copy) {
+    std::vector<std::string> differences;
+    if (copy.data().size() != shipped.data().size())
+        differences.push_back(std::to_string(copy.data().size()) + " entries, the shipped table " +
+                              std::to_string(shipped.data().size()));
+    for (const auto& entry : shipped.data()) {
+        const std::string* text = copy.Find(entry.key);
+        if (!text) differences.push_back("no key " + entry.key);
+        else if (*text != entry.text)
+            differences.push_back(entry.key + ": \"" + *text + "\", shipped \"" + entry.text + "\"");
+    }
+    for (const auto& entry : copy.data())
+        if (!shipped.Find(entry.key)) differences.push_back("a key the shipped table lacks: " + entry.key);
+    return differences;
+}
+
+TEST(TextTableCopies, DifferByAMissingKeyEitherWayOrADifferentText) {
+    const auto shipped = LocalizationText::TryParse(
+        R"({"data": [{"key": "play", "text": "Play"}, {"key": "quit", "text": "Quit"}, {"key": "back", "text": "Back"}]})",
+        TextFormat::JsonSingleRoot);
+    const auto copy = LocalizationText::TryParse(
+        "<LocalizationText><data><String key='back' text='Back'/><String key='play' text='Play!'/>"
+        "<String key='rate' text='Rate'/></data></LocalizationText>",
+        TextFormat::XmlSingleRoot);
+    ASSERT_TRUE(shipped && copy);
+    EXPECT_THAT(Differences(*shipped, *copy), ::testing::ElementsAre("play: \"Play!\", shipped \"Play\"", "no key quit",
+                                                                     "a key the shipped table lacks: rate"));
+    EXPECT_THAT(Differences(*shipped, *shipped), ::testing::IsEmpty());
+}
+
+// The XML and comma-separated tables are test copies of the shipped JSON ones, kept by hand in
+// their own syntax (the readers' tests need those forms as a translator would write them), so a
+// copy that falls behind the shipped table fails here, naming the key.
+TEST_F(TextTableTest, TheTestCopiesHoldTheShippedTablesKeyByKey) {
     const auto content = contentDir().parent_path().parent_path() / "content";
     const std::string csv = ReadFile(contentDir() / "tables/Texts.csv");
     for (const std::string lang : {"English", "Russian", "German", "Ukrainian", "Spanish"}) {
@@ -60,14 +95,8 @@ TEST_F(TextTableTest, TheShippedTablesReadAlikeInAllThreeForms) {
         const auto table = LocalizationText::TryParse(csv, TextFormat::Obsolete, lang);
         ASSERT_TRUE(json && xml && table);
         ASSERT_GT(json->data().size(), 30u);
-        ASSERT_EQ(xml->data().size(), json->data().size());
-        ASSERT_EQ(table->data().size(), json->data().size());
-        for (std::size_t i = 0; i < json->data().size(); ++i) {
-            EXPECT_EQ(xml->data()[i].key, json->data()[i].key);
-            EXPECT_EQ(xml->data()[i].text, json->data()[i].text);
-            EXPECT_EQ(table->data()[i].key, json->data()[i].key);
-            EXPECT_EQ(table->data()[i].text, json->data()[i].text);
-        }
+        EXPECT_THAT(Differences(*json, *xml), ::testing::IsEmpty()) << "Text" << lower << ".xml";
+        EXPECT_THAT(Differences(*json, *table), ::testing::IsEmpty()) << "Texts.csv";
     }
     EXPECT_EQ(CountLog("Error"), 0);
 }

@@ -34,7 +34,7 @@ TEST_F(CanvasBlockerTest, EveryBlockerAnnouncesItsStateAndItsTaps) {
     // Stored scenes may name it by its older name.
     SceneObject* first = engine::ContentReader::BuildObject(
         nlohmann::json::parse(R"({"name": "Blocker", "components": [{"type": "Linker.CanvasBlocker"}]})"),
-        "blocker.json", "/root", nullptr);
+        "blocker.json", nullptr);
     ASSERT_NE(first->GetComponent<CanvasBlocker>(), nullptr);
     auto* second = SceneObject::CreateUI("Other")->AddComponent<CanvasBlocker>();
     EXPECT_EQ(locks, (std::vector<bool>{true, true})) << "nothing counts the blockers";

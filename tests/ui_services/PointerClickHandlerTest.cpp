@@ -26,7 +26,7 @@ TEST_F(PointerClickHandlerTest, ClicksOnTheObjectOrItsChildrenAreRelayed) {
     SceneObject* relay = engine::ContentReader::BuildObject(
         nlohmann::json::parse(R"({"name": "Blocker", "children": [{"name": "Icon"}],
             "components": [{"type": "Linker.PointerClickHandler"}]})"),
-        "relay.json", "/root", nullptr);
+        "relay.json", nullptr);
     auto* handler = relay->GetComponent<PointerClickHandler>();
     ASSERT_NE(handler, nullptr);
     EXPECT_FALSE(handler->selectable);
