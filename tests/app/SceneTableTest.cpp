@@ -100,7 +100,7 @@ expect log ")" + Quoted(c.error) +
 switch Menu3
 run until scene Menu3 timeout 5s
 expect log "Error: scenes.json: /values: expected an object of scene names and numbers"
-expect log "Error: scenes/Menu3.json: /objects/0/components/0/fields/target: not a scene of the scene values in scenes.json: \"level3\""
+expect log "Error: scenes/Menu3.json: Go: GoToSceneButton.target: not a scene of the scene values in scenes.json: \"level3\""
 )"),
               0)
         << output;
@@ -117,8 +117,8 @@ run until scene Menu3 timeout 5s
 expect field Go GoToSceneButton.target None
 expect field Back SwitchBackToScene.target_scene None
 expect field Race RaceLoop._nextLevel level3
-expect log "Error: scenes/Menu3.json: /objects/0/components/0/fields/target: not a scene of the scene values in scenes.json: \"level33\""
-expect log "Error: scenes/Menu3.json: /objects/1/components/0/fields/target_scene: not a scene of the scene values in scenes.json: 3"
+expect log "Error: scenes/Menu3.json: Go: GoToSceneButton.target: not a scene of the scene values in scenes.json: \"level33\""
+expect log "Error: scenes/Menu3.json: Back: SwitchBackToScene.target_scene: not a scene of the scene values in scenes.json: 3"
 )",
             0,
             {"6 passed, 0 failed"}}});
