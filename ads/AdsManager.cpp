@@ -71,7 +71,9 @@ void AdsManager::set_bannerSize(BannerSize size) { BannerAds::set_bannerSize(siz
 
 void AdsManager::AwakeManager() { AdsBackend::AwakeManager(); }
 void AdsManager::CreateManager() { AdsBackend::CreateManager(); }
-bool AdsManager::ShowInternal(AdKind kind, const Manager& manager) { return FullscreenAds::ShowInternal(kind, manager); }
+bool AdsManager::ShowInternal(AdKind kind, const Manager& manager) {
+    return FullscreenAds::ShowInternal(kind, manager);
+}
 void AdsManager::SetBannerActiveInternal(bool active) { BannerAds::SetBannerActiveInternal(active); }
 
 void AdsManager::CallEnabledAdsChanged(AdTypeFlags flags) { AdsBackend::CallEnabledAdsChanged(flags); }
@@ -86,7 +88,9 @@ void AdsManager::CallbackBannerFail(platform::ads::AdView& view, platform::ads::
     BannerAds::CallbackBannerFail(view, error);
 }
 void AdsManager::CallbackInterstitialClosed() { InterstitialAds::CallbackInterstitialClosed(); }
-void AdsManager::CallbackInterstitialFail(const std::string& error) { InterstitialAds::CallbackInterstitialFail(error); }
+void AdsManager::CallbackInterstitialFail(const std::string& error) {
+    InterstitialAds::CallbackInterstitialFail(error);
+}
 void AdsManager::CallbackRewardCompleted() { RewardedAds::CallbackRewardCompleted(); }
 void AdsManager::CallbackRewardFail(const std::string& error) { RewardedAds::CallbackRewardFail(error); }
 void AdsManager::CallbackRewardClosed() { RewardedAds::CallbackRewardClosed(); }

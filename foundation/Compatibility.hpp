@@ -36,8 +36,7 @@ public:
 class UtilsObsolete {
 public:
     /// Where the main camera's aspect lies between the bounds, 0 to 1; 0 without a main camera.
-    [[deprecated]]
-    static float GetAspectDelta(float min_aspect = 1.3333334f, float max_aspect = 1.7777778f);
+    [[deprecated]] static float GetAspectDelta(float min_aspect = 1.3333334f, float max_aspect = 1.7777778f);
 };
 
 }  // namespace ZUV::Compatibility

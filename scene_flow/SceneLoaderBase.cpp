@@ -132,7 +132,8 @@ std::shared_ptr<SceneManagement::TransitionHandler> SceneLoaderBaseObsolete::Swi
 std::shared_ptr<SceneManagement::TransitionHandler> SceneLoaderBaseObsolete::SwitchToScene(
     const std::string& target_scene, TransitionMethod transition_type, float fade_duration, engine::LoadSceneMode) {
     if (transition_type == TransitionMethod::Default) transition_type = ZUVSettings::settings().transition_method;
-    return SceneLoaderBase::SwitchToScene(target_scene, transition_type == TransitionMethod::None ? 0.0f : fade_duration);
+    return SceneLoaderBase::SwitchToScene(target_scene,
+                                          transition_type == TransitionMethod::None ? 0.0f : fade_duration);
 }
 
 std::string SceneLoaderBaseObsolete::GetStringCurrentScene() { return SceneLoaderBase::GetCurrentSceneName(); }

@@ -54,9 +54,7 @@ void SceneTransitionEvents::ChangeLoadProgress(float percent) {
     }
 }
 
-void SceneTransitionEvents::add_OnSimulatedScreen(const ScreenHandler& handler) {
-    state().simulatedScreen += handler;
-}
+void SceneTransitionEvents::add_OnSimulatedScreen(const ScreenHandler& handler) { state().simulatedScreen += handler; }
 void SceneTransitionEvents::remove_OnSimulatedScreen(const ScreenHandler& handler) {
     state().simulatedScreen -= handler;
 }

@@ -90,7 +90,7 @@ private:
 }  // namespace
 
 std::shared_ptr<engine::IEnumerator> Motion::FadeAction(engine::OpacityGroup& group, float target, float duration,
-                                                      engine::Action callback, bool toggle_object) {
+                                                        engine::Action callback, bool toggle_object) {
     return std::make_shared<FadeRoutine>(group, target, duration, std::move(callback), toggle_object);
 }
 

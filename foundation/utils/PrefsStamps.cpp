@@ -91,8 +91,7 @@ bool PrefsStamps::HasTimePassed(const std::string& prefKey, int days, bool defVa
     return TicksPassed(prefKey, std::clamp<std::int64_t>(days, -kMaxDays, kMaxDays) * kTicksPerDay, defVal);
 }
 
-bool PrefsStamps::HasTimePassed(const std::string& prefKey, std::chrono::system_clock::duration delay,
-                                bool defVal) {
+bool PrefsStamps::HasTimePassed(const std::string& prefKey, std::chrono::system_clock::duration delay, bool defVal) {
     return TicksPassed(prefKey, std::chrono::duration_cast<Ticks>(delay).count(), defVal);
 }
 
