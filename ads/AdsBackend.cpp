@@ -1,8 +1,11 @@
 #include "ads/AdsBackend.hpp"
 
+#include <algorithm>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "ads/AdsLog.hpp"
 #include "ads/AdvertEvents.hpp"
