@@ -36,6 +36,7 @@ public:
 
     /// Standard change to `target_scene`.
     static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, float fade_duration = -1);
+    /// The obsolete overloads (a load mode, a TransitionMethod) stay callable by this name.
     using SceneLoaderBaseObsolete::SwitchToScene;
     /// Change that first unloads the current scene into an empty one.
     static std::shared_ptr<TransitionHandler> SwitchViaEmpty(const std::string& target_scene);
