@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -33,7 +30,8 @@ class BaseBannerLifecycle;
 /// rewarded kind is off, and forwards AdsInterop's state to the backend. The small banner's
 /// per-scene behaviour belongs to the banner lifecycle. Class-level; main thread only — the
 /// backend may call back on a thread of its own, and its calls reach the handlers below on the
-/// main thread, in the order they came.
+/// main thread, in the order they came. Its parts: AdsBackend (the backend's creation),
+/// FullscreenAds, InterstitialAds, RewardedAds, BannerAds and AdvertEvents.
 class AdsManager {
 public:
     using Manager = std::shared_ptr<platform::ads::MediationManager>;
@@ -144,20 +142,6 @@ public:
     static void CallbackRewardCompleted();
     static void CallbackRewardFail(const std::string& error);
     static void CallbackRewardClosed();
-
-private:
-    struct State;
-    static State& state();
-    static bool Initialize(const std::function<void()>& step);
-    static void SubscribePrimary(platform::ads::MediationManager& manager);
-    static void CreatePromo(platform::ads::ManagerBuilder& builder);
-    /// A backend callback belongs to the full-screen advert of `kind` now on screen; else it is logged and dropped.
-    static bool Expected(AdKind kind, const char* callback);
-    static void BackendInterstitialClosed();
-    static void BackendInterstitialFail(const std::string& error);
-    static void BackendRewardCompleted();
-    static void BackendRewardFail(const std::string& error);
-    static void BackendRewardClosed();
 };
 
 }  // namespace ZUV::ADS

@@ -6,6 +6,7 @@
 #include "foundation/utils/Utils.hpp"
 #include "localization/Languages.hpp"
 #include "scene_flow/HandleLoadable.hpp"
+#include "scene_flow/SceneLoadables.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SceneLoaderLog.hpp"
 
@@ -23,11 +24,11 @@ std::string LoadingMessage() {
 }  // namespace
 
 LoadResources::LoadResources() : loading_message(LoadingMessage()) {
-    Log("Load resources for scene count: " + std::to_string(SceneLoaderBase::loadables().size()));
+    Log("Load resources for scene count: " + std::to_string(SceneLoadables::loadables().size()));
 }
 
 bool LoadResources::MoveNext() {
-    auto& list = SceneLoaderBase::loadables();
+    auto& list = SceneLoadables::loadables();
     if (!continueLoad) {
         if (service_mes) ServiceMessage::Hide();
         service_mes = nullptr;
@@ -48,7 +49,7 @@ bool LoadResources::MoveNext() {
 }
 
 void LoadResources::UpdateLoadPercent(float progress) {
-    const auto count = SceneLoaderBase::loadables().size();
+    const auto count = SceneLoadables::loadables().size();
     const float goal = done_percent + progress / static_cast<float>(count == 0 ? 1 : count);
     const float step = engine::Time::deltaTime();
     load_percent = Utils::MoveTowards(load_percent, goal, step);

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/Delegate.hpp"
-#include "engine/Routine.hpp"
-#include "engine/SceneManager.hpp"
-#include "foundation/settings/TransitionMethod.hpp"
+#include "foundation/Compatibility.hpp"
 #include "scene_flow/ILoadable.hpp"
 #include "scene_flow/ISceneOffer.hpp"
 #include "ui_services/FadeType.hpp"
@@ -15,13 +13,13 @@
 namespace ZUV::SceneManagement {
 
 class TransitionHandler;
-class LoadResources;
 
 /// The framework's scene loader: every scene change of the application goes through it,
 /// one at a time. It keeps the loadables the next change waits for and the scene offers asked
 /// at each change. A duration below 0 means the settings' `transition_duration`. Class-level;
-/// main thread only.
-class SceneLoaderBase {
+/// main thread only. Its parts: SceneTransitions (the changes), SceneTransitionEvents,
+/// SceneOffers and SceneLoadables.
+class SceneLoaderBase : public Compatibility::SceneLoaderBaseObsolete {
 public:
     using ProgressHandler = engine::Delegate<void(float)>;
     using ScreenHandler = engine::Delegate<void(const std::string& screen)>;
@@ -38,13 +36,8 @@ public:
 
     /// Standard change to `target_scene`.
     static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, float fade_duration = -1);
-    /// Obsolete: the load mode is ignored.
-    static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, float fade_duration,
-                                                            engine::LoadSceneMode scene_load_mode);
-    /// Obsolete: `Default` takes the settings' method; `None` fades in no time; the load mode is ignored.
-    static std::shared_ptr<TransitionHandler> SwitchToScene(
-        const std::string& target_scene, TransitionMethod transition_type, float fade_duration = -1,
-        engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
+    /// The obsolete overloads (a load mode, a TransitionMethod) stay callable by this name.
+    using SceneLoaderBaseObsolete::SwitchToScene;
     /// Change that first unloads the current scene into an empty one.
     static std::shared_ptr<TransitionHandler> SwitchViaEmpty(const std::string& target_scene);
     /// A covered pause without a scene change; `show_ads` shows an advert, or is none.
@@ -70,12 +63,8 @@ public:
 
     /// The active scene's name.
     static std::string GetCurrentSceneName();
-    [[deprecated("use GetCurrentSceneName")]] static std::string GetStringCurrentScene() {
-        return GetCurrentSceneName();
-    }
     /// The active scene is `scene_name` (ignoring case), or the build's first scene for "None".
     static bool IsSceneActive(const std::string& scene_name);
-    [[deprecated("always false")]] static bool IsSceneLoaded(const std::string&) { return false; }
     /// The target of the change in progress, or the current scene's name.
     static std::string GetTargetSceneName();
     /// Replaces the target of the change in progress (an error without one).
@@ -158,40 +147,29 @@ public:
     static constexpr const char* kStartupHook = "SceneLoaderBase.StaticAwake";
 
 private:
-    friend class LoadResources;
-    struct State;
-    static State& state();
-    static std::vector<std::shared_ptr<ILoadable>>& loadables();
-    /// The offer list, made on first need.
-    static Offers& offers();
-    static bool offersCreated();
-    static void RemoveOfferAt(std::size_t index, std::string_view message);
-    /// Whether CheckAllOffers asks `offer`: always a non-advert one, an advert one when it can
-    /// be shown to a general audience or is the one chosen with the fade type.
-    static bool IsAsked(ISceneOffer& offer, const std::string& current_scene, const std::string& target_scene);
-    static void LogOffer(std::size_t index, std::string_view message);
+    template <typename T, typename Base>
+    static bool IsA(const Base& object) {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
+    static std::shared_ptr<ILoadable> FindLoadableWhere(bool (*matches)(const ILoadable&));
+    /// Makes no list when there is none.
+    static void RemoveOffersWhere(bool (*matches)(const ISceneOffer&));
+    static std::shared_ptr<ISceneOffer> FindOfferWhere(bool (*matches)(const ISceneOffer&));
 };
 
 template <typename T>
 std::shared_ptr<T> SceneLoaderBase::FindLoadable() {
-    for (const auto& loadable : loadables())
-        if (auto found = std::dynamic_pointer_cast<T>(loadable)) return found;
-    return nullptr;
+    return std::dynamic_pointer_cast<T>(FindLoadableWhere(&IsA<T, ILoadable>));
 }
 
 template <typename T>
 void SceneLoaderBase::RemoveOffers() {
-    if (!offersCreated()) return;
-    Offers& list = offers();
-    for (std::size_t i = list.size(); i-- > 0;)
-        if (std::dynamic_pointer_cast<T>(list[i])) RemoveOfferAt(i, "Remove Scene Offer: ");
+    RemoveOffersWhere(&IsA<T, ISceneOffer>);
 }
 
 template <typename T>
 std::shared_ptr<T> SceneLoaderBase::FindOffer() {
-    for (const auto& offer : offers())
-        if (auto found = std::dynamic_pointer_cast<T>(offer)) return found;
-    return nullptr;
+    return std::dynamic_pointer_cast<T>(FindOfferWhere(&IsA<T, ISceneOffer>));
 }
 
 }  // namespace ZUV::SceneManagement

@@ -210,6 +210,33 @@ TEST_F(SceneLoaderBaseTest, OfferBookkeepingIgnoresEmptyAndDuplicateOffersAndKee
     EXPECT_EQ(SceneLoaderBase::FindOffer<TestOffer>(), nullptr);
 }
 
+// Derived doubles: a lookup or removal by type must pass over the base doubles listed first.
+struct MarkedOffer : TestOffer {
+    using TestOffer::TestOffer;
+};
+struct MarkedLoadable : TestLoadable {
+    using TestLoadable::TestLoadable;
+};
+
+TEST_F(SceneLoaderBaseTest, LookupsAndRemovalByTypeTouchOnlyThatType) {
+    auto plain = std::make_shared<TestOffer>(1, false);
+    auto marked = std::make_shared<MarkedOffer>(5, false);
+    SceneLoaderBase::AddOffer(marked);
+    SceneLoaderBase::AddOffer(plain);
+    EXPECT_EQ(SceneLoaderBase::FindOffer<MarkedOffer>(), marked);
+    EXPECT_EQ(SceneLoaderBase::FindOffer<TestOffer>(), plain) << "the first in priority order";
+    SceneLoaderBase::RemoveOffers<MarkedOffer>();
+    EXPECT_THAT(OwnOffers(), ElementsAre(plain));
+    EXPECT_EQ(SceneLoaderBase::FindOffer<MarkedOffer>(), nullptr);
+
+    auto first = std::make_shared<TestLoadable>("first");
+    auto second = std::make_shared<MarkedLoadable>("second");
+    SceneLoaderBase::AddLoadable(first);
+    SceneLoaderBase::AddLoadable(second);
+    EXPECT_EQ(SceneLoaderBase::FindLoadable<MarkedLoadable>(), second);
+    EXPECT_EQ(SceneLoaderBase::FindLoadable<TestLoadable>(), first);
+}
+
 TEST_F(SceneLoaderBaseTest, TheLoadableBeingWaitedForSetsTheShareAndTheShownProgressMovesAtMostOnePerSecond) {
     auto first = std::make_shared<TestLoadable>("first");
     auto second = std::make_shared<TestLoadable>("second");

@@ -1,0 +1,30 @@
+#include "foundation/utils/RandomChoice.hpp"
+
+#include "engine/Context.hpp"
+
+namespace ZUV {
+
+namespace {
+
+struct State {
+    std::mt19937 random{std::random_device{}()};
+};
+
+}  // namespace
+
+void RandomChoice::SetRandomSeed(std::uint32_t seed) { RandomEngine().seed(seed); }
+
+std::mt19937& RandomChoice::RandomEngine() { return engine::Context::Of<State>().random; }
+
+// 2^24 + 1 evenly spaced values: every float step of [0, 1], both ends included.
+float RandomChoice::RandomValue() {
+    constexpr std::uint32_t kSteps = 1u << 24;
+    return static_cast<float>(std::uniform_int_distribution<std::uint32_t>(0, kSteps)(RandomEngine())) / kSteps;
+}
+
+std::size_t RandomChoice::RandomIndex(std::size_t count) {
+    if (count == 0) throw engine::ArgumentException("RandomIndex needs at least one choice", "count");
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(RandomEngine());
+}
+
+}  // namespace ZUV
