@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/ContentInstance.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
@@ -44,11 +45,13 @@ public:
             if (o.contains("active")) object->SetActive(o.at("active").get<bool>());
             if (o.contains("id")) AddId(o.at("id"), object, place);
         });
+        const auto scope = o.find(ContentInstance::kScopeKey);
+        const std::string inScope = scope != o.end() && scope->is_string() ? scope->get<std::string>() : "";
         if (o.contains("transform")) Placement(object->transform(), o["transform"], place + "/transform");
         if (ui) Rect(*object->rect(), o["rect"], place + "/rect");
         // References, not copies: pending fields point into the document until ReadFields.
         static const json kNone = json::array();
-        Components(*object, o.contains("components") ? o["components"] : kNone, place + "/components");
+        Components(*object, o.contains("components") ? o["components"] : kNone, place + "/components", inScope);
         const json& children = o.contains("children") ? o["children"] : kNone;
         if (!children.is_array()) return Fail(place + "/children", "expected a list of objects"), object;
         for (std::size_t i = 0; i < children.size(); ++i)
@@ -60,6 +63,7 @@ public:
         for (const PendingFields& pending : fields_) {
             Component* c = pending.component.get();
             if (!c) continue;
+            scope_ = pending.scope;
             c->type()->ReadFields(c->type()->fromComponent(c), *pending.fields, this,
                                   [&](const std::string& field, const std::string& message) {
                                       Fail(pending.place + "/" + field, message);
@@ -69,9 +73,9 @@ public:
 
     engine::Object* ResolveObject(const json& reference) override {
         if (!reference.is_string()) throw ContentError("a reference is the id of an object or component");
-        auto it = ids_.find(reference.get<std::string>());
-        if (it == ids_.end()) throw ContentError("no object or component with id " + JsonText::Excerpt(reference));
-        return it->second.object.get();
+        for (const std::string& id : ContentInstance::Candidates(scope_, reference.get<std::string>()))
+            if (auto it = ids_.find(id); it != ids_.end()) return it->second.object.get();
+        throw ContentError("no object or component with id " + JsonText::Excerpt(reference));
     }
 
 private:
@@ -105,7 +109,7 @@ private:
         });
     }
 
-    void Components(SceneObject& object, const json& list, const std::string& place) {
+    void Components(SceneObject& object, const json& list, const std::string& place, const std::string& scope) {
         if (!list.is_array()) return Fail(place, "expected a list of components");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string at = place + "/" + std::to_string(i);
@@ -133,7 +137,7 @@ private:
                 if (c.contains("id")) AddId(c.at("id"), component, at);
             });
             if (c.contains("fields")) {
-                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at + "/fields"});
+                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at + "/fields", scope});
                 else Fail(at + "/fields", "expected an object of field values");
             }
         }
@@ -170,6 +174,7 @@ private:
         Ref<Component> component;
         const json* fields;
         std::string place;
+        std::string scope;  // where its references are read (an instance's ids)
     };
 
     std::string file_;
@@ -179,7 +184,8 @@ private:
     };
 
     static constexpr std::string_view kObjectKeys[] = {"name",      "id",   "active",     "tag",
-                                                       "transform", "rect", "components", "children"};
+                                                       "transform", "rect", "components", "children",
+                                                       ContentInstance::kScopeKey};
     static constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
     static constexpr std::string_view kTransformKeys[] = {"position", "rotation", "scale"};
     static constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
@@ -187,6 +193,7 @@ private:
 
     std::map<std::string, Named, std::less<>> ids_;
     std::vector<PendingFields> fields_;
+    std::string scope_;
 };
 
 }  // namespace
@@ -214,11 +221,12 @@ void ContentReader::BuildScene(const json& document, const std::string& file, in
         Log::Error(file + ": /objects: expected a list of objects");
         return;
     }
+    const json composed = ContentInstance::ExpandScene(document, file);
     World& world = World::Get();
     world.BeginBatch();
     Builder builder(file);
     std::vector<SceneObject*> roots;
-    const json& objects = document["objects"];
+    const json& objects = composed["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (SceneObject* o = builder.Object(objects[i], "/objects/" + std::to_string(i), nullptr, sceneHandle))
             roots.push_back(o);
@@ -228,10 +236,11 @@ void ContentReader::BuildScene(const json& document, const std::string& file, in
 
 SceneObject* ContentReader::BuildObject(const json& object, const std::string& file, const std::string& place,
                                         Transform* parent) {
+    const json composed = ContentInstance::ExpandObject(object, file);
     World& world = World::Get();
     world.BeginBatch();
     Builder builder(file);
-    SceneObject* built = builder.Object(object, place, parent, 0);
+    SceneObject* built = builder.Object(composed, place, parent, 0);
     builder.ReadFields();
     world.EndBatch(built ? std::vector<SceneObject*>{built} : std::vector<SceneObject*>{});
     return built;
