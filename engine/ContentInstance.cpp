@@ -18,7 +18,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxNesting = 16;              // instances within instances
-constexpr std::size_t kMaxObjects = 100000;  // written-out objects of one file: bounds a fan-out
+constexpr std::size_t kMaxObjects = 20000;  // written-out objects of one file: bounds a fan-out
 
 constexpr std::string_view kInstanceKeys[] = {"instance", "name",       "id",       "active",   "tag",
                                               "transform", "rect",      "components", "children", "overrides"};
@@ -83,11 +83,12 @@ public:
     }
 
 private:
-    std::optional<json> Instance(const json& o, const std::string& scope, const std::string& path, int nesting) {
+    std::optional<json> Instance(const json& o, const std::string& scope, std::string path, int nesting) {
         CheckKeys(o, kInstanceKeys, path);
         if (nesting >= kMaxNesting) return Fail(path, "instances are nested too deeply"), std::nullopt;
         const std::optional<Source> source = Find(o["instance"], path);
         if (!source) return std::nullopt;
+        if (!o.contains("name")) path = path.substr(0, path.rfind('/') + 1) + NameOf(*source->root, "GameObject");
         if (std::find(stack_.begin(), stack_.end(), source->key) != stack_.end())
             return Fail(path, "instances itself: " + Chain(source->key)), std::nullopt;
         std::string id = o.contains("id") ? PlainId(o["id"], path) : std::string();
