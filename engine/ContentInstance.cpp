@@ -17,11 +17,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kMaxNesting = 16;              // instances within instances
+constexpr int kMaxNesting = 16;             // instances within instances
 constexpr std::size_t kMaxObjects = 20000;  // written-out objects of one file: bounds a fan-out
 
-constexpr std::string_view kInstanceKeys[] = {"instance", "name",       "id",       "active",   "tag",
-                                              "transform", "rect",      "components", "children", "overrides"};
+constexpr std::string_view kInstanceKeys[] = {"instance",  "name", "id",         "active",   "tag",
+                                              "transform", "rect", "components", "children", "overrides"};
 constexpr std::string_view kPatchKeys[] = {"name", "active", "tag", "transform", "rect", "components", "children"};
 
 // What an instance copies: a template's root or an object of a scene file.
@@ -36,7 +36,8 @@ std::string NameOf(const json& o, const std::string& fallback) {
     return o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : fallback;
 }
 
-// The first child of `parent` (then of its children, one name a step) along `path`, or null.
+// The object `path` names below `root`, one child name a step (the first child of that name), or
+// null; `parentList` and `index` tell where it sits among its siblings.
 json* FindObject(json& root, std::string_view path, json** parentList = nullptr, std::size_t* index = nullptr) {
     json* at = &root;
     while (!path.empty()) {
@@ -98,7 +99,9 @@ private:
         stack_.push_back(source->key);
         std::optional<json> root = Object(*source->root, inner, path, nesting + 1);
         stack_.pop_back();
-        if (!root || !root->is_object()) return std::nullopt;
+        if (!root) return std::nullopt;
+        if (!root->is_object())
+            return Fail(path, source->key + ": the root is not an object description"), std::nullopt;
         if (named) (*root)["id"] = scope + id;
         Patch(*root, o, path, nesting);
         if (o.contains("overrides")) Overrides(*root, o["overrides"], path, nesting);
@@ -123,16 +126,22 @@ private:
         const std::string rootName = at.substr(0, slash);
         for (json& root : (*document)["objects"]) {
             if (NameOf(root, "") != rootName) continue;
-            if (json* object = FindObject(root, slash == std::string::npos ? "" : std::string_view(at).substr(slash + 1)))
+            if (json* object =
+                    FindObject(root, slash == std::string::npos ? "" : std::string_view(at).substr(slash + 1)))
                 return Source{"scene " + scene + " " + at, object};
         }
         return Fail(path, "no object " + JsonText::Quoted(at) + " in scene " + JsonText::Quoted(scene)), std::nullopt;
     }
 
     json* Scene(const std::string& name, const std::string& path) {
-        if (auto it = scenes_.find(name); it != scenes_.end()) return it->second ? &*it->second : nullptr;
+        if (auto it = scenes_.find(name); it != scenes_.end()) {
+            if (!it->second) Fail(path, "no scene " + JsonText::Quoted(name));
+            return it->second ? &*it->second : nullptr;
+        }
         std::optional<json>& document = scenes_[name];
-        if (!ContentPath::IsFileName(name)) return Fail(path, "no scene " + JsonText::Quoted(name)), nullptr;
+        // Scenes lie beside the resources folder; without one set there are none to read.
+        if (!ContentPath::IsFileName(name) || Resources::root().empty())
+            return Fail(path, "no scene " + JsonText::Quoted(name)), nullptr;
         document = ContentReader::ParseFile(Resources::root().parent_path() / "scenes" / (name + ".json"),
                                             "scenes/" + name + ".json");
         if (document && !(document->is_object() && document->contains("objects") && (*document)["objects"].is_array()))
@@ -292,8 +301,8 @@ json ContentInstance::ExpandScene(const json& document, const std::string& file)
     return out;
 }
 
-json ContentInstance::ExpandObject(const json& object, const std::string& file) {
-    return Expander(file).Object(object, "", NameOf(object, "GameObject"), 0).value_or(json());
+std::optional<json> ContentInstance::ExpandObject(const json& object, const std::string& file) {
+    return Expander(file).Object(object, "", NameOf(object, "GameObject"), 0);
 }
 
 std::vector<std::string> ContentInstance::Candidates(std::string_view scope, const std::string& reference) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ public:
 
     /// A scene document with every instance in its "objects" written out.
     static nlohmann::json ExpandScene(const nlohmann::json& document, const std::string& file);
-    /// One object description (a template's root) with every instance in it written out.
-    static nlohmann::json ExpandObject(const nlohmann::json& object, const std::string& file);
+    /// One object description (a template's root) with every instance in it written out; none
+    /// when the object itself could not be written out (after its error lines).
+    static std::optional<nlohmann::json> ExpandObject(const nlohmann::json& object, const std::string& file);
     /// The ids a `reference` read in `scope` ("" or "a/b/") may name, first match wins: the
     /// scope's own, then, for a plain name, each enclosing scope's.
     static std::vector<std::string> Candidates(std::string_view scope, const std::string& reference);

@@ -183,9 +183,8 @@ private:
         std::string place;
     };
 
-    static constexpr std::string_view kObjectKeys[] = {"name",      "id",   "active",     "tag",
-                                                       "transform", "rect", "components", "children",
-                                                       ContentInstance::kScopeKey};
+    static constexpr std::string_view kObjectKeys[] = {
+        "name", "id", "active", "tag", "transform", "rect", "components", "children", ContentInstance::kScopeKey};
     static constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
     static constexpr std::string_view kTransformKeys[] = {"position", "rotation", "scale"};
     static constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
@@ -236,11 +235,12 @@ void ContentReader::BuildScene(const json& document, const std::string& file, in
 
 SceneObject* ContentReader::BuildObject(const json& object, const std::string& file, const std::string& place,
                                         Transform* parent) {
-    const json composed = ContentInstance::ExpandObject(object, file);
+    const std::optional<json> composed = ContentInstance::ExpandObject(object, file);
+    if (!composed) return nullptr;
     World& world = World::Get();
     world.BeginBatch();
     Builder builder(file);
-    SceneObject* built = builder.Object(composed, place, parent, 0);
+    SceneObject* built = builder.Object(*composed, place, parent, 0);
     builder.ReadFields();
     world.EndBatch(built ? std::vector<SceneObject*>{built} : std::vector<SceneObject*>{});
     return built;

@@ -100,8 +100,8 @@ run 10 frames
 expect log "> On  MissionStep end : Step_1"
 expect prefs RACE_COINS_PATH 75
 )",
-             0,
-             {"ok 13:", "ok 14:", "ok 15:", "ok 18:", "ok 19:"}}});
+            0,
+            {"ok 13:", "ok 14:", "ok 15:", "ok 18:", "ok 19:"}}});
 }
 
 }  // namespace

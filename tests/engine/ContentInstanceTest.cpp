@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,8 @@ struct Case {
     std::function<void(SceneObject&)> check;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 SceneObject& Child(SceneObject& o, const std::string& path) {
     engine::Transform* found = o.transform().Find(path);
     if (!found) throw std::runtime_error("no " + path + " under " + o.name());
@@ -54,7 +58,8 @@ SceneObject& Child(SceneObject& o, const std::string& path) {
 
 Link& LinkOf(SceneObject& o, std::size_t index = 0) { return *o.GetComponents<Link>().at(index); }
 
-class ContentInstance : public zuv::test::EngineFixture, public ::testing::WithParamInterface<Case> {
+// Templates under "Parts/" and the scene "Shop" in a content folder of the test's own.
+class ComposedParts : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -64,10 +69,12 @@ protected:
             .Field("count", &Link::count);
         const fs::path content = dataDir() / "composed";
         Write(content / "resources/Parts/Crate.template.json", kCrate);
-        Write(content / "resources/Parts/BigCrate.template.json",
-              R"({"root": {"instance": "Parts/Crate", "name": "BigCrate", "overrides": {":TestLink": {"count": 10}}}})");
+        Write(
+            content / "resources/Parts/BigCrate.template.json",
+            R"({"root": {"instance": "Parts/Crate", "name": "BigCrate", "overrides": {":TestLink": {"count": 10}}}})");
         Write(content / "resources/Parts/Loop.template.json", R"({"root": {"instance": "Parts/Loop"}})");
-        Write(content / "resources/Parts/Ping.template.json", R"({"root": {"name": "Ping", "children": [{"instance": "Parts/Pong"}]}})");
+        Write(content / "resources/Parts/Ping.template.json",
+              R"({"root": {"name": "Ping", "children": [{"instance": "Parts/Pong"}]}})");
         Write(content / "resources/Parts/Pong.template.json", R"({"root": {"instance": "Parts/Ping"}})");
         for (int level = 0; level < 6; ++level)
             Write(content / ("resources/Parts/Fan" + std::to_string(level) + ".template.json"), Fan(level));
@@ -82,12 +89,23 @@ protected:
     }
 };
 
+class ContentInstance : public ComposedParts, public ::testing::WithParamInterface<Case> {};
+
+// A template that cannot be written out builds nothing, with one error line.
+TEST_F(ComposedParts, ATemplateInstancingItselfInstantiatesNothing) {
+    auto loop = engine::Resources::Load<engine::ObjectTemplate>("Parts/Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->Instantiate(), nullptr);
+    EXPECT_EQ(CountLog("Error:"), 1) << ::testing::PrintToString(LogLines());
+    EXPECT_EQ(CountLog("resources/Parts/Loop.template.json: GameObject: instances itself"), 1);
+}
+
 // Each way of composing builds what it says, and each misuse is one error line naming the file
 // and the object path, with the rest still built.
 TEST_P(ContentInstance, BuildsTheComposedObject) {
     const Case& c = GetParam();
-    SceneObject* root = engine::ContentReader::BuildObject(nlohmann::json::parse(c.description), "case.json", "/root",
-                                                           nullptr);
+    SceneObject* root =
+        engine::ContentReader::BuildObject(nlohmann::json::parse(c.description), "case.json", "/root", nullptr);
     ASSERT_NE(root, nullptr);
     if (c.error) {
         EXPECT_EQ(CountLog("Error:"), 1) << ::testing::PrintToString(LogLines());
@@ -137,19 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(LinkOf(crate).count, 10);
                  EXPECT_EQ(LinkOf(crate).target, &Child(crate, "Lid"));
              }},
-        Case{"SameTemplateTwiceWithIds",
-             R"({"name": "Yard", "components": [{"type": "TestLink", "fields": {"targets": ["a/lid", "b/lid"], "target": "b"}}],
+        Case{
+            "SameTemplateTwiceWithIds",
+            R"({"name": "Yard", "components": [{"type": "TestLink", "fields": {"targets": ["a/lid", "b/lid"], "target": "b"}}],
                  "children": [{"instance": "Parts/Crate", "id": "a", "name": "A"}, {"instance": "Parts/Crate", "id": "b", "name": "B"}]})",
-             nullptr,
-             [](SceneObject& yard) {
-                 SceneObject &a = Child(yard, "A"), &b = Child(yard, "B");
-                 ASSERT_EQ(LinkOf(yard).targets.size(), 2u);
-                 EXPECT_EQ(LinkOf(yard).targets[0], &Child(a, "Lid"));
-                 EXPECT_EQ(LinkOf(yard).targets[1], &Child(b, "Lid"));
-                 EXPECT_EQ(LinkOf(yard).target, &b);
-                 EXPECT_EQ(LinkOf(a).target, &Child(a, "Lid"));
-                 EXPECT_EQ(LinkOf(b).target, &Child(b, "Lid"));
-             }},
+            nullptr,
+            [](SceneObject& yard) {
+                SceneObject &a = Child(yard, "A"), &b = Child(yard, "B");
+                ASSERT_EQ(LinkOf(yard).targets.size(), 2u);
+                EXPECT_EQ(LinkOf(yard).targets[0], &Child(a, "Lid"));
+                EXPECT_EQ(LinkOf(yard).targets[1], &Child(b, "Lid"));
+                EXPECT_EQ(LinkOf(yard).target, &b);
+                EXPECT_EQ(LinkOf(a).target, &Child(a, "Lid"));
+                EXPECT_EQ(LinkOf(b).target, &Child(b, "Lid"));
+            }},
         Case{"ReferenceIntoAnotherInstanceRefused",
              R"({"name": "Yard", "children": [{"instance": "Parts/Crate", "id": "a", "name": "A"},
                  {"instance": "Parts/Crate", "id": "b", "name": "B", "overrides": {":TestLink": {"target": "a/lid"}}}]})",
@@ -161,18 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
              R"(no object or component with id "lid")",
              [](SceneObject& yard) { EXPECT_EQ(LinkOf(yard).target, nullptr); }},
         Case{"DuplicateIdInOneScope", R"({"instance": "Parts/Crate", "children": [{"name": "Spare", "id": "lid"}]})",
-             "is already used by",
-             [](SceneObject& crate) { EXPECT_EQ(LinkOf(crate).target, &Child(crate, "Lid")); }},
-        Case{"UnknownOverridePathNamed",
-             R"({"name": "Yard", "children": [{"instance": "Parts/Crate", "overrides": {"Lidd:TestLink": {"count": 5}}}]})",
-             R"(case.json: Yard/Crate: override "Lidd:TestLink": no object "Lidd")",
-             [](SceneObject& yard) { EXPECT_EQ(LinkOf(Child(yard, "Crate/Lid")).count, 2); }},
-        Case{"UnknownOverrideComponentNamed", R"({"instance": "Parts/Crate", "overrides": {"Lid:TestLink[2]": {"count": 5}}})",
+             "is already used by", [](SceneObject& crate) { EXPECT_EQ(LinkOf(crate).target, &Child(crate, "Lid")); }},
+        Case{
+            "UnknownOverridePathNamed",
+            R"({"name": "Yard", "children": [{"instance": "Parts/Crate", "overrides": {"Lidd:TestLink": {"count": 5}}}]})",
+            R"(case.json: Yard/Crate: override "Lidd:TestLink": no object "Lidd")",
+            [](SceneObject& yard) { EXPECT_EQ(LinkOf(Child(yard, "Crate/Lid")).count, 2); }},
+        Case{"UnknownOverrideComponentNamed",
+             R"({"instance": "Parts/Crate", "overrides": {"Lid:TestLink[2]": {"count": 5}}})",
              R"(case.json: Crate/Lid: override "Lid:TestLink[2]": no component "TestLink[2]")",
              [](SceneObject& crate) { EXPECT_EQ(crate.GetComponentsInChildren<Link>(true).size(), 3u); }},
-        Case{"ObjectLeftOut", R"({"instance": "Parts/Crate", "overrides": {"Lid": null, ":TestLink": {"target": null}}})",
-             nullptr, [](SceneObject& crate) { EXPECT_TRUE(crate.children().empty()); }},
-        Case{"SceneObjectInstanced", R"({"instance": {"scene": "Shop", "path": "Hall/Counter"}, "name": "Till"})", nullptr,
+        Case{"ObjectLeftOut",
+             R"({"instance": "Parts/Crate", "overrides": {"Lid": null, ":TestLink": {"target": null}}})", nullptr,
+             [](SceneObject& crate) { EXPECT_TRUE(crate.children().empty()); }},
+        Case{"SceneObjectInstanced", R"({"instance": {"scene": "Shop", "path": "Hall/Counter"}, "name": "Till"})",
+             nullptr,
              [](SceneObject& till) {
                  EXPECT_EQ(till.name(), "Till");
                  EXPECT_EQ(LinkOf(till).count, 4);
