@@ -1,6 +1,7 @@
 #include "app/ContentCheck.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <set>
 
@@ -49,6 +50,29 @@ std::vector<std::string> ResourcesEndingIn(const fs::path& root, std::string_vie
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+void AddInstanced(const nlohmann::json& j, std::set<std::string>& instanced) {
+    if (j.is_object()) {
+        if (const auto it = j.find("instance"); it != j.end() && it->is_string()) instanced.insert(it->get<std::string>());
+        for (const auto& [key, value] : j.items()) AddInstanced(value, instanced);
+    } else if (j.is_array()) {
+        for (const auto& value : j) AddInstanced(value, instanced);
+    }
+}
+
+// The templates some scene or template instances: parts, whose references to the file around
+// them resolve only there, so they are checked where they are instanced.
+std::set<std::string> InstancedTemplates(const fs::path& content) {
+    std::set<std::string> instanced;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(content, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        AddInstanced(nlohmann::json::parse(in, nullptr, false), instanced);
+    }
+    return instanced;
 }
 
 }  // namespace
@@ -116,8 +140,9 @@ void ContentCheck::CheckScenes() {
 
 void ContentCheck::CheckResources() {
     const fs::path root = content_ / "resources";
+    const std::set<std::string> parts = InstancedTemplates(content_);
     for (const std::string& path : ResourcesEndingIn(root, kTemplate))
-        Checking("resources/" + path + std::string(kTemplate), [&] {
+        if (!parts.contains(path)) Checking("resources/" + path + std::string(kTemplate), [&] {
             if (const auto loaded = engine::Resources::Load<engine::ObjectTemplate>(path))
                 engine::ContentReader::CheckObject(loaded->root(), file_);
         });

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/ContentInstance.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
@@ -69,11 +70,13 @@ public:
             if (o.contains("active")) object->SetActive(o.at("active").get<bool>());
             if (o.contains("id")) AddId(o.at("id"), object, path);
         });
+        const auto scope = o.find(ContentInstance::kScopeKey);
+        const std::string inScope = scope != o.end() && scope->is_string() ? scope->get<std::string>() : "";
         if (o.contains("transform")) Placement(object->transform(), o["transform"], path + ": transform");
         if (ui) Rect(*object->rect(), o["rect"], path + ": rect");
         // References, not copies: pending fields point into the document until ReadFields.
         static const json kNone = json::array();
-        Components(*object, o.contains("components") ? o["components"] : kNone, path);
+        Components(*object, o.contains("components") ? o["components"] : kNone, path, inScope);
         const json& children = o.contains("children") ? o["children"] : kNone;
         if (!children.is_array()) return Fail(path + ": children", "expected a list of objects"), object;
         const std::vector<std::string> paths = PathsOf(Items(children), path);
@@ -86,6 +89,7 @@ public:
         for (const PendingFields& pending : fields_) {
             Component* c = pending.component.get();
             if (!c) continue;
+            scope_ = pending.scope;
             c->type()->ReadFields(c->type()->fromComponent(c), *pending.fields, this,
                                   [&](const std::string& field, const std::string& message) {
                                       Fail(pending.place + "." + field, message);
@@ -95,9 +99,9 @@ public:
 
     engine::Object* ResolveObject(const json& reference) override {
         if (!reference.is_string()) throw ContentError("a reference is the id of an object or component");
-        auto it = ids_.find(reference.get<std::string>());
-        if (it == ids_.end()) throw ContentError("no object or component with id " + JsonText::Excerpt(reference));
-        return it->second.object.get();
+        for (const std::string& id : ContentInstance::Candidates(scope_, reference.get<std::string>()))
+            if (auto it = ids_.find(id); it != ids_.end()) return it->second.object.get();
+        throw ContentError("no object or component with id " + JsonText::Excerpt(reference));
     }
 
 private:
@@ -133,7 +137,7 @@ private:
 
     // A component's place is its type, `[i]` (its position) after a type the object already
     // carries; one without a usable type is "components[i]".
-    void Components(SceneObject& object, const json& list, const std::string& path) {
+    void Components(SceneObject& object, const json& list, const std::string& path, const std::string& scope) {
         if (!list.is_array()) return Fail(path + ": components", "expected a list of components");
         std::vector<std::string> types;
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -165,7 +169,7 @@ private:
                 if (c.contains("id")) AddId(c.at("id"), component, at);
             });
             if (c.contains("fields")) {
-                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at});
+                if (c["fields"].is_object()) fields_.push_back({component, &c["fields"], at, scope});
                 else Fail(at, "\"fields\" is not an object of field values");
             }
         }
@@ -206,6 +210,7 @@ private:
         Ref<Component> component;
         const json* fields;
         std::string place;  ///< the component's place
+        std::string scope;  ///< where its references are read (an instance's ids)
     };
 
     std::string file_;
@@ -214,8 +219,8 @@ private:
         std::string place;
     };
 
-    static constexpr std::string_view kObjectKeys[] = {"name",      "id",   "active",     "tag",
-                                                       "transform", "rect", "components", "children"};
+    static constexpr std::string_view kObjectKeys[] = {
+        "name", "id", "active", "tag", "transform", "rect", "components", "children", ContentInstance::kScopeKey};
     static constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
     static constexpr std::string_view kTransformKeys[] = {"position", "rotation", "scale"};
     static constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
@@ -224,6 +229,7 @@ private:
     std::map<std::string, Named, std::less<>> ids_;
     std::vector<PendingFields> fields_;
     bool repeatedId_ = false;
+    std::string scope_;
 };
 
 // The scene's object list, or none after an error line.
@@ -275,19 +281,27 @@ std::vector<SceneObject*> ContentReader::Build(std::span<const json> objects, co
 }
 
 void ContentReader::BuildScene(const json& document, const std::string& file, int sceneHandle) {
-    if (const json* objects = SceneObjects(document, file)) Build(Items(*objects), file, sceneHandle, nullptr);
+    if (!SceneObjects(document, file)) return;
+    const json composed = ContentInstance::ExpandScene(document, file);
+    Build(Items(composed["objects"]), file, sceneHandle, nullptr);
 }
 
 SceneObject* ContentReader::BuildObject(const json& object, const std::string& file, Transform* parent) {
-    const std::vector<SceneObject*> built = Build({&object, 1}, file, 0, parent);
+    const std::optional<json> composed = ContentInstance::ExpandObject(object, file);
+    if (!composed) return nullptr;
+    const std::vector<SceneObject*> built = Build({&*composed, 1}, file, 0, parent);
     return built.empty() ? nullptr : built.front();
 }
 
 void ContentReader::CheckScene(const json& document, const std::string& file) {
-    if (const json* objects = SceneObjects(document, file)) Check(Items(*objects), file);
+    if (!SceneObjects(document, file)) return;
+    const json composed = ContentInstance::ExpandScene(document, file);
+    Check(Items(composed["objects"]), file);
 }
 
-void ContentReader::CheckObject(const json& object, const std::string& file) { Check({&object, 1}, file); }
+void ContentReader::CheckObject(const json& object, const std::string& file) {
+    if (const std::optional<json> composed = ContentInstance::ExpandObject(object, file)) Check({&*composed, 1}, file);
+}
 
 // Under an inactive holder no creation hook runs, so reading content has no effects.
 void ContentReader::Check(std::span<const json> objects, const std::string& file) {
