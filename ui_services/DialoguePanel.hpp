@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.hpp"
 #include "engine/Delegate.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
