@@ -9,6 +9,7 @@
 #include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/EngineTypes.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Physics.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"

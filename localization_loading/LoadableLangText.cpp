@@ -10,6 +10,7 @@
 #include "engine/Application.hpp"
 #include "engine/AtomicFile.hpp"
 #include "engine/Resources.hpp"
+#include "engine/TextAsset.hpp"
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"

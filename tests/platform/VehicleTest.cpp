@@ -6,6 +6,7 @@
 #include "engine/Collider.hpp"
 #include "engine/FieldCodec.hpp"
 #include "engine/Input.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/PhysicsTypes.hpp"
 #include "engine/RenderTypes.hpp"
 #include "engine/Resources.hpp"
