@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/glm.hpp>
+
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "engine/render/GlyphAtlas.hpp"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 namespace zuv::test {
