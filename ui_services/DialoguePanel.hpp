@@ -2,16 +2,12 @@
 
 #include "engine/Component.hpp"
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "foundation/events/SafeEvent.hpp"
 #include "ui_services/IOrderedView.hpp"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace ZUV {
 

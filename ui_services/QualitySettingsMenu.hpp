@@ -3,13 +3,9 @@
 #include <string>
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
-
-namespace engine {
-class Text;
-class UiRect;
-}  // namespace engine
 
 namespace ZUV {
 

@@ -5,17 +5,11 @@
 
 #include "engine/Color.hpp"
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "foundation/events/AgentObject.hpp"
 #include "ui_services/IFadeCallbackReceiver.hpp"
-
-namespace engine {
-class Graphic;
-class Image;
-class OpacityGroup;
-class SceneObject;
-}  // namespace engine
 
 namespace ZUV {
 
