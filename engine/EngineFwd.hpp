@@ -16,6 +16,7 @@ class Transform;
 class UiRect;
 class Scene;
 class AsyncOperation;
+class IEnumerator;
 
 class Camera;
 class Canvas;

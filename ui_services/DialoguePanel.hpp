@@ -8,10 +8,9 @@
 #include "engine/Routine.hpp"
 #include "foundation/events/SafeEvent.hpp"
 #include "ui_services/IOrderedView.hpp"
+#include "ui_services/UiServicesFwd.hpp"
 
 namespace ZUV {
-
-class PointerClickHandler;
 
 /// Base of the pop-up panels placed in scenes: the panel scales in and out over a short
 /// real-time animation, a full-screen blocker behind it closes it when tapped, and while

@@ -10,12 +10,9 @@
 #include "engine/Routine.hpp"
 #include "foundation/events/AgentObject.hpp"
 #include "ui_services/IFadeCallbackReceiver.hpp"
+#include "ui_services/UiServicesFwd.hpp"
 
 namespace ZUV {
-
-class FadeJob;
-class FadeJobBase;
-class FadeJobFillAmount;
 
 /// Covers and uncovers the whole screen, by alpha or by a growing fill image, and tells the
 /// registered receivers when the screen starts to darken and when it is uncovered again.
