@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Image.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Text.hpp"
 #include "engine/render/GlyphAtlas.hpp"
 #include "engine/render/TextLayout.hpp"
