@@ -14,6 +14,7 @@
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/settings/PathInfo.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "localization/LocalizationManager.hpp"
 
