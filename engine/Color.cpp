@@ -7,7 +7,9 @@
 
 namespace engine {
 
-nlohmann::json FieldCodec<Color>::Write(const Color& c) { return VectorCodec<4, glm::vec4>::Write({c.r, c.g, c.b, c.a}); }
+nlohmann::json FieldCodec<Color>::Write(const Color& c) {
+    return VectorCodec<4, glm::vec4>::Write({c.r, c.g, c.b, c.a});
+}
 
 void FieldCodec<Color>::Read(Color& c, const nlohmann::json& json, ReadContext* context) {
     glm::vec4 v;

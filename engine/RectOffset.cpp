@@ -20,8 +20,8 @@ void FieldCodec<RectOffset>::Read(RectOffset& o, const nlohmann::json& json, Rea
     if (!json.is_object())
         throw ContentError("expected {\"left\", \"right\", \"top\", \"bottom\"}, got " + JsonText::Excerpt(json));
     RectOffset read;
-    for (auto [key, edge] : {std::pair{"left", &read.left}, {"right", &read.right}, {"top", &read.top},
-                             {"bottom", &read.bottom}})
+    for (auto [key, edge] :
+         {std::pair{"left", &read.left}, {"right", &read.right}, {"top", &read.top}, {"bottom", &read.bottom}})
         if (json.contains(key)) FieldCodec<float>::Read(*edge, json[key], context);
     o = read;
 }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 namespace zuv::test {
 
