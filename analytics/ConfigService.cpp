@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
 

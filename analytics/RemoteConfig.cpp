@@ -1,5 +1,7 @@
 #include "analytics/RemoteConfig.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/ConfigService.hpp"
 #include "analytics/InvalidService.hpp"
 #include "engine/Application.hpp"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DataAsset.hpp"
 #include "engine/Resources.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 

@@ -8,6 +8,7 @@
 
 #include "engine/Collider.hpp"
 #include "engine/Context.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "engine/FieldCodec.hpp"
+#include "engine/EngineFwd.hpp"
 
 namespace engine {
 
@@ -15,12 +15,8 @@ struct Color {
 /// Colours are written as [r, g, b, a].
 template <>
 struct FieldCodec<Color> {
-    static nlohmann::json Write(const Color& c) { return VectorCodec<4, glm::vec4>::Write({c.r, c.g, c.b, c.a}); }
-    static void Read(Color& c, const nlohmann::json& json, ReadContext* context) {
-        glm::vec4 v;
-        VectorCodec<4, glm::vec4>::Read(v, json, context);
-        c = {v.r, v.g, v.b, v.a};
-    }
+    static nlohmann::json Write(const Color& c);
+    static void Read(Color& c, const nlohmann::json& json, ReadContext* context);
 };
 
 }  // namespace engine

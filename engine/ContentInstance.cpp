@@ -10,6 +10,7 @@
 #include "engine/ContentReader.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 
 namespace engine {

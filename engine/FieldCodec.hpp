@@ -19,14 +19,13 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineFwd.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Exception.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/Object.hpp"
 
 namespace engine {
-
-class SceneObject;
 
 /// A value in content that cannot be read into its field.
 class ContentError : public Exception {
@@ -42,7 +41,8 @@ public:
     virtual Object* ResolveObject(const nlohmann::json& reference) = 0;
 };
 
-template <typename M, typename = void>
+// Values the JSON library converts itself (the default argument is in EngineFwd.hpp).
+template <typename M, typename>
 struct FieldCodec {
     static nlohmann::json Write(const M& value) { return value; }
     static void Read(M& value, const nlohmann::json& json, ReadContext*) { value = json.get<M>(); }

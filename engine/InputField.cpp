@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/Text.hpp"
+
 namespace engine {
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Input.hpp"
 #include "engine/PersistentCall.hpp"
 #include "engine/Selectable.hpp"
-#include "engine/Text.hpp"
 
 namespace engine {
 

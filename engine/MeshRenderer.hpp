@@ -4,7 +4,7 @@
 
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
-#include "engine/Texture.hpp"
+#include "engine/EngineFwd.hpp"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/FieldCodec.hpp"
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/EngineFwd.hpp"
 
 namespace engine {
 
@@ -16,21 +18,8 @@ struct RectOffset {
 /// Written as {"left", "right", "top", "bottom"}; missing edges read as 0.
 template <>
 struct FieldCodec<RectOffset> {
-    static nlohmann::json Write(const RectOffset& o) {
-        return {{"left", FieldCodec<float>::Write(o.left)},
-                {"right", FieldCodec<float>::Write(o.right)},
-                {"top", FieldCodec<float>::Write(o.top)},
-                {"bottom", FieldCodec<float>::Write(o.bottom)}};
-    }
-    static void Read(RectOffset& o, const nlohmann::json& json, ReadContext* context) {
-        if (!json.is_object())
-            throw ContentError("expected {\"left\", \"right\", \"top\", \"bottom\"}, got " + JsonText::Excerpt(json));
-        RectOffset read;
-        for (auto [key, edge] : {std::pair{"left", &read.left}, {"right", &read.right}, {"top", &read.top},
-                                 {"bottom", &read.bottom}})
-            if (json.contains(key)) FieldCodec<float>::Read(*edge, json[key], context);
-        o = read;
-    }
+    static nlohmann::json Write(const RectOffset& o);
+    static void Read(RectOffset& o, const nlohmann::json& json, ReadContext* context);
 };
 
 }  // namespace engine

@@ -7,9 +7,12 @@
 #include "engine/Context.hpp"
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
+#include "engine/DataAsset.hpp"
 #include "engine/Log.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/SoundClip.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/TextAsset.hpp"
 #include "engine/Texture.hpp"
 
 namespace engine {
@@ -182,9 +185,5 @@ template std::vector<std::shared_ptr<TextAsset>> Resources::LoadAll<TextAsset>(s
 template std::vector<std::shared_ptr<Texture>> Resources::LoadAll<Texture>(std::string);
 template std::vector<std::shared_ptr<Sprite>> Resources::LoadAll<Sprite>(std::string);
 template std::vector<std::shared_ptr<SoundClip>> Resources::LoadAll<SoundClip>(std::string);
-
-SceneObject* ObjectTemplate::Instantiate(Transform* parent) const {
-    return ContentReader::BuildObject(root_, file_, parent);
-}
 
 }  // namespace engine

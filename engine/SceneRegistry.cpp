@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/JsonText.hpp"

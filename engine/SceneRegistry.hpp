@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/AsyncOperation.hpp"
 #include "engine/Scene.hpp"
 

@@ -1,5 +1,7 @@
 #include "engine/VideoPlayer.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.hpp"
 #include "engine/Context.hpp"
 #include "engine/ContentPath.hpp"

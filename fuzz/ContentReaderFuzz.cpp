@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ContentReader.hpp"
 #include "engine/Context.hpp"
 #include "engine/Log.hpp"

@@ -11,10 +11,7 @@
 #include "foundation/settings/TransitionMethod.hpp"
 #include "gameplay/Scenes.hpp"
 #include "platform/ads/AdTypes.hpp"
-
-namespace ZUV::SceneManagement {
-class TransitionHandler;
-}
+#include "scene_flow/SceneFlowFwd.hpp"
 
 namespace Game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/EngineFwd.hpp"
 #include "platform/ads/AdTypes.hpp"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace ConceptLikeMirel {
 

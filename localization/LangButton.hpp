@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "foundation/settings/Language.hpp"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-}  // namespace engine
 
 namespace ZUV {
 

@@ -6,14 +6,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
-
-namespace engine {
-class ScrollArea;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 namespace ZUV {
 

@@ -10,9 +10,11 @@
 #include "engine/Application.hpp"
 #include "engine/AtomicFile.hpp"
 #include "engine/Resources.hpp"
+#include "engine/TextAsset.hpp"
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/settings/PathInfo.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "localization/LocalizationManager.hpp"
 

@@ -6,7 +6,8 @@
 
 #include "engine/Delegate.hpp"
 #include "engine/Routine.hpp"
-#include "foundation/settings/PathInfo.hpp"
+#include "foundation/FoundationFwd.hpp"
+#include "foundation/settings/Language.hpp"
 #include "localization/LocalizationText.hpp"
 #include "scene_flow/LoadableObject.hpp"
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
-
-namespace engine {
-class Button;
-class UiRect;
-}  // namespace engine
 
 namespace ZUV {
 

@@ -9,21 +9,10 @@
 #include "engine/Canvas.hpp"
 #include "engine/Color.hpp"
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "engine/Rect.hpp"
 #include "foundation/events/SafeEvent.hpp"
-
-namespace engine {
-class Button;
-class Font;
-class Image;
-class InputField;
-class SceneObject;
-class Text;
-class Toggle;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 namespace ZUV {
 

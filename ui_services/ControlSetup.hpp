@@ -1,9 +1,6 @@
 #pragma once
 
-namespace engine {
-class Component;
-class UiRect;
-}  // namespace engine
+#include "engine/EngineFwd.hpp"
 
 namespace ZUV {
 

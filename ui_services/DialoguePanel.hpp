@@ -1,20 +1,16 @@
 #pragma once
 
+#include "engine/Component.hpp"
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "foundation/events/SafeEvent.hpp"
 #include "ui_services/IOrderedView.hpp"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "ui_services/UiServicesFwd.hpp"
 
 namespace ZUV {
-
-class PointerClickHandler;
 
 /// Base of the pop-up panels placed in scenes: the panel scales in and out over a short
 /// real-time animation, a full-screen blocker behind it closes it when tapped, and while

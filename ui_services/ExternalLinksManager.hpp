@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ZUV {
+#include "ui_services/UiServicesFwd.hpp"
 
-class ExternalLinkComponent;
+namespace ZUV {
 
 /// Kept so that older callers still build: both operations do nothing.
 /// Deprecated! Use OrderedViewManager instead.

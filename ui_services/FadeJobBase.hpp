@@ -3,12 +3,9 @@
 #include <memory>
 
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
-
-namespace engine {
-class OpacityGroup;
-}
 
 namespace ZUV {
 

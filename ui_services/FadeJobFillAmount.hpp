@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "ui_services/FadeJobBase.hpp"
-
-namespace engine {
-class Image;
-}
 
 namespace ZUV {
 

@@ -1,5 +1,7 @@
 #include "ui_services/PointerClickBase.hpp"
 
+#include "engine/Selectable.hpp"
+
 namespace ZUV {
 
 void PointerClickBase::Awake() { selectable = GetComponent<engine::Selectable>(); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
-#include "engine/Selectable.hpp"
 
 namespace ZUV {
 

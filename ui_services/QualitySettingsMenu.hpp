@@ -3,17 +3,12 @@
 #include <string>
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
-
-namespace engine {
-class Text;
-class UiRect;
-}  // namespace engine
+#include "ui_services/UiServicesFwd.hpp"
 
 namespace ZUV {
-
-class PointerClickHandler;
 
 /// Chooses the graphics quality level: a name, a bar filled to the level, and buttons one
 /// level up and down. The choice is stored under "QualitySettingsLevel" at once and becomes

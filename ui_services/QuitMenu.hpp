@@ -5,10 +5,9 @@
 #include "engine/Component.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/Object.hpp"
+#include "ui_services/UiServicesFwd.hpp"
 
 namespace ZUV {
-
-class WarningPanel;
 
 /// The back key asks whether to quit: a warning panel whose accept quits the application and
 /// whose cancel, or a tap outside the box, closes it; the back key again closes it too.

@@ -5,23 +5,14 @@
 
 #include "engine/Color.hpp"
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "foundation/events/AgentObject.hpp"
 #include "ui_services/IFadeCallbackReceiver.hpp"
-
-namespace engine {
-class Graphic;
-class Image;
-class OpacityGroup;
-class SceneObject;
-}  // namespace engine
+#include "ui_services/UiServicesFwd.hpp"
 
 namespace ZUV {
-
-class FadeJob;
-class FadeJobBase;
-class FadeJobFillAmount;
 
 /// Covers and uncovers the whole screen, by alpha or by a growing fill image, and tells the
 /// registered receivers when the screen starts to darken and when it is uncovered again.

@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "engine/EngineFwd.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "engine/TextAnchor.hpp"
 #include "foundation/events/AgentObject.hpp"
-
-namespace engine {
-class Text;
-}
 
 namespace ZUV {
 

@@ -6,22 +6,13 @@
 #include <string_view>
 
 #include "engine/Delegate.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
 #include "engine/PersistentCall.hpp"
 #include "foundation/events/AgentObject.hpp"
 #include "localization/Languages.hpp"
 #include "ui_services/IOrderedView.hpp"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace ZUV {
 

@@ -10,6 +10,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "engine/TextAsset.hpp"
 #include "engine/render/GltfMesh.hpp"
 #include "engine/render/GlyphAtlas.hpp"
 #include "engine/render/MeshData.hpp"

@@ -9,14 +9,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Color.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/Texture.hpp"
 #include "engine/render/MeshData.hpp"
 #include "engine/render/UiMesh.hpp"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace engine::render {
 

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/glm.hpp>
+
 #include "engine/Image.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Text.hpp"
 #include "engine/render/GlyphAtlas.hpp"
 #include "engine/render/TextLayout.hpp"

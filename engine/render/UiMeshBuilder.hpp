@@ -2,13 +2,9 @@
 
 #include <vector>
 
+#include "engine/EngineFwd.hpp"
 #include "engine/UiDrawOrder.hpp"
 #include "engine/render/UiMesh.hpp"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace engine::render {
 

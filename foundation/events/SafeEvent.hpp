@@ -10,7 +10,7 @@
 
 #include "engine/Delegate.hpp"
 #include "engine/Log.hpp"
-#include "foundation/utils/Utils.hpp"
+#include "foundation/events/CatchedException.hpp"
 
 namespace ZUV {
 
@@ -143,7 +143,7 @@ void SafeEvent<R(Args...)>::ReportFailure(std::string_view unknownFailure) {
     try {
         throw;
     } catch (const std::exception& e) {
-        Utils::LogException(e, "SafeEvent");
+        CatchedException::Log("SafeEvent", e);
     } catch (...) {
         engine::Log::Error(std::string(unknownFailure) + "unknown exception");
     }

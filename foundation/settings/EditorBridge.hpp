@@ -5,11 +5,7 @@
 #include <string>
 
 #include "engine/Application.hpp"
-
-namespace engine {
-class IEnumerator;
-class Object;
-}  // namespace engine
+#include "engine/EngineFwd.hpp"
 
 namespace ZUV {
 

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/Context.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Transform.hpp"
 #include "foundation/utils/CanvasFactory.hpp"
 

@@ -1,6 +1,7 @@
 #include "foundation/settings/ZUVSettings.hpp"
 
 #include "engine/Context.hpp"
+#include "engine/DataAsset.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/TypeRegistry.hpp"

@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "engine/EngineFwd.hpp"
 #include "foundation/settings/ZUVSettingsData.hpp"
-
-namespace engine {
-class Component;
-}
 
 namespace ZUV {
 

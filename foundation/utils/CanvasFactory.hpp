@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/Canvas.hpp"
-
-namespace engine {
-class UiRect;
-}  // namespace engine
+#include "engine/EngineFwd.hpp"
 
 namespace ZUV {
 

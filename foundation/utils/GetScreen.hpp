@@ -3,9 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace engine {
-class Camera;
-}
+#include "engine/EngineFwd.hpp"
 
 namespace ZUV {
 

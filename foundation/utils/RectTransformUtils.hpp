@@ -2,9 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace engine {
-class UiRect;
-}
+#include "engine/EngineFwd.hpp"
 
 namespace ZUV {
 

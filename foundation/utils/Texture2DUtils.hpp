@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.hpp"
 #include "engine/Texture.hpp"
-
-namespace engine {
-class Sprite;
-}
 
 namespace ZUV {
 

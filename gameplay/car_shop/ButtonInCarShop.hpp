@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/Image.hpp"
 #include "engine/Object.hpp"
-#include "engine/Sprite.hpp"
 #include "engine/Text.hpp"
 #include "foundation/events/SafeEvent.hpp"
 #include "gameplay/car_shop/VehileContainerData.hpp"

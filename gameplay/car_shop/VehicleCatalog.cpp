@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Context.hpp"
+#include "engine/DataAsset.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
 #include "engine/TypeRegistry.hpp"

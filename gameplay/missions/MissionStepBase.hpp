@@ -9,10 +9,7 @@
 #include "engine/Transform.hpp"
 #include "gameplay/missions/MissionNavigator.hpp"
 #include "gameplay/missions/MissionTypes.hpp"
-
-namespace platform::vehicle {
-class CarController;
-}
+#include "platform/PlatformFwd.hpp"
 
 namespace RaceMissions {
 

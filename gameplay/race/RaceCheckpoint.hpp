@@ -6,10 +6,7 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "foundation/events/SafeEvent.hpp"
-
-namespace platform::vehicle {
-class CarController;
-}
+#include "platform/PlatformFwd.hpp"
 
 namespace Race {
 

@@ -10,6 +10,7 @@
 
 #include "engine/Context.hpp"
 #include "engine/Component.hpp"
+#include "engine/DataAsset.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
 #include "engine/Prefs.hpp"

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlatformFwd.hpp"
 #include "platform/ads/AdTypes.hpp"
 #include "platform/ads/ManagerBuilder.hpp"
 
 namespace platform::ads {
-
-class MediationManager;
 
 /// How the stand-in serves one advert kind.
 struct KindBehaviour {

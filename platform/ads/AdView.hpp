@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "engine/Rect.hpp"
+#include "platform/PlatformFwd.hpp"
 #include "platform/ads/AdEvent.hpp"
 #include "platform/ads/AdTypes.hpp"
 
 namespace platform::ads {
-
-class MediationManager;
 
 /// The native banner of one format: loads while its manager has banners enabled, and reports
 /// an impression each time it is shown loaded (events on the SDK's callback thread).

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/Delegate.hpp"
+#include "platform/PlatformFwd.hpp"
 #include "platform/ads/AdTypes.hpp"
 
 namespace platform::ads {
-
-class MediationManager;
 
 /// Thrown by ManagerBuilder::Initialize on a platform the SDK does not support.
 class NotSupportedError : public std::runtime_error {

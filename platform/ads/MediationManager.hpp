@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlatformFwd.hpp"
 #include "platform/ads/AdEvent.hpp"
 #include "platform/ads/AdTypes.hpp"
 #include "platform/ads/ManagerBuilder.hpp"
 
 namespace platform::ads {
-
-class AdView;
 
 /// One mediation manager: loads its enabled kinds, reports readiness and shows full-screen
 /// adverts, whose results arrive only through its events, on later frames and on the SDK's

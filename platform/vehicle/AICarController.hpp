@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "platform/PlatformFwd.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
 
 namespace platform::vehicle {
-
-class CarController;
 
 /// Drives the CarController on its object round its waypoint loop: steers at the next
 /// waypoint, holds `targetSpeed`, and moves on once within `reachDistance` of it.

@@ -2,13 +2,10 @@
 
 #include <glm/vec3.hpp>
 
-namespace engine {
-class Transform;
-}
+#include "engine/EngineFwd.hpp"
+#include "platform/PlatformFwd.hpp"
 
 namespace platform::vehicle {
-
-class CarController;
 
 /// The car the package's cameras look at: the player's car, else the active one, or null.
 CarController* WatchedCar();

@@ -6,16 +6,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
+#include "platform/PlatformFwd.hpp"
 #include "platform/vehicle/VehicleInput.hpp"
 #include "platform/vehicle/WheelSettings.hpp"
 
-namespace engine {
-class Rigidbody;
-}
-
 namespace platform::vehicle {
-
-class RaycastCar;
 
 /// A drivable car: the chassis is its object's Rigidbody and colliders, the wheels ride on
 /// raycast suspension. It is driven by the player's controls while it is the registered

@@ -6,18 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/EngineFwd.hpp"
+#include "platform/PlatformFwd.hpp"
 #include "platform/vehicle/WheelSettings.hpp"
 
 class btDefaultVehicleRaycaster;
 class btRaycastVehicle;
 
-namespace engine {
-class Rigidbody;
-}
-
 namespace platform::vehicle {
-
-class CarController;
 
 /// A car's Bullet raycast vehicle on its chassis body, built from the controller's settings.
 class RaycastCar {

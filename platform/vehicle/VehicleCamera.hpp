@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "platform/PlatformFwd.hpp"
 
 namespace platform::vehicle {
-
-class OrbitCamera;
 
 /// The package's camera rig, beside the engine Camera that draws the view: follows the
 /// player's car from behind while driving. While its object's OrbitCamera is enabled, the

@@ -2,6 +2,7 @@
 
 #include "engine/Context.hpp"
 #include "engine/Log.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

@@ -3,15 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/EngineFwd.hpp"
+#include "platform/PlatformFwd.hpp"
 #include "platform/vehicle/VehicleInput.hpp"
 
-namespace engine {
-class ObjectTemplate;
-}
-
 namespace platform::vehicle {
-
-class CarController;
 
 /// The package's scene manager: spawns cars, knows the player's car and the control mode.
 /// Cars are held by weak reference (a destroyed car reads as none). Main thread only.

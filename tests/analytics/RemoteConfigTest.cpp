@@ -2,6 +2,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/AnalyticsFirebase.hpp"
 #include "analytics/RemoteConfig.hpp"
 #include "engine/Application.hpp"

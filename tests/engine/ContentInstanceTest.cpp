@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ContentReader.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

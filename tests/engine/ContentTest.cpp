@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/ContentReader.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

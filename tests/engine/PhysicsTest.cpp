@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Collider.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Physics.hpp"

@@ -7,6 +7,7 @@
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
 #include "engine/LayoutGroup.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ScrollArea.hpp"
 #include "engine/SceneObject.hpp"

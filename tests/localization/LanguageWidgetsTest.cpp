@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Image.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ScrollArea.hpp"

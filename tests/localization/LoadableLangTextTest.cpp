@@ -7,6 +7,7 @@
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/settings/PathInfo.hpp"
 #include "localization_loading/LoadableLangText.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 #include "tests/support/HttpsServer.hpp"

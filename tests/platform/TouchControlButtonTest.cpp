@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Input.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

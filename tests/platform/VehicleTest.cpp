@@ -6,6 +6,7 @@
 #include "engine/Collider.hpp"
 #include "engine/FieldCodec.hpp"
 #include "engine/Input.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 namespace zuv::test {
 

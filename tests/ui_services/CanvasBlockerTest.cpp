@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ContentReader.hpp"
 #include "engine/SceneObject.hpp"
 #include "tests/support/FrameworkFixture.hpp"

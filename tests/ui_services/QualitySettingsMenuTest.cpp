@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Input.hpp"
+#include "engine/ObjectTemplate.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/QualitySettings.hpp"
 #include "engine/Resources.hpp"
