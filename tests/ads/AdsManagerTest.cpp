@@ -114,8 +114,8 @@ TEST_F(AdsManagerTest, StrayBackendCallbacksAreLoggedAndChangeNothing) {
     EXPECT_EQ(CountLog("Ignored Rewarded failure"), 1);
 }
 
-// The backend may report an interstitial's end twice: the repeat must neither raise the close
-// again nor end the rewarded advert shown after it.
+// The backend may report an interstitial's end again, at once or while the next advert shows:
+// the repeat neither raises the close again nor ends the other advert.
 TEST_F(AdsManagerTest, AnInterstitialsEndRepeatedByTheBackendIsIgnored) {
     CreateBackend();
     AdMediation::settings().interstitialInterval = 0;
@@ -130,18 +130,23 @@ TEST_F(AdsManagerTest, AnInterstitialsEndRepeatedByTheBackendIsIgnored) {
                           Case{AdOutcome::Failed, false, "Ignored Interstitial closed"},
                           Case{AdOutcome::Failed, true, "Ignored Interstitial failure"}}) {
         SCOPED_TRACE(engine::EnumToString(c.outcome) + (c.repeatFailure ? " then failed" : " then closed"));
+        const auto repeat = [&] {
+            if (c.repeatFailure) manager.OnInterstitialAdFailedToShow.Invoke("late");
+            else manager.OnInterstitialAdClosed.Invoke();
+        };
         ClearLog();
         journal.clear();
         Ready(AdKind::Interstitial);
         AdMediation::SetNextOutcome(AdKind::Interstitial, c.outcome);
         AdsManager::ShowInterstitial();
         UntilClosed();
+        repeat();
+        EXPECT_THAT(journal, ElementsAre("InterstitialShown", "InterstitialClosed"));
         Ready(AdKind::Rewarded);
         AdMediation::SetNextOutcome(AdKind::Rewarded, AdOutcome::Completed);
         ASSERT_TRUE(AskReward());
-        if (c.repeatFailure) manager.OnInterstitialAdFailedToShow.Invoke("late");
-        else manager.OnInterstitialAdClosed.Invoke();
-        EXPECT_EQ(CountLog(c.ignored), 1);
+        repeat();
+        EXPECT_EQ(CountLog(c.ignored), 2);
         EXPECT_TRUE(AdsManager::IsDisplayedRewardedVideo()) << "the rewarded advert is still on screen";
         UntilClosed();
         EXPECT_THAT(journal, ElementsAre("InterstitialShown", "InterstitialClosed", "RewardedShown", "paid",
