@@ -55,6 +55,7 @@ TEST_F(InterstitialOffersTest, AChangeWaitsForTheInterstitialToClose) {
     EXPECT_EQ(CountLog("Scene Offer Shown with Ads: "), 1);
 }
 
+// A rewarded advert counts as the last advert: the next change within the interval shows none.
 TEST_F(InterstitialOffersTest, NoInterstitialFollowsARewardedAdvertWithinTheInterval) {
     AdMediation::settings().interstitialInterval = 20;
     SwitchTo("MainMenu");

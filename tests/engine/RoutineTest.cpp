@@ -238,9 +238,9 @@ TEST_F(QuarterSecondFrames, ATimedWaitResumesInTheFrameItsEndIsReached) {
         engine::Yield wait;
         int frames;
     };
-    const Case cases[] = {{engine::WaitForSeconds{0.25f}, 1},         {engine::WaitForSeconds{0.5f}, 2},
-                          {engine::WaitForSeconds{0.3f}, 2},          {engine::WaitForSecondsRealtime{0.25f}, 1},
-                          {engine::WaitForSecondsRealtime{1.0f}, 4},  {engine::WaitForSecondsRealtime{0.3f}, 2}};
+    const Case cases[] = {{engine::WaitForSeconds{0.25f}, 1},        {engine::WaitForSeconds{0.5f}, 2},
+                          {engine::WaitForSeconds{0.3f}, 2},         {engine::WaitForSecondsRealtime{0.25f}, 1},
+                          {engine::WaitForSecondsRealtime{1.0f}, 4}, {engine::WaitForSecondsRealtime{0.3f}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         trace.clear();

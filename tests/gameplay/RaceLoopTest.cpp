@@ -300,9 +300,9 @@ TEST_F(Races, OnePressAsksForOneAdvertEvenWhenItsRewardDoesNotCoverTheResume) {
 
 // A stored index outside the catalogue, its size included, opens on the first car.
 TEST_F(Races, TheRaceGarageDrivesTheStoredSelectionOffAtOnce) {
-    const auto& catalogue = Gameplay::VehicleCatalog::Instance().vehileContainerDatas;
-    ASSERT_EQ(catalogue.size(), 3u);
-    for (auto [stored, expected] : {std::pair{1, "coupe"}, std::pair{2, "prototype"}, std::pair{3, "hatch"},
+    const int size = static_cast<int>(Gameplay::VehicleCatalog::Instance().vehileContainerDatas.size());
+    ASSERT_EQ(size, 3);
+    for (auto [stored, expected] : {std::pair{1, "coupe"}, std::pair{size - 1, "prototype"}, std::pair{size, "hatch"},
                                     std::pair{99, "hatch"}, std::pair{-1, "hatch"}}) {
         SCOPED_TRACE(stored);
         engine::Prefs::SetInt(Gameplay::CarSelectionState::kSelectedVehicleKey, stored);
