@@ -114,6 +114,69 @@ TEST_F(AdsManagerTest, StrayBackendCallbacksAreLoggedAndChangeNothing) {
     EXPECT_EQ(CountLog("Ignored Rewarded failure"), 1);
 }
 
+// The backend may report an interstitial's end again, at once or while the next advert shows:
+// the repeat neither raises the close again nor ends the other advert.
+TEST_F(AdsManagerTest, AnInterstitialsEndRepeatedByTheBackendIsIgnored) {
+    CreateBackend();
+    AdMediation::settings().interstitialInterval = 0;
+    const auto& manager = *AdsManager::current();
+    struct Case {
+        AdOutcome outcome;
+        bool repeatFailure;
+        const char* ignored;
+    };
+    for (const Case& c : {Case{AdOutcome::Closed, false, "Ignored Interstitial closed"},
+                          Case{AdOutcome::Closed, true, "Ignored Interstitial failure"},
+                          Case{AdOutcome::Failed, false, "Ignored Interstitial closed"},
+                          Case{AdOutcome::Failed, true, "Ignored Interstitial failure"}}) {
+        SCOPED_TRACE(engine::EnumToString(c.outcome) + (c.repeatFailure ? " then failed" : " then closed"));
+        const auto repeat = [&] {
+            if (c.repeatFailure) manager.OnInterstitialAdFailedToShow.Invoke("late");
+            else manager.OnInterstitialAdClosed.Invoke();
+        };
+        ClearLog();
+        journal.clear();
+        Ready(AdKind::Interstitial);
+        AdMediation::SetNextOutcome(AdKind::Interstitial, c.outcome);
+        AdsManager::ShowInterstitial();
+        UntilClosed();
+        repeat();
+        EXPECT_THAT(journal, ElementsAre("InterstitialShown", "InterstitialClosed"));
+        Ready(AdKind::Rewarded);
+        AdMediation::SetNextOutcome(AdKind::Rewarded, AdOutcome::Completed);
+        ASSERT_TRUE(AskReward());
+        repeat();
+        EXPECT_EQ(CountLog(c.ignored), 2);
+        EXPECT_TRUE(AdsManager::IsDisplayedRewardedVideo()) << "the rewarded advert is still on screen";
+        UntilClosed();
+        EXPECT_THAT(journal, ElementsAre("InterstitialShown", "InterstitialClosed", "RewardedShown", "paid",
+                                         "RewardedComplete", "RewardedClosed"));
+    }
+}
+
+// Closing a rewarded advert, watched or not, holds interstitials back for a whole interval.
+TEST_F(AdsManagerTest, ARewardedAdvertsCloseRestartsTheInterstitialInterval) {
+    CreateBackend();
+    AdMediation::settings().interstitialInterval = 20;
+    for (const AdOutcome outcome : {AdOutcome::Completed, AdOutcome::Closed}) {
+        SCOPED_TRACE(engine::EnumToString(outcome));
+        Ready(AdKind::Interstitial);
+        Ready(AdKind::Rewarded);
+        AdMediation::SetNextOutcome(AdKind::Rewarded, outcome);
+        ASSERT_TRUE(AskReward());
+        UntilClosed();
+        EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial));
+        Advance(19);
+        EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial));
+        Advance(1.5);
+        EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+    }
+    AdsInterop::set_enabledAds(AdTypeFlags::Small | AdTypeFlags::Interstitial);
+    EXPECT_TRUE(AskReward());
+    Step();
+    EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial)) << "a reward paid without an advert closes one too";
+}
+
 TEST_F(AdsManagerTest, ImpressionsKeepTheirNetworkAndCreativePerKind) {
     CreateBackend();
     struct Case {

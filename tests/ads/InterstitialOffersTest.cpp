@@ -55,6 +55,22 @@ TEST_F(InterstitialOffersTest, AChangeWaitsForTheInterstitialToClose) {
     EXPECT_EQ(CountLog("Scene Offer Shown with Ads: "), 1);
 }
 
+// A rewarded advert counts as the last advert: the next change within the interval shows none.
+TEST_F(InterstitialOffersTest, NoInterstitialFollowsARewardedAdvertWithinTheInterval) {
+    AdMediation::settings().interstitialInterval = 20;
+    SwitchTo("MainMenu");
+    Ready(AdKind::Interstitial);
+    Ready(AdKind::Rewarded);
+    ASSERT_TRUE(AdsManager::ShowRewardedVideoAd());
+    UntilClosed();
+    journal.clear();
+    SwitchTo("level1");
+    EXPECT_THAT(journal, IsEmpty());
+    Advance(20);
+    SwitchTo("MainMenu");
+    EXPECT_THAT(journal, ElementsAre("InterstitialShown", "InterstitialClosed"));
+}
+
 TEST_F(InterstitialOffersTest, AnOfferWithNothingLoadedIsNotShownAndSkips) {
     Game::InterstitialAdsOffer offer;
     EXPECT_FALSE(offer.CanBeShown("MainMenu", "level1"));

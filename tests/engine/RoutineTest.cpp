@@ -218,6 +218,39 @@ Coroutine WaitOnBigCapture(const bool& open, const std::string& label) {
     trace.push_back(label);
 }
 
+// Frames of a quarter second from the first on: every clock value is exact, so a wait can end
+// exactly on a frame.
+class QuarterSecondFrames : public zuv::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        clock().set_step(0.25);
+        host = SceneObject::Create("Host")->AddComponent<Host>();
+        Step();
+        trace.clear();
+    }
+    Host* host = nullptr;
+};
+
+// A timed wait is over in the first frame whose clock has reached its end, not a frame later.
+TEST_F(QuarterSecondFrames, ATimedWaitResumesInTheFrameItsEndIsReached) {
+    struct Case {
+        engine::Yield wait;
+        int frames;
+    };
+    const Case cases[] = {{engine::WaitForSeconds{0.25f}, 1},        {engine::WaitForSeconds{0.5f}, 2},
+                          {engine::WaitForSeconds{0.3f}, 2},         {engine::WaitForSecondsRealtime{0.25f}, 1},
+                          {engine::WaitForSecondsRealtime{1.0f}, 4}, {engine::WaitForSecondsRealtime{0.3f}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        trace.clear();
+        const int end = engine::Time::frameCount() + c.frames;
+        host->StartRoutine(Ticker("w", c.wait, 1).Share());
+        Step(c.frames + 1);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "w end" + std::to_string(end)), 1);
+    }
+}
+
 // Waits of every kind that end in the same frame resume in the order their routines began.
 TEST_F(Routines, WaitsOfEveryKindEndingTogetherResumeInStartOrder) {
     bool open = false;

@@ -147,8 +147,9 @@ TEST_F(Missions, TheFirstStartableMissionInTheListIsOffered) {
 }
 
 TEST_F(Missions, AMissionRunsItsStepsAndPaysItsReward) {
-    for (const int coins : {0, 150}) {
+    for (const int coins : {0, 1, 150}) {
         engine::Prefs::SetInt(Race::RaceCoinsSystem::RACE_COINS_PATH, 40);
+        ASSERT_EQ(Race::RaceCoinsSystem::GetCoins(), 40);  // the balance's cache follows the store
         ClearLog();
         auto* mission = Mission("Run" + std::to_string(coins), {50, 0, 0}, coins);
         auto* other = Mission("Other" + std::to_string(coins), {0, 0, 50});

@@ -13,6 +13,7 @@
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "gameplay/car_shop/VehicleCatalog.hpp"
 #include "gameplay/garage/CarSelectionState.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 #include "gameplay/race/RaceLoop.hpp"
@@ -297,8 +298,12 @@ TEST_F(Races, OnePressAsksForOneAdvertEvenWhenItsRewardDoesNotCoverTheResume) {
     }
 }
 
+// A stored index outside the catalogue, its size included, opens on the first car.
 TEST_F(Races, TheRaceGarageDrivesTheStoredSelectionOffAtOnce) {
-    for (auto [stored, expected] : {std::pair{1, "coupe"}, std::pair{99, "hatch"}}) {
+    const int size = static_cast<int>(Gameplay::VehicleCatalog::Instance().vehileContainerDatas.size());
+    ASSERT_EQ(size, 3);
+    for (auto [stored, expected] : {std::pair{1, "coupe"}, std::pair{size - 1, "prototype"}, std::pair{size, "hatch"},
+                                    std::pair{99, "hatch"}, std::pair{-1, "hatch"}}) {
         SCOPED_TRACE(stored);
         engine::Prefs::SetInt(Gameplay::CarSelectionState::kSelectedVehicleKey, stored);
         auto* spawn = SceneObject::Create("Start");

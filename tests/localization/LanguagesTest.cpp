@@ -90,6 +90,9 @@ TEST_F(LanguagesTest, StartLanguageFollowsStoredChoiceThenDeviceThenOverrideThen
     };
     const std::vector<Language> enRu{Language::English, Language::Russian};
     for (const Case& c : {Case{enRu, Language::None, SystemLanguage::Ukrainian, Language::Russian},
+                          Case{enRu, Language::None, SystemLanguage::Belarusian, Language::Russian},
+                          Case{enRu, Language::None, SystemLanguage::Latvian, Language::Russian},
+                          Case{enRu, Language::None, SystemLanguage::Lithuanian, Language::Russian},
                           Case{enRu, Language::None, SystemLanguage::German, Language::English},
                           Case{enRu, Language::None, SystemLanguage::Russian, Language::Russian},
                           Case{{Language::Russian, Language::Spanish}, Language::None, SystemLanguage::German,

@@ -6,6 +6,7 @@
 #include "ads_interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
 #include "scene_flow/SceneOfferBase.hpp"
 #include "scene_flow/SceneOfferExtension.hpp"
@@ -72,6 +73,19 @@ TEST_F(SceneOffersTest, AnOfferSceneReplacesTheTargetAndItsCompletionMakesTheInt
     Advance(66);
     Change("MainMenu");
     EXPECT_EQ(ActiveScene(), "RateMeScene");
+}
+
+// The interval holds the offer back until game time is later than its end, not at its end.
+TEST_F(SceneOffersTest, AnOfferWhoseIntervalEndsThisFrameWaitsForTheNext) {
+    Advance(ZUV::SceneManagement::SceneOfferBase::default_interval + 1);  // "now - 65" is exact from here on
+    RateMeOffer offer(false);
+    offer.last_show_time = engine::Time::time() - ZUV::SceneManagement::SceneOfferBase::default_interval;
+    ASSERT_EQ(offer.last_show_time + offer.Interval("level1"), engine::Time::time());
+    EXPECT_FALSE(offer.IsDelayShowPassed("level1"));
+    EXPECT_EQ(offer.TryShow("level1", "MainMenu"), OfferReply::Skipped);
+    Step();
+    EXPECT_TRUE(offer.IsDelayShowPassed("level1"));
+    EXPECT_EQ(offer.TryShow("level1", "MainMenu"), OfferReply::ShownNoAds);
 }
 
 TEST_F(SceneOffersTest, AnAdvertOfferNeedsAConnectionAndAListedSceneButAPlainOneIsAlwaysAsked) {
