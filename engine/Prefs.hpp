@@ -60,7 +60,7 @@ public:
     static constexpr int kBusyTimeoutMs = 250;
     /// How long a Transaction waits for it: longer, since giving up leaves its change in memory,
     /// where a later save would overwrite what the other process wrote meanwhile.
-    static constexpr int kTransactionWaitMs = 5000;
+    static constexpr int kTransactionWaitMs = 2000;
 
     /// Opens "prefs.sqlite" in `folder` (creating both when missing) and loads it, dropping
     /// the current contents and unsaved changes. A damaged file (not a database, failed
