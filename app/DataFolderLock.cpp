@@ -39,8 +39,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         inUse_ = errno == EWOULDBLOCK;
-        error_ = inUse_ ? "the store in " + folder.string() + " is in use by another zuv-game (pid " + HolderOf(fd) + ")"
-                        : "cannot lock " + file.string() + ": " + std::strerror(errno);
+        error_ = inUse_
+                     ? "the store in " + folder.string() + " is in use by another zuv-game (pid " + HolderOf(fd) + ")"
+                     : "cannot lock " + file.string() + ": " + std::strerror(errno);
         close(fd);
         return;
     }

@@ -86,7 +86,8 @@ private:
     engine::Context::Scope current_{context_};  // the current context while the run lives
     GameOptions options_;
     std::unique_ptr<engine::render::Window> window_;
-    std::optional<DataFolderLock> lock_;  // held from Prepare to Stop
+    // Held from Prepare to Stop.
+    std::optional<DataFolderLock> lock_;
     bool running_ = false;
 };
 

@@ -61,7 +61,8 @@ struct Store {
     bool readOnly = false;  // the file could be read but not written: saves keep changes in memory
     std::string unsaved;    // why the changes are not in the file yet; empty when nothing waits
     int failedSaves = 0;    // failed attempts since the last save that reached the file
-    int transactionDepth = 0;  // Transaction calls running: an inner one joins the outer
+    // Transaction calls running: an inner one joins the outer.
+    int transactionDepth = 0;
 };
 
 Store& store() { return Context::Of<Store>(); }
@@ -133,8 +134,8 @@ int ReadInt(sqlite3_stmt* row, const Store& s, const std::string& key, bool repo
     const int type = sqlite3_column_type(row, 2);
     if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return sqlite3_column_int(row, 2);
     const sqlite3_int64 wide = sqlite3_column_int64(row, 2);  // SQLite saturates a huge real
-    const int clamped = static_cast<int>(std::clamp<sqlite3_int64>(wide, std::numeric_limits<int>::min(),
-                                                                   std::numeric_limits<int>::max()));
+    const int clamped = static_cast<int>(
+        std::clamp<sqlite3_int64>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (clamped != wide && report)
         Log::Warning(s.file.string() + ": the key '" + key + "' holds " + ColumnText(row, 2) +
                      ", beyond the range of an int; read as " + std::to_string(clamped));
@@ -163,7 +164,8 @@ std::map<std::string, Value, std::less<>> ReadValues(const Store& s, bool report
     const Statement select = Prepare(s.db.get(), "SELECT key, kind, value FROM prefs");
     while (Step(select.get())) {
         std::string key = ColumnText(select.get(), 0);
-        if (auto value = ReadValue(select.get(), s, key, report)) values.insert_or_assign(std::move(key), std::move(*value));
+        if (auto value = ReadValue(select.get(), s, key, report))
+            values.insert_or_assign(std::move(key), std::move(*value));
     }
     return values;
 }
@@ -178,7 +180,8 @@ void Refresh(Store& s) {
     if (s.deletedAll) return;  // this commit clears the file's keys anyway
     const std::set<std::string_view> pending(s.changedKeys.begin(), s.changedKeys.end());
     auto file = ReadValues(s, false);
-    std::erase_if(s.values, [&](const auto& entry) { return !pending.contains(entry.first) && !file.contains(entry.first); });
+    std::erase_if(s.values,
+                  [&](const auto& entry) { return !pending.contains(entry.first) && !file.contains(entry.first); });
     for (auto& [key, value] : file)
         if (!pending.contains(key)) s.values.insert_or_assign(key, Stored{std::move(value)});
 }
@@ -192,9 +195,7 @@ int WaitForLock(void* limitMs, int tries) {
     return 1;
 }
 
-void SetLockWait(sqlite3* db, const int& limitMs) {
-    sqlite3_busy_handler(db, WaitForLock, const_cast<int*>(&limitMs));
-}
+void SetLockWait(sqlite3* db, const int& limitMs) { sqlite3_busy_handler(db, WaitForLock, const_cast<int*>(&limitMs)); }
 
 /// Throws when SQLite's quick check finds damage the first reads might miss.
 void CheckIntegrity(sqlite3* db) {

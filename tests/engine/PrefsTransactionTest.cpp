@@ -102,11 +102,11 @@ TEST_F(PrefsTest, ATransactionWhileAnotherProcessHoldsTheFileWaitsThenKeepsTheCh
 }
 
 TEST_F(PrefsTest, ATransactionWhoseChangeThrowsWritesNothing) {
-    EXPECT_THROW(Prefs::Transaction([] {
+    const auto failing = [] {
         Prefs::SetInt("half", 1);
         throw std::runtime_error("midway");
-    }),
-                 std::runtime_error);
+    };
+    EXPECT_THROW(Prefs::Transaction(failing), std::runtime_error);
     EXPECT_EQ(RowsInFile(), 0);
     AddOne("next");  // the store still works, in a transaction of its own
     Reopen();
