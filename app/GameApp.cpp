@@ -104,10 +104,18 @@ bool GameApp::Prepare() {
         std::cerr << "zuv-game: no scenes.json in the content folder " << options_.content << "\n";
         return false;
     }
+    const fs::path dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    // One run at a time on a store: a second one would overwrite what the first saves.
+    lock_.emplace(dataDir);
+    if (lock_->inUse()) {
+        std::cerr << "zuv-game: " << lock_->error() << "\n";
+        return false;
+    }
     engine::Log::AddListener({this, &GameApp::Print});
+    if (!lock_->held()) engine::Log::Warning(lock_->error() + "; running without the lock on the data folder");
     const nlohmann::json appJson = ReadAppJson(options_.content);
     engine::ApplicationInfo info = ApplicationInfoFrom(appJson);
-    info.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    info.persistentDataPath = dataDir;
     info.temporaryCachePath = info.persistentDataPath / "cache";
     info.streamingAssetsPath = options_.content / "streaming";
     engine::Application::Configure(info);
@@ -181,6 +189,7 @@ bool GameApp::Stop() {
     const std::string unsaved = engine::Prefs::UnsavedReason();
     if (!unsaved.empty()) engine::Log::Error("Preferences not saved at exit: " + unsaved);
     engine::Prefs::Close();
+    lock_.reset();
     engine::Log::RemoveListener({this, &GameApp::Print});
     return unsaved.empty();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderLock.hpp"
 #include "engine/Context.hpp"
 
 namespace engine {
@@ -46,8 +47,9 @@ public:
     explicit GameApp(GameOptions options);
     ~GameApp();
 
-    /// Configures the application, opens the preferences, registers the game and boots it.
-    /// False (with a message on stderr) when the content folder cannot be found.
+    /// Locks the data folder, configures the application, opens the preferences, registers the
+    /// game and boots it. False (with a message on stderr) when the content folder cannot be
+    /// found or another process holds the data folder (storeInUse).
     bool Start();
     /// Start up to the boot: the engine exists with no scene yet, so that the device, the
     /// settings and the preferences can still be set. False as for Start.
@@ -64,6 +66,8 @@ public:
     bool Screenshot(const std::filesystem::path& file);
     /// The run's context: work in it between calls through an `engine::Context::Scope`.
     engine::Context& context() { return context_; }
+    /// Start or Prepare failed because another process holds the data folder.
+    bool storeInUse() const { return lock_ && lock_->inUse(); }
     /// The run draws in a window.
     bool windowed() const { return window_ != nullptr; }
     /// Tells the game it quits, saves and releases everything; false (with an error) when
@@ -82,6 +86,8 @@ private:
     engine::Context::Scope current_{context_};  // the current context while the run lives
     GameOptions options_;
     std::unique_ptr<engine::render::Window> window_;
+    // Held from Prepare to Stop.
+    std::optional<DataFolderLock> lock_;
     bool running_ = false;
 };
 

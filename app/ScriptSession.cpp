@@ -100,7 +100,7 @@ int ScriptSession::Play(std::string_view script) {
     }
     engine::Log::AddListener({this, &ScriptSession::Capture});
     savesChecked_ = engine::Prefs::SaveCount();
-    if (!game_.Prepare()) return kScriptError;
+    if (!game_.Prepare()) return game_.storeInUse() ? kFailed : kScriptError;
     int status = kPassed;
     try {
         for (const auto& command : parsed.commands) Execute(command);

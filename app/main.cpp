@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.content, "Content folder (default: the shipped content)");
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of the preferences store (default: ~/.local/share/zuv-game; a fresh temporary "
-                   "one for --script)");
+                   "one for --script); one run at a time: a second one on it exits with status 1");
     cli.add_option("--seconds", options.seconds,
                    "Seconds to run (default 5 headless; a window runs until it is closed; not with --script)")
         ->check(CLI::NonNegativeNumber);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     if (!script.empty()) return app::ScriptSession(options, std::cout).PlayFile(script);
     options.wallClock = true;
     app::GameApp game(options);
-    if (!game.Start()) return 2;
+    if (!game.Start()) return game.storeInUse() ? 1 : 2;
     const bool written = game.Run();
     const bool saved = game.Stop();
     return written && saved ? 0 : 1;

@@ -3,15 +3,18 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -58,6 +61,8 @@ struct Store {
     bool readOnly = false;  // the file could be read but not written: saves keep changes in memory
     std::string unsaved;    // why the changes are not in the file yet; empty when nothing waits
     int failedSaves = 0;    // failed attempts since the last save that reached the file
+    // Transaction calls running: an inner one joins the outer.
+    int transactionDepth = 0;
 };
 
 Store& store() { return Context::Of<Store>(); }
@@ -122,28 +127,75 @@ void BindValue(sqlite3_stmt* statement, int index, const Value& value) {
     else BindText(statement, index, std::get<std::string>(value));
 }
 
-/// The value of a row read by LoadValues, or none for a kind this build does not know.
-std::optional<Value> ReadValue(sqlite3_stmt* row) {
+/// An int row's value. A number beyond the int range (a hand edit, another program) is
+/// clamped to the range's end and, when `report`, reported with its key: cutting it to its
+/// low bits would read 2^40 as 0.
+int ReadInt(sqlite3_stmt* row, const Store& s, const std::string& key, bool report) {
+    const int type = sqlite3_column_type(row, 2);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return sqlite3_column_int(row, 2);
+    const sqlite3_int64 wide = sqlite3_column_int64(row, 2);  // SQLite saturates a huge real
+    const int clamped = static_cast<int>(
+        std::clamp<sqlite3_int64>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (clamped != wide && report)
+        Log::Warning(s.file.string() + ": the key '" + key + "' holds " + ColumnText(row, 2) +
+                     ", beyond the range of an int; read as " + std::to_string(clamped));
+    return clamped;
+}
+
+/// The value of a row read by ReadValues, or none for a kind this build does not know.
+std::optional<Value> ReadValue(sqlite3_stmt* row, const Store& s, const std::string& key, bool report) {
     switch (sqlite3_column_int(row, 1)) {
-        case kIntKind: return Value(std::in_place_index<kIntKind>, sqlite3_column_int(row, 2));
+        case kIntKind: return Value(std::in_place_index<kIntKind>, ReadInt(row, s, key, report));
         case kFloatKind:
             // SQLite stores a NaN as NULL.
             if (sqlite3_column_type(row, 2) == SQLITE_NULL)
                 return Value(std::in_place_index<kFloatKind>, std::numeric_limits<float>::quiet_NaN());
             return Value(std::in_place_index<kFloatKind>, static_cast<float>(sqlite3_column_double(row, 2)));
         case kTextKind: return Value(std::in_place_index<kTextKind>, ColumnText(row, 2));
-        default: return std::nullopt;
+        default:
+            if (report) Log::Warning(s.file.string() + ": ignoring the key '" + key + "' of an unknown kind");
+            return std::nullopt;
     }
 }
 
-void LoadValues(Store& s) {
+/// Every value in the file; what cannot be read as it stands is logged when `report`.
+std::map<std::string, Value, std::less<>> ReadValues(const Store& s, bool report) {
+    std::map<std::string, Value, std::less<>> values;
     const Statement select = Prepare(s.db.get(), "SELECT key, kind, value FROM prefs");
     while (Step(select.get())) {
         std::string key = ColumnText(select.get(), 0);
-        if (auto value = ReadValue(select.get())) s.values.insert_or_assign(std::move(key), Stored{std::move(*value)});
-        else Log::Warning(s.file.string() + ": ignoring the key '" + key + "' of an unknown kind");
+        if (auto value = ReadValue(select.get(), s, key, report))
+            values.insert_or_assign(std::move(key), std::move(*value));
     }
+    return values;
 }
+
+void LoadValues(Store& s) {
+    for (auto& [key, value] : ReadValues(s, true)) s.values.insert_or_assign(key, Stored{std::move(value)});
+}
+
+/// Takes in what other processes saved: each key without an unsaved change here gets the
+/// file's value, or goes when the file has none.
+void Refresh(Store& s) {
+    if (s.deletedAll) return;  // this commit clears the file's keys anyway
+    const std::set<std::string_view> pending(s.changedKeys.begin(), s.changedKeys.end());
+    auto file = ReadValues(s, false);
+    std::erase_if(s.values,
+                  [&](const auto& entry) { return !pending.contains(entry.first) && !file.contains(entry.first); });
+    for (auto& [key, value] : file)
+        if (!pending.contains(key)) s.values.insert_or_assign(key, Stored{std::move(value)});
+}
+
+/// SQLite's busy handler: polls every millisecond for up to `*limitMs` tries. SQLite's own
+/// timeout backs off to sleeps of 100 ms, which lose the lock again and again to a process
+/// that writes in a loop.
+int WaitForLock(void* limitMs, int tries) {
+    if (tries >= *static_cast<const int*>(limitMs)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+void SetLockWait(sqlite3* db, const int& limitMs) { sqlite3_busy_handler(db, WaitForLock, const_cast<int*>(&limitMs)); }
 
 /// Throws when SQLite's quick check finds damage the first reads might miss.
 void CheckIntegrity(sqlite3* db) {
@@ -172,7 +224,7 @@ Database OpenDatabase(const fs::path& file, bool readOnly) {
     Check(db.get(), rc);
     // Another process holding the lock for a moment (a backup, a second copy of the game) is
     // waited for rather than failed on.
-    sqlite3_busy_timeout(db.get(), Prefs::kBusyTimeoutMs);
+    SetLockWait(db.get(), Prefs::kBusyTimeoutMs);
     CheckIntegrity(db.get());
     CheckSchema(db.get());
     if (readOnly) return db;
@@ -294,6 +346,38 @@ void RollBack(const Store& s) {
     }
 }
 
+/// Writes the listed changes in one write transaction, `inside` run first within it. A failure
+/// rolls back, keeps the changes for the next try and is logged once per run of failures. Each
+/// Save counts as a save; a transaction only when it wrote something.
+void Commit(Store& s, const std::function<void()>& inside) {
+    bool wrote = !inside;
+    try {
+        Exec(s.db.get(), "BEGIN IMMEDIATE");
+        if (inside) inside();
+        wrote = wrote || !s.changedKeys.empty() || s.deletedAll;
+        WriteChanges(s);
+        Exec(s.db.get(), "COMMIT");
+    } catch (const SqliteError& e) {
+        RollBack(s);
+        // The first failure of a run of them is logged; the changes wait for the next frame.
+        if (s.failedSaves++ == 0)
+            Log::Error(s.file.string() + ": saving the preferences failed: " + e.what() + "; retrying every frame");
+        s.unsaved = std::string("saving the preferences failed: ") + e.what();
+        return;
+    } catch (...) {
+        RollBack(s);  // the change itself failed: nothing of it reaches the file
+        throw;
+    }
+    if (s.failedSaves > 0)
+        Log::Warning(s.file.string() + ": the preferences were saved after " + std::to_string(s.failedSaves) +
+                     " failed attempts");
+    s.failedSaves = 0;
+    s.unsaved.clear();
+    s.changedKeys.clear();
+    s.deletedAll = false;
+    if (wrote) ++saveCount();
+}
+
 void Write(const std::string& key, Value value) {
     Store& s = store();
     Stored& stored = s.values.try_emplace(key).first->second;
@@ -352,28 +436,35 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     Store& s = store();
-    if (!s.db) return;
-    if (s.readOnly) return;  // reported at Open; UnsavedReason still tells
-    try {
-        Exec(s.db.get(), "BEGIN IMMEDIATE");
-        WriteChanges(s);
-        Exec(s.db.get(), "COMMIT");
-    } catch (const SqliteError& e) {
-        RollBack(s);
-        // The first failure of a run of them is logged; the changes wait for the next frame.
-        if (s.failedSaves++ == 0)
-            Log::Error(s.file.string() + ": saving the preferences failed: " + e.what() + "; retrying every frame");
-        s.unsaved = std::string("saving the preferences failed: ") + e.what();
-        return;
+    if (s.db && !s.readOnly) Commit(s, {});  // a read-only file was reported at Open; UnsavedReason tells
+}
+
+void Prefs::Transaction(const std::function<void()>& change) {
+    Store& s = store();
+    bool ran = false;
+    const auto run = [&] {
+        ran = true;
+        ++s.transactionDepth;
+        const struct Leave {
+            Store& s;
+            ~Leave() { --s.transactionDepth; }
+        } leave{s};
+        change();
+    };
+    if (s.transactionDepth > 0 || !s.db || s.readOnly) return run();
+    {
+        const struct LongerWait {
+            sqlite3* db;
+            explicit LongerWait(sqlite3* db) : db(db) { SetLockWait(db, kTransactionWaitMs); }
+            ~LongerWait() { SetLockWait(db, kBusyTimeoutMs); }
+        } wait(s.db.get());
+        Commit(s, [&] {
+            Refresh(s);
+            run();
+        });
     }
-    if (s.failedSaves > 0)
-        Log::Warning(s.file.string() + ": the preferences were saved after " + std::to_string(s.failedSaves) +
-                     " failed attempts");
-    s.failedSaves = 0;
-    s.unsaved.clear();
-    s.changedKeys.clear();
-    s.deletedAll = false;
-    ++saveCount();
+    // A transaction that could not start leaves the change to memory and the retried saves.
+    if (!ran) run();
 }
 
 void Prefs::RetryFailedSave() {

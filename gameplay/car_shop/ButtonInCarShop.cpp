@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/Prefs.hpp"
 #include "engine/SceneObject.hpp"
 #include "gameplay/car_shop/CarShopService.hpp"
-#include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace Gameplay {
 
@@ -24,15 +22,11 @@ void ButtonInCarShop::OnTryButtonClick() {
 }
 
 void ButtonInCarShop::TryOpenButton() {
-    if (data.price > 0 && Race::RaceCoinsSystem::TryUseCoins(data.price)) Open();
+    if (CarShopService::BuyCar(data)) InitCarButton(data);
 }
 
-void ButtonInCarShop::SetButtonOpen() { Open(); }
-
-// The coins spent and the car opened go to the store in one save: a crash keeps both or neither.
-void ButtonInCarShop::Open() {
+void ButtonInCarShop::SetButtonOpen() {
     CarShopService::PurchasedCar(data);
-    engine::Prefs::Save();
     InitCarButton(data);
 }
 

@@ -37,9 +37,6 @@ public:
     void TryOpenButton();
     /// Opens the car without payment.
     void SetButtonOpen();
-
-private:
-    void Open();
 };
 
 }  // namespace Gameplay

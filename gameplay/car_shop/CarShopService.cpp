@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Prefs.hpp"
+#include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace Gameplay {
 namespace {
@@ -20,8 +21,21 @@ bool CarShopService::ProductPurchased(const VehileContainerData& data) {
 
 // The counter only grows; at the top of its range it stays there, still open.
 void CarShopService::PurchasedCar(const VehileContainerData& data) {
-    const int count = engine::Prefs::GetInt(KeyOf(data), 0);
-    engine::Prefs::SetInt(KeyOf(data), count == std::numeric_limits<int>::max() ? count : count + 1);
+    engine::Prefs::Transaction([&] {
+        const int count = engine::Prefs::GetInt(KeyOf(data), 0);
+        engine::Prefs::SetInt(KeyOf(data), count == std::numeric_limits<int>::max() ? count : count + 1);
+    });
+}
+
+// Paying and opening are one transaction: a crash keeps both or neither.
+bool CarShopService::BuyCar(const VehileContainerData& data) {
+    if (data.price <= 0) return false;
+    bool bought = false;
+    engine::Prefs::Transaction([&] {
+        bought = Race::RaceCoinsSystem::TryUseCoins(data.price);
+        if (bought) PurchasedCar(data);
+    });
+    return bought;
 }
 
 }  // namespace Gameplay

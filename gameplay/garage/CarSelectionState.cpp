@@ -186,7 +186,6 @@ void CarSelectionState::TryRapair() {
 
 void CarSelectionState::ShowAdsDone() {
     Race::RaceCoinsSystem::AddCoins(_adsCall ? _adsCall->coinsFromAds() : Race::Ads_Call::kDefaultCoinsFromAds);
-    engine::Prefs::Save();
     ShowAdsOfferWhenInDebt();
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/Log.hpp"
-#include "engine/Prefs.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
@@ -96,10 +95,7 @@ engine::Coroutine MissionBase::IE_MissionLogic() {
         if (ref) engine::Log::Info("> On  MissionStep end : " + ref->name());
         co_yield {};
     }
-    if (reward.coins >= 1) {
-        Race::RaceCoinsSystem::AddCoins(reward.coins);
-        engine::Prefs::Save();
-    }
+    if (reward.coins >= 1) Race::RaceCoinsSystem::AddCoins(reward.coins);
     completed = true;
     isActive = false;
     SetPointerActive(false);

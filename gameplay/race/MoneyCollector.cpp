@@ -1,7 +1,6 @@
 #include "gameplay/race/MoneyCollector.hpp"
 
 #include "engine/Collider.hpp"
-#include "engine/Prefs.hpp"
 #include "engine/SceneObject.hpp"
 #include "gameplay/race/MoneyPickUp.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
@@ -16,7 +15,6 @@ void MoneyCollector::OnTriggerEnter(engine::Collider& other) {
     pickUp->OnPickUp();
     RaceCoinsSystem::AddCoins(pickUp->amount);
     engine::SceneObject::Destroy(&pickUp->gameObject());
-    engine::Prefs::Save();
 }
 
 }  // namespace Race

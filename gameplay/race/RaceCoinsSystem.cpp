@@ -11,16 +11,9 @@ namespace {
 
 struct CoinsState {
     int lastLoadedCoins = 0;
-    bool loaded = false;  ///< the cache has been read from the store in this run
 };
 
 CoinsState& State() { return engine::Context::Of<CoinsState>(); }
-
-// A change made before any read in this run starts from the stored balance, not from a stale 0.
-int Cached() {
-    if (!State().loaded) RaceCoinsSystem::GetCoins();
-    return State().lastLoadedCoins;
-}
 
 // A balance beyond the stored int's range stops at its end instead of wrapping round.
 int Saturated(long long value) {
@@ -33,19 +26,26 @@ int Saturated(long long value) {
 
 int RaceCoinsSystem::GetCoins() {
     State().lastLoadedCoins = engine::Prefs::GetInt(RACE_COINS_PATH, 0);
-    State().loaded = true;
     return State().lastLoadedCoins;
 }
 
 int RaceCoinsSystem::_lastLoadedCoins() { return State().lastLoadedCoins; }
 
-void RaceCoinsSystem::AddCoins(int addedcoins) { Store(Saturated(static_cast<long long>(Cached()) + addedcoins)); }
+// Each change reads the balance afresh inside its transaction: another process on the same
+// store may have changed it since the cache was read.
+void RaceCoinsSystem::AddCoins(int addedcoins) {
+    engine::Prefs::Transaction([&] { Store(Saturated(static_cast<long long>(GetCoins()) + addedcoins)); });
+}
 
 bool RaceCoinsSystem::TryUseCoins(int price) {
-    const int cached = Cached();
-    if (cached < price) return false;
-    Store(Saturated(static_cast<long long>(cached) - price));
-    return true;
+    bool spent = false;
+    engine::Prefs::Transaction([&] {
+        const int balance = GetCoins();
+        if (balance < price) return;
+        Store(Saturated(static_cast<long long>(balance) - price));
+        spent = true;
+    });
+    return spent;
 }
 
 // Without a panel to refresh, the cache is reloaded here so that it always follows the store.

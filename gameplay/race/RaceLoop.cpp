@@ -1,6 +1,5 @@
 #include "gameplay/race/RaceLoop.hpp"
 
-#include "engine/Prefs.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -50,7 +49,6 @@ void RaceLoop::Checkpoint_OnPlayerEnter(RaceCheckpoint* obj) {
 
 void RaceLoop::EndRase() {
     RaceCoinsSystem::AddCoins(_reward);
-    engine::Prefs::Save();
     Unsubscribe();
     ShowPanels(true, true, false);
 }
@@ -72,7 +70,6 @@ void RaceLoop::Button_OnTryResetCar() { TryResume(true); }
 void RaceLoop::TryResume(bool advertAllowed) {
     if (!_raceFailed || !_lastCheckpoints || advertPending_) return;
     if (RaceCoinsSystem::TryUseCoins(_repairPrice)) {
-        engine::Prefs::Save();
         Resume();
         return;
     }
@@ -91,7 +88,6 @@ void RaceLoop::TryResume(bool advertAllowed) {
 void RaceLoop::OnResumeAdvertWatched() {
     advertPending_ = false;
     RaceCoinsSystem::AddCoins(_rewardADS);
-    engine::Prefs::Save();
     TryResume(false);
 }
 
