@@ -65,7 +65,7 @@ std::optional<fs::path> FindFile(const std::string& path, const std::vector<std:
 }
 
 // The bytes of the resource file found for `path`; none, with an error line, when it cannot be
-// read (grown too large, replaced by something else than a regular file).
+// read (over the size limit, or no longer a regular file).
 std::optional<std::string> ReadBytes(const std::string& path, const std::optional<fs::path>& file) {
     if (!file) return std::nullopt;
     std::string problem;
@@ -144,10 +144,11 @@ const fs::path& Resources::root() { return State().root; }
 
 template <typename T>
 std::shared_ptr<T> Resources::Load(const std::string& path) {
-    if (!SafePath(path)) return nullptr;
     auto& cache = State();
     const auto key = std::make_pair(std::type_index(typeid(T)), path);
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return std::static_pointer_cast<T>(it->second);
+    // Checked once a path is read, not at each look-up: resolving links costs system calls.
+    if (!SafePath(path)) return nullptr;
     auto resource = Read<T>(path);
     if (resource) {
         cache.loaded[key] = resource;
