@@ -43,7 +43,7 @@ void ReadFact(const nlohmann::json& json, const char* key, T& fact) {
 nlohmann::json ReadAppJson(const fs::path& content) {
     std::error_code missing;
     if (!fs::exists(content / "app.json", missing)) return nlohmann::json::object();
-    const auto json = engine::ContentReader::ParseFile(content / "app.json", "app.json");
+    const auto json = engine::ContentReader::ParseContentFile(content, "app.json");
     if (!json) return nlohmann::json::object();
     if (json->is_object()) return *json;
     engine::Log::Error("app.json: not a JSON object; using the built-in application facts");

@@ -1,10 +1,9 @@
 #include "app/ScriptSession.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <ostream>
 #include <random>
-#include <sstream>
 
 #include "analytics/AnalyticsManager.hpp"
 #include "app/EventWatch.hpp"
@@ -14,6 +13,7 @@
 #include "app/ScriptParser.hpp"
 #include "engine/Application.hpp"
 #include "engine/Component.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/Input.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
@@ -77,14 +77,13 @@ ScriptSession::~ScriptSession() {
 }
 
 int ScriptSession::PlayFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        out_ << "error: cannot read the script " << file << std::endl;
+    std::string problem;
+    const std::optional<std::string> text = engine::ContentPath::ReadRegularFile(file, &problem);
+    if (!text) {
+        out_ << "error: cannot read the script: " << problem << std::endl;
         return kScriptError;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Play(text.str());
+    return Play(*text);
 }
 
 int ScriptSession::Play(std::string_view script) {

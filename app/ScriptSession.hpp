@@ -53,7 +53,8 @@ public:
     /// plays; a fault found while playing (an unknown type, an operation not available yet)
     /// ends the session there. Each session plays once.
     int Play(std::string_view script);
-    /// Reads the file and plays it.
+    /// Reads the file (a regular file of at most 64 MiB) and plays it; a file that is neither
+    /// is refused with a script error.
     int PlayFile(const std::filesystem::path& file);
 
 private:

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The longest run asked for: a day, so that a mistyped value ends rather than runs for good.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
 // "540x960" into the options' window size; an error text for anything else.
 std::string ReadSize(const std::string& text, app::GameOptions& options) {
     int width = 0, height = 0;
@@ -35,8 +38,15 @@ int main(int argc, char** argv) {
                    "Folder of the preferences store (default: ~/.local/share/zuv-game; a fresh temporary "
                    "one for --script); one run at a time: a second one on it exits with status 1");
     cli.add_option("--seconds", options.seconds,
-                   "Seconds to run (default 5 headless; a window runs until it is closed; not with --script)")
-        ->check(CLI::NonNegativeNumber);
+                   "Seconds to run, at most 86400 (default 5 headless; a window runs until it is closed; not "
+                   "with --script)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                double seconds = -1;
+                if (CLI::detail::lexical_cast(text, seconds) && seconds >= 0 && seconds <= kMaxSeconds) return {};
+                return "expected 0 to 86400 seconds (a day), got " + text;
+            },
+            "0..86400"));
     cli.add_option("--fps", options.fps, "Frames per second of the simulated clock")->check(CLI::Range(1.0, 1000.0));
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
     cli.add_option("--script", script,

@@ -143,8 +143,7 @@ private:
         // Scenes lie beside the resources folder; without one set there are none to read.
         if (!ContentPath::IsFileName(name) || Resources::root().empty())
             return Fail(path, "no scene " + JsonText::Quoted(name)), nullptr;
-        document = ContentReader::ParseFile(Resources::root().parent_path() / "scenes" / (name + ".json"),
-                                            "scenes/" + name + ".json");
+        document = ContentReader::ParseContentFile(Resources::root().parent_path(), "scenes/" + name + ".json");
         if (document && !(document->is_object() && document->contains("objects") && (*document)["objects"].is_array()))
             document.reset();
         if (!document) Fail(path, "no scene " + JsonText::Quoted(name));

@@ -243,12 +243,22 @@ const json* SceneObjects(const json& document, const std::string& file) {
 }  // namespace
 
 std::optional<json> ContentReader::ParseFile(const std::filesystem::path& file, const std::string& displayName) {
-    const std::optional<std::string> text = ContentPath::ReadRegularFile(file);
+    std::string problem;
+    const std::optional<std::string> text = ContentPath::ReadRegularFile(file, &problem);
     if (!text) {
-        Log::Error(displayName + ": cannot open " + JsonText::Quoted(file.string()) + " as a regular file");
+        Log::Error(displayName + ": " + problem);
         return std::nullopt;
     }
     return Parse(*text, displayName);
+}
+
+std::optional<json> ContentReader::ParseContentFile(const std::filesystem::path& folder, const std::string& name) {
+    const std::optional<std::filesystem::path> file = ContentPath::Within(folder, name);
+    if (!file) {
+        Log::Error(name + ": leads out of the content folder (a \"..\" or a symbolic link), not read");
+        return std::nullopt;
+    }
+    return ParseFile(*file, name);
 }
 
 std::optional<json> ContentReader::Parse(std::string_view text, const std::string& displayName) {

@@ -22,6 +22,10 @@ class ContentReader {
 public:
     /// The parsed file, or none after an error line ("file:line:column: message").
     static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file, const std::string& displayName);
+    /// The parsed file `name` (a path relative to the content folder `folder`, and its name in
+    /// messages) as ParseFile parses it; none after an error line, also when it leads out of
+    /// `folder` (a "..", a symbolic link).
+    static std::optional<nlohmann::json> ParseContentFile(const std::filesystem::path& folder, const std::string& name);
     /// `text` parsed as ParseFile parses a file's (JsonText's limits), or none after an error line.
     static std::optional<nlohmann::json> Parse(std::string_view text, const std::string& displayName);
     /// Builds the "objects" of a scene document as roots of the scene `sceneHandle`.

@@ -216,7 +216,19 @@ void CheckSchema(sqlite3* db) {
         throw SqliteError("the table prefs is not a preferences table", SQLITE_NOTADB);
 }
 
+/// Throws when `file` or a journal of it is there as something else than a regular file: SQLite
+/// would wait for ever on a FIFO, and a folder or device is no store.
+void CheckRegularFiles(const fs::path& file) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::error_code error;
+        const fs::file_status status = fs::status(fs::path(file) += suffix, error);
+        if (fs::exists(status) && !fs::is_regular_file(status))
+            throw SqliteError((fs::path(file) += suffix).filename().string() + " is not a regular file", SQLITE_CANTOPEN);
+    }
+}
+
 Database OpenDatabase(const fs::path& file, bool readOnly) {
+    CheckRegularFiles(file);
     sqlite3* raw = nullptr;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);

@@ -29,7 +29,7 @@ Cache& State() {
     return Context::Of<Cache>();
 }
 
-// Resource paths never leave the resources folder.
+// Resource paths never leave the resources folder: no "..", no symbolic link leading out.
 bool SafePath(const std::string& path) { return ContentPath::Within(State().root, path).has_value(); }
 
 std::string NameOf(const std::string& path) {
@@ -55,7 +55,23 @@ std::optional<fs::path> FindFile(const std::string& path, const std::vector<std:
     }
     if (matches.empty()) return std::nullopt;
     std::sort(matches.begin(), matches.end());
+    // Like "..", a symbolic link does not lead out of the folder.
+    if (!ContentPath::Inside(State().root, matches.front())) {
+        Log::Error("resources/" + path + matches.front().filename().string().substr(name.size()) +
+                   ": a symbolic link out of the resources folder, not read");
+        return std::nullopt;
+    }
     return matches.front();
+}
+
+// The bytes of the resource file found for `path`; none, with an error line, when it cannot be
+// read (over the size limit, or no longer a regular file).
+std::optional<std::string> ReadBytes(const std::string& path, const std::optional<fs::path>& file) {
+    if (!file) return std::nullopt;
+    std::string problem;
+    auto bytes = ContentPath::ReadRegularFile(*file, &problem);
+    if (!bytes) Log::Error("resources/" + path + ": " + problem);
+    return bytes;
 }
 
 template <typename T>
@@ -85,18 +101,16 @@ std::shared_ptr<ObjectTemplate> Read<ObjectTemplate>(const std::string& path) {
 
 template <>
 std::shared_ptr<TextAsset> Read<TextAsset>(const std::string& path) {
-    auto file = FindFile(path, {});
-    auto bytes = file ? ContentPath::ReadRegularFile(*file) : std::nullopt;
+    auto bytes = ReadBytes(path, FindFile(path, {}));
     return bytes ? std::make_shared<TextAsset>(NameOf(path), std::move(*bytes)) : nullptr;
 }
 
 template <>
 std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
-    auto file = FindFile(path, {".png", ".jpg", ".jpeg"});
-    if (!file) return nullptr;
-    const std::string bytes = ContentPath::ReadRegularFile(*file).value_or("");
+    const auto bytes = ReadBytes(path, FindFile(path, {".png", ".jpg", ".jpeg"}));
+    if (!bytes) return nullptr;
     auto texture = std::make_shared<Texture>(2, 2);
-    if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
+    if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})) {
         Log::Error("resources/" + path + ": not a PNG or JPEG picture");
         return nullptr;
     }
@@ -106,8 +120,7 @@ std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
 
 template <>
 std::shared_ptr<SoundClip> Read<SoundClip>(const std::string& path) {
-    auto file = FindFile(path, {".wav", ".ogg", ".mp3"});
-    auto bytes = file ? ContentPath::ReadRegularFile(*file) : std::nullopt;
+    auto bytes = ReadBytes(path, FindFile(path, {".wav", ".ogg", ".mp3"}));
     return bytes ? std::make_shared<SoundClip>(NameOf(path), std::move(*bytes)) : nullptr;
 }
 
@@ -131,10 +144,11 @@ const fs::path& Resources::root() { return State().root; }
 
 template <typename T>
 std::shared_ptr<T> Resources::Load(const std::string& path) {
-    if (!SafePath(path)) return nullptr;
     auto& cache = State();
     const auto key = std::make_pair(std::type_index(typeid(T)), path);
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return std::static_pointer_cast<T>(it->second);
+    // Checked once a path is read, not at each look-up: resolving links costs system calls.
+    if (!SafePath(path)) return nullptr;
     auto resource = Read<T>(path);
     if (resource) {
         cache.loaded[key] = resource;

@@ -48,7 +48,7 @@ SceneRegistry::SceneRegistry(const std::string& contentRoot) : content_(contentR
     persistent->loaded = true;
     scenes_.push_back(std::move(persistent));
     if (content_.empty()) return;
-    const auto list = ContentReader::ParseFile(std::filesystem::path(content_) / "scenes.json", "scenes.json");
+    const auto list = ContentReader::ParseContentFile(content_, "scenes.json");
     if (!list) return;
     const nlohmann::json none;
     const auto& names = list->is_object() && list->contains("scenes") ? (*list)["scenes"] : none;
@@ -155,8 +155,7 @@ void SceneRegistry::Process() {
         } else {
             if (!next.read) {
                 const std::string& name = sceneList_[next.buildIndex];
-                next.document = ContentReader::ParseFile(
-                    std::filesystem::path(content_) / "scenes" / (name + ".json"), "scenes/" + name + ".json");
+                next.document = ContentReader::ParseContentFile(content_, "scenes/" + name + ".json");
                 next.read = true;
                 next.operation->SetProgress(0.9f);
             }

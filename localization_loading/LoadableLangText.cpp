@@ -4,11 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Application.hpp"
 #include "engine/AtomicFile.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/Resources.hpp"
 #include "engine/TextAsset.hpp"
 #include "engine/Time.hpp"
@@ -44,12 +43,18 @@ std::string SafeFileName(const std::string& url) {
     return name;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::system_error(errno, std::generic_category(), "open " + path.string());
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+// The cached table at `path`; none, with an error line, for a file that is no regular file, is
+// too large, or is a symbolic link leading out of the cache folder, which is never followed.
+std::optional<std::string> ReadCache(const fs::path& path) {
+    if (!engine::ContentPath::Inside(path.parent_path(), path)) {
+        ZUVDebugExtensions::Error(ZUVDebug::Localization, "LoadableLangText: Read cache error: " + path.string() +
+                                                              " is a symbolic link out of the cache folder, not read");
+        return std::nullopt;
+    }
+    std::string problem;
+    auto text = engine::ContentPath::ReadRegularFile(path, &problem);
+    if (!text) ZUVDebugExtensions::Error(ZUVDebug::Localization, "LoadableLangText: Read cache error: " + problem);
+    return text;
 }
 
 }  // namespace
@@ -120,13 +125,9 @@ engine::Coroutine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
 bool LoadableLangText::LoadFromCache(std::optional<std::string>& cachedPath) {
     cachedPath = GetCachePath(identifier());
     std::error_code error;
-    if (!cachedPath || !fs::exists(*cachedPath, error)) return false;
-    try {
-        result = Parse(ReadFile(*cachedPath));
-    } catch (const std::exception& e) {
-        Utils::LogException(e, "LoadableLangText: Read cache error:");
-        return false;
-    }
+    if (!cachedPath || !fs::exists(fs::symlink_status(*cachedPath, error))) return false;
+    const std::optional<std::string> text = ReadCache(*cachedPath);
+    result = text ? Parse(*text) : nullptr;
     if (result) return true;
     try {
         fs::remove(*cachedPath);

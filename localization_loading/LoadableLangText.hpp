@@ -45,7 +45,9 @@ protected:
 
 private:
     static engine::Coroutine Load(std::shared_ptr<LoadableLangText> self);
-    /// Parses the cached table; a cache that is empty or damaged is deleted. Fills `cachedPath`.
+    /// Parses the cached table; a cache that is empty, damaged, no regular file, too large or a
+    /// link out of the cache folder is deleted (a link itself, never what it names), the last
+    /// three unread. Fills `cachedPath`.
     bool LoadFromCache(std::optional<std::string>& cachedPath);
     /// Parses the table from the application's resources.
     bool LoadFromResources();

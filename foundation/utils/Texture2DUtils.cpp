@@ -1,9 +1,10 @@
 #include "foundation/utils/Texture2DUtils.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "engine/AtomicFile.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/Exception.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
@@ -13,20 +14,19 @@
 namespace ZUV {
 namespace {
 
+// Opened without blocking: the file may have been replaced by a FIFO since it was looked at.
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw engine::Exception("cannot open " + path);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw engine::Exception("cannot read " + path);
-    return bytes;
+    std::string problem;
+    const std::optional<std::string> bytes = engine::ContentPath::ReadRegularFile(path, &problem);
+    if (!bytes) throw engine::Exception(problem);
+    return {bytes->begin(), bytes->end()};
 }
 
+// Renamed into place, so a FIFO there is replaced rather than waited on to open.
 void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw engine::Exception("cannot write " + path);
+    engine::AtomicFile::Write(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 bool IsFile(const std::string& path) {

@@ -25,6 +25,12 @@ std::ofstream* File() {
         if (path.empty()) return nullptr;
         std::error_code ignored;
         std::filesystem::create_directories(path.parent_path(), ignored);
+        // Opening a FIFO to write waits for a reader that may never come.
+        const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            engine::Log::Warning("Analytics journal: cannot write " + path.string() + ": not a regular file");
+            return nullptr;
+        }
         s.file.open(path, std::ios::app | std::ios::binary);
         if (!s.file) engine::Log::Warning("Analytics journal: cannot write " + path.string());
     }

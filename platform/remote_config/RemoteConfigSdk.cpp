@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -14,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
@@ -99,13 +99,15 @@ fs::path DataFile(const char* name) {
     return folder.empty() ? fs::path() : fs::path(folder) / name;
 }
 
-/// The values of a file; none when it is absent. A malformed file throws, naming it.
+/// The values of a file; none when it is absent. A malformed file, or one that is no regular
+/// file (a FIFO would hold the worker for good), throws, naming it.
 std::optional<Values> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    RemoteValues read = RemoteValues::Read(text.str());
+    std::error_code missing;
+    if (path.empty() || !fs::exists(fs::symlink_status(path, missing))) return std::nullopt;
+    std::string problem;
+    const std::optional<std::string> text = engine::ContentPath::ReadRegularFile(path, &problem);
+    if (!text) throw std::runtime_error(problem);
+    RemoteValues read = RemoteValues::Read(*text);
     if (!read.error.empty()) throw std::runtime_error(path.filename().string() + ": " + read.error);
     return std::move(read.values);
 }
@@ -116,7 +118,11 @@ void Activate(Values values) {
 }
 
 void Store(const Values& values, const fs::path& path) {
-    if (path.empty()) return;
+    std::error_code error;
+    // A FIFO in its place would hold the worker until something read it: only a regular file,
+    // or none yet, is written.
+    const fs::file_status status = fs::status(path, error);
+    if (path.empty() || (fs::exists(status) && !fs::is_regular_file(status))) return;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

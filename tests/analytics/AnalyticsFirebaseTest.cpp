@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -77,6 +80,18 @@ TEST_F(AnalyticsFirebaseTest, TheJournalFileHoldsOneJsonLinePerEvent) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"sdk":"analytics","event":"Custom","params":{"message":"x"}})"));
     EXPECT_EQ(lines[1]["event"], "Promo");
+}
+
+// Opening a FIFO to write would wait for a reader for good: the journal is then not written,
+// with a warning, and the events still reach the service.
+TEST_F(AnalyticsFirebaseTest, AJournalThatIsNoRegularFileIsNotWrittenToAndSaidOnce) {
+    std::filesystem::create_directories(EventJournal::Path().parent_path());
+    ASSERT_EQ(mkfifo(EventJournal::Path().c_str(), 0600), 0);
+    AnalyticsManager::Log("Custom", "x");
+    AnalyticsManager::Log("Promo", "");
+    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(CountLog("Analytics journal: cannot write " + EventJournal::Path().string() + ": not a regular file"), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(EventJournal::Path()));
 }
 
 // Off the phone the remote configuration knows no keys, so the local factor decides.

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,6 +93,35 @@ TEST_F(PrefsTest, FileThatCannotBeUsedIsLeftInPlaceAndChangesAreKnownUnsaved) {
         }
 
         fs::permissions(folder_, fs::perms::owner_all);
+        fs::remove_all(folder_);
+        Prefs::Open(folder_);
+    }
+}
+
+// SQLite would wait for ever for a writer to a FIFO: the file, or a log of it, that is no
+// regular file is refused before it is opened, and left as it is.
+TEST_F(PrefsTest, StoreThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-journal"}) {
+        SCOPED_TRACE(name);
+        Prefs::SetInt("coins", 750);
+        Prefs::Save();
+        Prefs::Close();
+        const fs::path special = folder_ / name;
+        fs::remove(special);
+        ASSERT_EQ(mkfifo(special.c_str(), 0600), 0);
+        log_.clear();
+
+        Prefs::Open(folder_);
+        EXPECT_THAT(Errors(), ::testing::ElementsAre(::testing::AllOf(
+                                  HasSubstr(File().string()), HasSubstr(std::string(name) + " is not a regular file"))));
+        EXPECT_EQ(Prefs::GetInt("coins"), 0);
+        Prefs::SetInt("coins", 800);
+        Prefs::Save();
+        EXPECT_THAT(Prefs::UnsavedReason(), HasSubstr("not a regular file"));
+        Prefs::Close();
+        EXPECT_TRUE(fs::is_fifo(special));
+        EXPECT_THAT(CorruptCopies(), IsEmpty());
+
         fs::remove_all(folder_);
         Prefs::Open(folder_);
     }

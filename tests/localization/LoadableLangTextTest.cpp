@@ -1,9 +1,14 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Application.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -108,6 +113,47 @@ TEST_F(LoadableLangTextTest, ADamagedCacheIsDeletedAndTheTableFetchedAgain) {
         EXPECT_EQ(server->requests(), before + 1);
         EXPECT_EQ(ReadFile(CacheOf(root)), kTable);
     }
+}
+
+// A FIFO would block the start-up for good, a link would read a file of someone else: such a
+// cache is not read, but said and replaced by a download.
+TEST_F(LoadableLangTextTest, ACacheThatIsNoRegularFileInTheCacheFolderIsNotReadButFetchedAgain) {
+    const std::string root = server->Url("/ok/Text");
+    const fs::path outside = dataDir() / "outside.json";
+    const std::string foreign = R"({"data": [{"key": "play", "text": "Foreign"}]})";
+    std::ofstream(outside, std::ios::binary) << foreign;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& cache)> make;
+        std::string message;
+    };
+    const std::string cache = CacheOf(root);
+    const std::vector<Case> cases{
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "Read cache error: cannot open \"" + cache + "\" as a regular file"},
+        {"a link out of the cache folder", [&](const fs::path& file) { fs::create_symlink(outside, file); },
+         "Read cache error: " + cache + " is a symbolic link out of the cache folder, not read"},
+        {"over the size limit",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << kTable;
+             fs::resize_file(file, engine::ContentPath::kMaxFileBytes + 1);
+         },
+         "Read cache error: \"" + cache + "\" is larger than the 64 MiB limit"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(cache);
+        c.make(cache);
+        ClearLog();
+        const int before = server->requests();
+        Load(root);
+        EXPECT_TRUE(success);
+        EXPECT_EQ(result->Get("play"), "Play");
+        EXPECT_EQ(server->requests(), before + 1);
+        EXPECT_EQ(CountLog(c.message), 1);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cache)));
+        EXPECT_EQ(ReadFile(cache), kTable);
+    }
+    EXPECT_EQ(ReadFile(outside), foreign);
 }
 
 TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) {
