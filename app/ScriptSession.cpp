@@ -22,6 +22,7 @@
 #include "engine/TypeRegistry.hpp"
 #include "engine/UiRaycaster.hpp"
 #include "engine/UiRect.hpp"
+#include "engine/WebRequest.hpp"
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
@@ -101,6 +102,9 @@ int ScriptSession::Play(std::string_view script) {
     engine::Log::AddListener({this, &ScriptSession::Capture});
     savesChecked_ = engine::Prefs::SaveCount();
     if (!game_.Prepare()) return kScriptError;
+    // Downloads end on the wall clock; the session sees them end only where it awaits them,
+    // or as timed out on its own clock, so that the same script prints the same log.
+    engine::WebRequest::HoldCompletions(true);
     int status = kPassed;
     try {
         for (const auto& command : parsed.commands) Execute(command);
@@ -274,6 +278,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsSave&) {
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::Start&) {
     StartGame();
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::AwaitDownloads&) {
+    engine::WebRequest::ReleaseAll();
     return std::nullopt;
 }
 
