@@ -114,6 +114,10 @@ int ScriptSession::Play(std::string_view script) {
     }
     current_ = nullptr;
     watches_.clear();
+    if (game_.displayLost()) {
+        ++failed_;
+        out_ << "FAIL: the display has gone" << std::endl;
+    }
     // Progress a player would lose fails the session, whatever its checks said.
     if (!game_.Stop()) {
         ++failed_;
