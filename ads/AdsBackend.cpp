@@ -197,6 +197,8 @@ bool AdsBackend::IsAdsEnabled(AdTypeFlags types) { return (AdsInterop::enabledAd
 bool AdsBackend::IsAdReady(AdKind kind) {
     if (kind == AdKind::Rewarded && !IsAdsEnabled(AdTypeFlags::Rewarded)) return true;
     if (kind == AdKind::Banner) return BannerAds::IsReady();
+    // The next interstitial may load while one is up; offering it then only fails the show.
+    if (kind == AdKind::Interstitial && AdsInterop::isFullscreenAdVisible()) return false;
     const Manager& manager = state().current;
     return manager && manager->IsReadyAd(kind);
 }

@@ -49,7 +49,8 @@ public:
     /// Every kind of `types` is enabled (None gives true).
     static bool IsAdsEnabled(AdTypeFlags types);
     /// Rewarded while that kind is off: true (the reward comes without an advert); Banner: the
-    /// banner view's readiness; others: the primary manager's.
+    /// banner view's readiness; Interstitial while a full-screen advert shows: false; others:
+    /// the primary manager's.
     static bool IsAdReady(AdKind kind);
     /// The stored network (and creative) of the kind's last impression, or empty.
     static std::string GetInfoLastActiveAd(AdKind kind);

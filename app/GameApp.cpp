@@ -160,6 +160,7 @@ bool GameApp::Run() {
     const double end = engine::Time::realtimeSinceStartupAsDouble() + seconds - 1e-9;
     while (engine::Time::realtimeSinceStartupAsDouble() < end && !engine::Application::quitRequested())
         if (!Frame()) break;
+    if (displayLost_) return false;
     return options_.screenshot.empty() || Screenshot(options_.screenshot);
 }
 
@@ -168,6 +169,12 @@ bool GameApp::Frame() {
     const bool open = !window_ || window_->PumpEvents();
     if (open) engine::World::Get().Frame();
     if (open && window_) window_->Present();
+    if (!open && window_ && window_->displayLost()) {
+        // Closed first, so that the quit hooks and the save in Stop never wait on a dead display.
+        window_.reset();
+        displayLost_ = true;
+        std::cerr << "zuv-game: the display has gone; quitting\n";
+    }
     return open;
 }
 

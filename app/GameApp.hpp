@@ -57,10 +57,11 @@ public:
     /// After Prepare: the start-up hooks and the first scene.
     void Boot();
     /// Runs frames for the configured time, or until the game quits or the window closes;
-    /// then writes the screenshot asked for. False when the screenshot could not be written.
+    /// then writes the screenshot asked for. False when the screenshot could not be written,
+    /// or when the display has gone (the window is closed then, and stderr says so).
     bool Run();
     /// One frame: the window's events, the engine's frame, then the frame shown. False once
-    /// the window has been closed.
+    /// the window has been closed or its display has gone.
     bool Frame();
     /// Writes what the window shows now as PNG; false without a window or when writing fails.
     bool Screenshot(const std::filesystem::path& file);
@@ -70,6 +71,8 @@ public:
     bool storeInUse() const { return lock_ && lock_->inUse(); }
     /// The run draws in a window.
     bool windowed() const { return window_ != nullptr; }
+    /// The window's display went away during the run (the window is closed since).
+    bool displayLost() const { return displayLost_; }
     /// Tells the game it quits, saves and releases everything; false (with an error) when
     /// changes could not be saved.
     bool Stop();
@@ -89,6 +92,7 @@ private:
     // Held from Prepare to Stop.
     std::optional<DataFolderLock> lock_;
     bool running_ = false;
+    bool displayLost_ = false;
 };
 
 }  // namespace app

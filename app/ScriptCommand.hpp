@@ -36,6 +36,8 @@ struct PrefsDelete {
 };
 struct PrefsSave {};
 struct Start {};
+/// Waits on the wall clock for every download in flight, which the game then sees ended.
+struct AwaitDownloads {};
 struct Run {
     Duration duration;
 };
@@ -216,7 +218,7 @@ struct Screenshot {
 };
 
 using Action =
-    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, Run, RunUntil, Key, Click, Press, Call,
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Call,
                  SetField, Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,

@@ -157,6 +157,11 @@ cmd::Action ParsePrefs(ScriptLine& line) {
 
 cmd::Action ParseStart(ScriptLine&) { return cmd::Start{}; }
 
+cmd::Action ParseAwait(ScriptLine& line) {
+    Choose<bool>(line, "await", line.Take("downloads"), {{"downloads", true}});
+    return cmd::AwaitDownloads{};
+}
+
 cmd::Action ParseRun(ScriptLine& line) {
     if (!line.TakeIf("until")) return cmd::Run{line.TakeDuration("a duration")};
     cmd::RunUntil until;
@@ -522,6 +527,7 @@ const std::map<std::string_view, Command>& Commands() {
         {"prefs", {ParsePrefs, Timing::Any}},
         {"start", {ParseStart, Timing::Starts}},
         {"run", {ParseRun, Timing::Runs}},
+        {"await", {ParseAwait, Timing::NeedsStart}},
         {"key", {ParseKey, Timing::Any}},
         {"click", {ParseClick, Timing::NeedsStart}},
         {"press", {ParsePress, Timing::NeedsStart}},

@@ -22,6 +22,7 @@
 #include "engine/TypeRegistry.hpp"
 #include "engine/UiRaycaster.hpp"
 #include "engine/UiRect.hpp"
+#include "engine/WebRequest.hpp"
 #include "engine/World.hpp"
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
@@ -100,6 +101,9 @@ int ScriptSession::Play(std::string_view script) {
     engine::Log::AddListener({this, &ScriptSession::Capture});
     savesChecked_ = engine::Prefs::SaveCount();
     if (!game_.Prepare()) return game_.storeInUse() ? kFailed : kScriptError;
+    // Downloads end on the wall clock; the session sees them end only where it awaits them,
+    // or as timed out on its own clock, so that the same script prints the same log.
+    engine::WebRequest::HoldCompletions(true);
     int status = kPassed;
     try {
         for (const auto& command : parsed.commands) Execute(command);
@@ -109,6 +113,10 @@ int ScriptSession::Play(std::string_view script) {
     }
     current_ = nullptr;
     watches_.clear();
+    if (game_.displayLost()) {
+        ++failed_;
+        out_ << "FAIL: the display has gone" << std::endl;
+    }
     // Progress a player would lose fails the session, whatever its checks said.
     if (!game_.Stop()) {
         ++failed_;
@@ -273,6 +281,11 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::PrefsSave&) {
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::Start&) {
     StartGame();
+    return std::nullopt;
+}
+
+ScriptSession::Outcome ScriptSession::Do(const cmd::AwaitDownloads&) {
+    engine::WebRequest::ReleaseAll();
     return std::nullopt;
 }
 

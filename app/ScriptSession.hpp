@@ -100,6 +100,7 @@ private:
     Outcome Do(const cmd::PrefsDelete& command);
     Outcome Do(const cmd::PrefsSave& command);
     Outcome Do(const cmd::Start& command);
+    Outcome Do(const cmd::AwaitDownloads& command);
     Outcome Do(const cmd::Run& command);
     Outcome Do(const cmd::RunUntil& command);
     Outcome Do(const cmd::Key& command);

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "engine/Context.hpp"
+#include "engine/Time.hpp"
 
 namespace engine {
 namespace {
@@ -24,6 +25,9 @@ InFlight& Flight() {
 
 struct Options {
     WebRequestOptions value;
+    bool held = false;
+    /// How many `ReleaseAll` calls there were.
+    std::uint64_t releases = 0;
 };
 
 void GlobalInit() {
@@ -32,6 +36,7 @@ void GlobalInit() {
 }
 
 const std::string kEmpty;
+const std::string kTimedOut = "timed out";
 
 std::string TooLarge(const WebRequestOptions& options) {
     return "body larger than " + std::to_string(options.maxBytes) + " bytes";
@@ -71,8 +76,18 @@ void WebRequest::WaitAll() {
     flight.idle.wait(lock, [&] { return flight.count == 0; });
 }
 
+void WebRequest::HoldCompletions(bool held) { Context::Of<Options>().held = held; }
+
+void WebRequest::ReleaseAll() {
+    WaitAll();
+    ++Context::Of<Options>().releases;
+}
+
 WebRequest::WebRequest(std::string url, WebRequestOptions options)
-    : url_(std::move(url)), options_(std::move(options)) {
+    : url_(std::move(url)),
+      options_(std::move(options)),
+      startedAt_(Time::realtimeSinceStartupAsDouble()),
+      releasesAtStart_(Context::Of<Options>().releases) {
     GlobalInit();
     {
         std::lock_guard lock(Flight().mutex);
@@ -86,9 +101,33 @@ WebRequest::~WebRequest() {
     if (worker_.joinable()) worker_.join();
 }
 
-const std::string& WebRequest::text() const { return isDone() ? body_ : kEmpty; }
+WebRequest::Sight WebRequest::Seen() const {
+    if (seen_ != Sight::Running) return seen_;
+    const Options& shared = Context::Of<Options>();
+    const bool released = !shared.held || shared.releases > releasesAtStart_;
+    const double limit = std::chrono::duration<double>(options_.totalTimeout).count();
+    if (released && done_.load(std::memory_order_acquire)) seen_ = Sight::Finished;
+    else if (Time::realtimeSinceStartupAsDouble() - startedAt_ >= limit) seen_ = Sight::TimedOut;
+    return seen_;
+}
 
-const std::string& WebRequest::error() const { return isDone() ? error_ : kEmpty; }
+WebRequestResult WebRequest::result() const {
+    switch (Seen()) {
+        case Sight::Finished: return result_;
+        case Sight::TimedOut: return WebRequestResult::ConnectionError;
+        default: return WebRequestResult::InProgress;
+    }
+}
+
+const std::string& WebRequest::text() const { return Seen() == Sight::Finished ? body_ : kEmpty; }
+
+const std::string& WebRequest::error() const {
+    switch (Seen()) {
+        case Sight::Finished: return error_;
+        case Sight::TimedOut: return kTimedOut;
+        default: return kEmpty;
+    }
+}
 
 void WebRequest::Run() {
     CURL* curl = curl_easy_init();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +34,9 @@ struct WebRequestOptions {
 /// An HTTPS GET that runs on its own thread and is polled from the main thread. Only https
 /// addresses are fetched, redirects included; certificates are verified; a status outside
 /// 2xx is a protocol error. Dropping the last reference abandons a transfer in flight.
+/// A request not seen ended once `totalTimeout` has passed on the game's real-time clock is
+/// a connection error ("timed out"), so a simulated clock bounds the wait too. What the main
+/// thread sees first stays: a request does not change its outcome once seen ended.
 class WebRequest {
 public:
     /// Starts fetching `url`.
@@ -42,25 +46,34 @@ public:
     static const WebRequestOptions& options();
     /// Blocks until every request started so far has finished (tests and shutdown).
     static void WaitAll();
+    /// Held: a finished transfer is seen ended only after a `ReleaseAll` that follows its start,
+    /// so that the frame it is seen in does not depend on the network (scripted sessions).
+    static void HoldCompletions(bool held);
+    /// Waits for every transfer in flight (`WaitAll`) and lets the held ones be seen ended.
+    static void ReleaseAll();
 
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();
 
     const std::string& url() const { return url_; }
-    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    bool isDone() const { return Seen() != Sight::Running; }
     /// InProgress until done.
-    WebRequestResult result() const { return isDone() ? result_ : WebRequestResult::InProgress; }
+    WebRequestResult result() const;
     /// The HTTP status of the last response; 0 before one arrived.
-    long responseCode() const { return isDone() ? responseCode_ : 0; }
+    long responseCode() const { return Seen() == Sight::Finished ? responseCode_ : 0; }
     /// The body received; complete only once done with Success.
     const std::string& text() const;
     /// Why it failed; empty on success or while running.
     const std::string& error() const;
 
 private:
+    enum class Sight { Running, Finished, TimedOut };
+
     WebRequest(std::string url, WebRequestOptions options);
     void Run();
+    /// What the main thread sees now, fixed once it is not Running.
+    Sight Seen() const;
 
     std::string url_;
     WebRequestOptions options_;
@@ -70,6 +83,9 @@ private:
     long responseCode_ = 0;
     std::atomic<bool> done_{false};
     std::atomic<bool> abandoned_{false};
+    double startedAt_ = 0;          // the game's real-time clock
+    std::uint64_t releasesAtStart_ = 0;
+    mutable Sight seen_ = Sight::Running;  // main thread only
     std::thread worker_;
 
     friend struct WebTransfer;

@@ -60,7 +60,10 @@ std::optional<std::string> ReadCache(const fs::path& path) {
 }  // namespace
 
 LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone, Language targetLang)
-    : LoadableObject(path.PathResource(targetLang, true, false)), targetLang(targetLang), onDone(std::move(onDone)) {
+    : LoadableObject(path.PathResource(targetLang, true, false)),
+      bundledPath(path.PathResource(targetLang, true, true)),
+      targetLang(targetLang),
+      onDone(std::move(onDone)) {
     if (format == TextFormat::none || format == TextFormat::Obsolete)
         ZUVDebugExtensions::Error(ZUVDebug::Localization,
                                   "LoadableLangText are not supported text format " + engine::EnumToString(format));
@@ -93,7 +96,7 @@ engine::Coroutine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
         co_return;
     }
     if (!self->IsValidURL()) {
-        self->Done(self->LoadFromResources());
+        self->Done(self->LoadFromResources(self->identifier()));
         co_return;
     }
     std::optional<std::string> cachePath;
@@ -101,20 +104,21 @@ engine::Coroutine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
         self->Done(true);
         co_return;
     }
-    // The request's own limits bound the wait; a failure lets the change go on with the
-    // main-language table.
+    // The request's own limits bound the wait, on the game's clock too.
     const auto request =
         engine::WebRequest::Get(self->identifier() + LocalizationManager::FileExtension(*self->format));
     while (!request->isDone()) co_yield engine::Yield{};
     const bool received = request->result() == engine::WebRequestResult::Success && !request->text().empty();
-    if (!received)
-        ZUVDebugExtensions::Warning(ZUVDebug::Localization,
-                                    "LoadableLangText: download of " + request->url() + " failed: " + request->error());
-    self->result = received ? self->Parse(request->text()) : nullptr;
-    const bool parsed = self->result != nullptr;
-    self->Done(parsed);
+    std::string why = received ? std::string() : request->error();
+    self->result = received ? self->ParseDownload(request->text(), why) : nullptr;
+    if (!self->result) {
+        // Offline or a bad answer: nothing is cached, so the next start downloads again.
+        self->Done(self->FallBackToBundled(request->url(), why));
+        co_return;
+    }
+    self->Done(true);
     co_yield engine::Yield{};
-    if (!parsed || !cachePath) co_return;
+    if (!cachePath) co_return;
     try {
         engine::AtomicFile::Write(*cachePath, request->text());
     } catch (const std::exception& e) {
@@ -137,15 +141,34 @@ bool LoadableLangText::LoadFromCache(std::optional<std::string>& cachedPath) {
     return false;
 }
 
-bool LoadableLangText::LoadFromResources() {
+bool LoadableLangText::LoadFromResources(const std::string& path) {
     try {
-        const auto asset = engine::Resources::Load<engine::TextAsset>(identifier());
+        const auto asset = engine::Resources::Load<engine::TextAsset>(path);
         result = asset ? Parse(asset->text()) : nullptr;
     } catch (const std::exception& e) {
-        Utils::LogException(e, "LoadableLangText: could not read resources " + identifier() + "\n");
+        Utils::LogException(e, "LoadableLangText: could not read resources " + path + "\n");
         result = nullptr;
     }
     return result != nullptr;
+}
+
+bool LoadableLangText::FallBackToBundled(const std::string& url, const std::string& why) {
+    const bool found = LoadFromResources(bundledPath);
+    ZUVDebugExtensions::Warning(ZUVDebug::Localization,
+                                "LoadableLangText: download of " + url + " failed: " + why +
+                                    (found ? "; the bundled table " + bundledPath + " stands in"
+                                           : "; there is no bundled table at " + bundledPath));
+    return found;
+}
+
+std::shared_ptr<LocalizationText> LoadableLangText::ParseDownload(const std::string& content, std::string& why) const {
+    why = "the table does not parse";
+    try {
+        return Parse(content);
+    } catch (const std::exception& e) {
+        why += std::string(": ") + e.what();
+        return nullptr;
+    }
 }
 
 std::shared_ptr<LocalizationText> LoadableLangText::Parse(const std::string& content) const {

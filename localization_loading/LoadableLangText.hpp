@@ -15,7 +15,8 @@ namespace ZUV {
 
 /// Loads one language's text table as a loadable, so that a scene change waits for it: from
 /// the application's resources, or from an https address with a cache per application
-/// version that is replaced atomically.
+/// version that is replaced atomically. A failed download falls back to the bundled table
+/// (the address's local form in the resources) for this start only; nothing is cached then.
 class LoadableLangText : public SceneManagement::LoadableObject {
 public:
     using LoadResult = engine::Delegate<void(std::shared_ptr<LocalizationText>, bool, Language)>;
@@ -36,6 +37,8 @@ public:
     static std::optional<std::string> GetCachePath(const std::string& url);
 
     std::optional<TextFormat> format;
+    /// Where the application's resources bundle this table: the path's local form.
+    std::string bundledPath;
     Language targetLang;
     LoadResult onDone;
     std::shared_ptr<LocalizationText> result;
@@ -49,8 +52,12 @@ private:
     /// link out of the cache folder is deleted (a link itself, never what it names), the last
     /// three unread. Fills `cachedPath`.
     bool LoadFromCache(std::optional<std::string>& cachedPath);
-    /// Parses the table from the application's resources.
-    bool LoadFromResources();
+    /// Parses the table at `path` in the application's resources.
+    bool LoadFromResources(const std::string& path);
+    /// After the download of `url` failed for `why`: the bundled table, said in one line.
+    bool FallBackToBundled(const std::string& url, const std::string& why);
+    /// Parses a downloaded body; none, with `why`, when it does not parse.
+    std::shared_ptr<LocalizationText> ParseDownload(const std::string& content, std::string& why) const;
     std::shared_ptr<LocalizationText> Parse(const std::string& content) const;
     void Done(bool successfully);
 };

@@ -12,6 +12,7 @@
 #include "engine/Screen.hpp"
 #include "engine/Texture.hpp"
 #include "engine/UiRaycaster.hpp"
+#include "engine/render/DisplayLoss.hpp"
 #include "engine/render/FrameBuilder.hpp"
 #include "engine/render/GlRenderer.hpp"
 
@@ -48,10 +49,13 @@ struct Window::Impl {
     std::unique_ptr<GlRenderer> renderer;
     int width = 0, height = 0;
     int drawCalls = 0;
+    bool displayLost = false;
     std::map<SDL_FingerID, int> fingers;  ///< the pointer id of each touch that is down
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
+        // SDL's other connections to a display that has gone would end the process on closing.
+        if (displayLost) return;
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -123,6 +127,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (impl->window) HearDisplayLoss(impl->window, impl->displayLost);
     if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
         why = SDL_GetError();
@@ -146,6 +151,7 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 bool Window::PumpEvents() {
+    if (impl_->displayLost) return false;
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -165,8 +171,10 @@ bool Window::PumpEvents() {
             default: break;
         }
     }
-    return open;
+    return open && !impl_->displayLost;
 }
+
+bool Window::displayLost() const { return impl_->displayLost; }
 
 void Window::Draw() {
     impl_->builder->Build();
@@ -175,11 +183,13 @@ void Window::Draw() {
 }
 
 void Window::Present() {
+    if (impl_->displayLost) return;
     Draw();
     SDL_GL_SwapWindow(impl_->window);
 }
 
 bool Window::Screenshot(const std::filesystem::path& file) {
+    if (impl_->displayLost) return false;
     Draw();
     const auto rgba = impl_->renderer->ReadPixels(impl_->width, impl_->height);
     Texture picture(impl_->width, impl_->height, TextureFormat::RGB24);

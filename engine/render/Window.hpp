@@ -28,8 +28,12 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Handles the waiting events; false once the player has closed the window.
+    /// Handles the waiting events; false once the player has closed the window or the display
+    /// has gone.
     bool PumpEvents();
+    /// The display has gone (its server ended): nothing is drawn any more, and the window only
+    /// waits to be closed.
+    bool displayLost() const;
     /// Draws the current scene and shows it.
     void Present();
     /// Draws the current scene and writes it to `file` as PNG; false when it cannot be written.

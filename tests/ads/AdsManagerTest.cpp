@@ -289,4 +289,20 @@ TEST_F(AdsManagerTest, AnUnsupportedBackendIsLoggedAndShowsKeepFailingSoftly) {
     EXPECT_THAT(journal, ElementsAre("not paid", "RewardedClosed"));
 }
 
+TEST_F(AdsManagerTest, NoInterstitialIsReadyWhileAFullscreenAdvertShowsEvenWhenTheNextHasLoaded) {
+    auto& interstitial = AdMediation::behaviour(AdKind::Interstitial);
+    interstitial.loadSeconds = 1;
+    interstitial.showSeconds = 3;  // the next interstitial loads while this one is still up
+    CreateBackend();
+    Ready(AdKind::Interstitial);
+    AdsManager::ShowInterstitial();
+    Advance(2);
+    ASSERT_TRUE(AdsManager::IsDisplayedRewardedVideo());
+    ASSERT_TRUE(AdsManager::current()->IsReadyAd(AdKind::Interstitial));
+    EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial));
+    UntilClosed();
+    EXPECT_EQ(CountLog("Fullscreen Ad already visible"), 0);
+    EXPECT_THAT(journal, ElementsAre("InterstitialShown", "InterstitialClosed"));
+}
+
 }  // namespace

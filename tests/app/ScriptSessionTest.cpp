@@ -12,6 +12,7 @@
 #include "foundation/settings/AwakeStatic.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "tests/app/SessionFixture.hpp"
+#include "tests/support/HttpsServer.hpp"
 
 namespace {
 
@@ -350,6 +351,29 @@ TEST_F(ScriptSessionTest, DumpShowsObjectsStatesAndFields) {
     EXPECT_THAT(output, HasSubstr("  persistent objects\n"));
     EXPECT_THAT(output, HasSubstr("dump 3:\n  Hidden (inactive)\n    - Transform\n    Deep (inactive parent)\n"));
     EXPECT_THAT(output, HasSubstr("dump 4:\n  no object at Nothing\n"));
+}
+
+// Downloads end on the wall clock: a session sees one end where it awaits it, or timed out on
+// its own clock, in the same frame on every run.
+TEST_F(ScriptSessionTest, ADownloadEndsWhereTheSessionAwaitsItOrTimesOutOnItsClock) {
+    zuv::test::TestCertificate certificate{root_ / "server.pem"};
+    zuv::test::HttpsServer server{certificate};
+    server.Serve("table", "{}");
+    Write("app.json", R"({"caFile": ")" + certificate.pemFile().string() + R"("})");
+    const std::string ok = server.Url("/ok/table"), slow = server.Url("/slow");
+    Check({{("start\ncall Menu Probe.Fetch " + ok +
+             "\nrun 2s\nexpect no-log fetched\nawait downloads\nexpect no-log fetched\n"
+             "run 1 frame\nexpect log \"fetched Success\"\nexpect field Menu Probe.frames 121")
+                .c_str(),
+            0,
+            {"4 passed, 0 failed"}},
+           {("start\ncall Menu Probe.Fetch " + slow +
+             "\nrun 29s\nexpect no-log fetched\nrun 1s\nrun 1 frame\nexpect log \"fetched ConnectionError timed out\"")
+                .c_str(),
+            0,
+            {"2 passed, 0 failed"}},
+           {"await uploads", 2, {"error 1: expected await downloads, got \"uploads\""}},
+           {"await downloads", 2, {"error 1: needs the running game"}}});
 }
 
 }  // namespace

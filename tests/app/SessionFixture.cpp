@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 
 void Probe::Update() {
     ++frames;
+    if (download && download->isDone()) {
+        engine::Log::Info("fetched " + engine::EnumToString(download->result()) + " " + download->error());
+        download.reset();
+    }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Log::Info("back key on " + name());
 }
 void Probe::OnPointerClick(const engine::PointerEventData&) {
@@ -34,6 +38,7 @@ void Probe::Add(int amount, bool twice) { clicks += twice ? 2 * amount : amount;
 void Probe::Load(const std::string& scene) { engine::SceneManager::LoadScene(scene); }
 void Probe::Quit() { engine::Application::Quit(); }
 void Probe::Fail() { throw std::runtime_error("probe failed"); }
+void Probe::Fetch(const std::string& url) { download = engine::WebRequest::Get(url); }
 
 namespace {
 
@@ -57,7 +62,8 @@ void SessionFixture::SetUp() {
             .Method("Add", &Probe::Add)
             .Method("Load", &Probe::Load)
             .Method("Quit", &Probe::Quit)
-            .Method("Fail", &Probe::Fail);
+            .Method("Fail", &Probe::Fail)
+            .Method("Fetch", &Probe::Fetch);
     });
     root_ = fs::temp_directory_path() / ("zuv-session-test-" + std::to_string(std::random_device{}()));
     Write("scenes.json", R"({ "scenes": ["Lobby", "Second"] })");

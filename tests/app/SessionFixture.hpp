@@ -10,6 +10,7 @@
 #include "app/GameApp.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
+#include "engine/WebRequest.hpp"
 
 namespace zuv::test {
 
@@ -32,6 +33,10 @@ struct Probe : engine::Component, engine::IPointerClickHandler {
     void Load(const std::string& scene);
     void Quit();
     void Fail();
+    /// Starts a download; the frame that sees it end logs "fetched " + its result and error.
+    void Fetch(const std::string& url);
+
+    std::shared_ptr<engine::WebRequest> download;
 };
 
 /// A script, how its session ends, and parts of its report ("ok 3:", "FAIL 4: ...", "error 2: ...").

@@ -105,4 +105,39 @@ TEST_F(WebRequestTest, DroppingARequestAbandonsItsTransfer) {
     SUCCEED();
 }
 
+TEST_F(WebRequestTest, ARequestPastItsLimitOnTheGameClockIsTimedOutAndStaysSo) {
+    QuickTimeout();
+    const auto slow = WebRequest::Get(server->Url("/slow"));
+    Advance(1.4);
+    EXPECT_FALSE(slow->isDone());
+    Advance(0.2);  // the game's clock passes the limit before the transfer's own does
+    ASSERT_TRUE(slow->isDone());
+    EXPECT_EQ(slow->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(slow->error(), "timed out");
+    WebRequest::WaitAll();  // the transfer ends on its own limit with another error
+    EXPECT_EQ(slow->error(), "timed out");
+    EXPECT_EQ(slow->text(), "");
+}
+
+TEST_F(WebRequestTest, HeldCompletionsAreSeenOnlyAfterAReleaseThatFollowsTheirStart) {
+    server->Serve("table", "{}");
+    WebRequest::HoldCompletions(true);
+    const auto first = WebRequest::Get(server->Url("/ok/table"));
+    WebRequest::WaitAll();
+    Advance(1);
+    EXPECT_FALSE(first->isDone());
+    EXPECT_EQ(first->result(), WebRequestResult::InProgress);
+    WebRequest::ReleaseAll();
+    const auto second = WebRequest::Get(server->Url("/ok/table"));
+    WebRequest::WaitAll();
+    EXPECT_EQ(first->result(), WebRequestResult::Success);
+    EXPECT_EQ(first->text(), "{}");
+    EXPECT_FALSE(second->isDone());
+    WebRequest::ReleaseAll();
+    EXPECT_EQ(second->result(), WebRequestResult::Success);
+
+    WebRequest::HoldCompletions(false);
+    EXPECT_EQ(Fetch(server->Url("/ok/table"))->result(), WebRequestResult::Success);
+}
+
 }  // namespace

@@ -255,6 +255,27 @@ TEST_F(Races, TooFewCoinsResumeForAWatchedAdvert) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "RewardedShown"), 1);
 }
 
+// A press would otherwise join the advert on screen and be paid with it: one advert pays once.
+TEST_F(Races, ResumePressesWhileTheResumeAdvertIsOnScreenAreIgnored) {
+    CreateBackend();
+    Ready(AdKind::Rewarded);
+    SetCoins(0);
+    StartRace(3);
+    Through(0);
+    IntoFailPoint(0);
+    loop->Button_OnTryResetCar();
+    Step(3);
+    ASSERT_TRUE(AdsManager::IsDisplayedRewardedVideo());
+    loop->Button_OnTryResetCar();
+    loop->Button_OnTryResetCar();
+    UntilClosed();
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_FALSE(loop->_raceFailed);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "RewardedShown"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "RewardedComplete"), 1);
+    EXPECT_EQ(CountLog("Rewarded video ad already displayed"), 0);
+}
+
 TEST_F(Races, AFailedAdvertLeavesTheFailPanelAndMayBeTriedAgain) {
     CreateBackend();  // nothing fills
     SetCoins(0);

@@ -156,7 +156,7 @@ TEST_F(LoadableLangTextTest, ACacheThatIsNoRegularFileInTheCacheFolderIsNotReadB
     EXPECT_EQ(ReadFile(outside), foreign);
 }
 
-TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) {
+TEST_F(LoadableLangTextTest, AFailedDownloadWithoutABundledTableGivesNoTableAndLeavesTheCacheAlone) {
     engine::WebRequestOptions options = WebRequest::options();
     options.totalTimeout = std::chrono::milliseconds(1500);  // the slow server's limit
     WebRequest::Configure(options);
@@ -175,6 +175,66 @@ TEST_F(LoadableLangTextTest, AFailedDownloadGivesNoTableAndLeavesTheCacheAlone) 
     }
     EXPECT_EQ(calls, 6);
     EXPECT_EQ(CountLog("ZUV Localization ► LoadableLangText: download of " + server->Url("/slow/Textenglish.json")), 1);
+}
+
+// The test content bundles "Texts/english": the local form of any root ending in /Texts/.
+TEST_F(LoadableLangTextTest, AFailedDownloadFallsBackToTheBundledTableOnceAndTheNextStartDownloadsAgain) {
+    engine::WebRequestOptions options = WebRequest::options();
+    options.totalTimeout = std::chrono::milliseconds(1500);  // the slow server's limit
+    WebRequest::Configure(options);
+    server->Serve("Bad/Texts/english.json", "{\"data\": [");
+    struct Case {
+        std::string root;
+        std::string why;
+    };
+    for (const Case& c : {Case{"/ok/Texts/", "HTTP status 404"}, Case{"/ok/Bad/Texts/", "the table does not parse"},
+                          Case{"/slow/Texts/", "Timeout"}, Case{"/truncated/Texts/", "partial file"},
+                          Case{"/to-http/Texts/", "Unsupported protocol"}}) {
+        SCOPED_TRACE(c.root);
+        ClearLog();
+        const std::string root = server->Url(c.root);
+        Load(root);
+        ASSERT_TRUE(success && result);
+        EXPECT_EQ(result->Get("play"), "Play (bundled)");
+        EXPECT_EQ(CountLog("LoadableLangText: download of " + root + "english.json failed: "), 1);
+        EXPECT_EQ(CountLog("; the bundled table Texts/english stands in"), 1);
+        EXPECT_EQ(CountLog(c.why), 1);
+        EXPECT_FALSE(fs::exists(CacheOf(root)));
+    }
+    EXPECT_EQ(calls, 5);
+
+    const std::string root = server->Url("/ok/Texts/");
+    server->Serve("Texts/english.json", kTable);
+    const int before = server->requests();
+    Load(root);
+    ASSERT_TRUE(success && result);
+    EXPECT_EQ(result->Get("play"), "Play");
+    EXPECT_EQ(server->requests(), before + 1);
+    EXPECT_EQ(ReadFile(CacheOf(root)), kTable);
+}
+
+TEST_F(LoadableLangTextTest, AHeldDownloadDoesNotHoldTheLoadPastItsLimitOnTheGameClock) {
+    engine::WebRequestOptions options = WebRequest::options();
+    options.totalTimeout = std::chrono::milliseconds(2000);
+    WebRequest::Configure(options);
+    WebRequest::HoldCompletions(true);
+    server->Serve("Texts/english.json", kTable);
+    auto loadable = std::make_shared<LoadableLangText>(
+        PathInfo(server->Url("/ok/Texts/"), std::string()), TextFormat::JsonSingleRoot,
+        [this](std::shared_ptr<LocalizationText> table, bool ok, Language) {
+            ++calls;
+            result = std::move(table);
+            success = ok;
+        },
+        Language::English);
+    loadable->LoadAsync();
+    const int frames = FramesUntil([&] { return loadable->isDone(); }, 200);
+    EXPECT_GE(frames, 119);  // two seconds of frames at 60 a second, whatever the network did
+    EXPECT_LE(frames, 123);
+    ASSERT_TRUE(success && result);
+    EXPECT_EQ(result->Get("play"), "Play (bundled)");
+    EXPECT_EQ(CountLog("failed: timed out; the bundled table Texts/english stands in"), 1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(LoadableLangTextTest, AFailedCacheWriteIsReportedAndKeepsTheTable) {
