@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libsqlite3-dev libssl-dev uuid-dev libglm-dev libcli11-dev libstb-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libtinygltf-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
+  libsdl2-dev libx11-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libtinygltf-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
   libcurl4-openssl-dev libsimdjson-dev libpugixml-dev libcpp-httplib-dev
   "$@"
 )
