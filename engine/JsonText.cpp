@@ -11,6 +11,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kStrayNul = "syntax error - NUL byte outside a string";
+
 std::string Place(std::string_view text, std::size_t offset) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
@@ -91,6 +93,9 @@ public:
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         // The parser's message ends with the raw bytes it last read: keep only its reason.
         if (e.id == 406) return Fail(position, "number out of range: " + JsonText::Quoted(token));
+        // The lexer takes a NUL for the end of input; outside a string it is a stray byte.
+        if (position > 0 && position <= text_.size() && text_[position - 1] == '\0' && !token.starts_with('"'))
+            return Fail(position, kStrayNul);
         std::string reason = e.what();
         if (const auto column = reason.find(", column "); column != std::string::npos)
             reason = reason.substr(reason.find(": ", column) + 2);
@@ -137,6 +142,9 @@ json JsonText::Parse(std::string_view text, const WarningSink& onWarning) {
     if (!json::sax_parse(TrackedChar(text.data(), reader.place()), TrackedChar(end, reader.place()), &reader) ||
         !reader.error().empty())
         throw ContentError(reader.error().empty() ? Place(text, text.size()) + ": not JSON" : reader.error());
+    // The parser stops at a NUL as at the end: anything from there on was never read.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw ContentError(Place(text, nul) + ": " + kStrayNul);
     return result;
 }
 
