@@ -1,5 +1,6 @@
 #include "engine/JsonText.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -155,6 +156,14 @@ std::string JsonText::Excerpt(const json& value) {
 std::string JsonText::Quoted(std::string_view text) {
     // A prefix a little longer than the quote keeps the cut after escaping meaningful.
     return Excerpt(json(std::string(text.substr(0, 4 * kQuoteLength))));
+}
+
+std::string JsonText::Name(std::string_view key) {
+    const bool plain = !key.empty() && key.size() <= kQuoteLength &&
+                       std::all_of(key.begin(), key.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+                       });
+    return plain ? std::string(key) : Quoted(key);
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     static std::string Excerpt(const nlohmann::json& value);
     /// `text` in double quotes for a message, cut and made valid UTF-8 the same way.
     static std::string Quoted(std::string_view text);
+    /// `key` as a place in a message: bare when a short name of letters, digits and '_', else Quoted.
+    static std::string Name(std::string_view key);
 };
 
 }  // namespace engine
