@@ -14,19 +14,6 @@ using nlohmann::json;
 
 constexpr const char* kStrayNul = "syntax error - NUL byte outside a string";
 
-std::string Place(std::string_view text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(column);
-}
-
 // Walks the text for the parser and keeps the reader's place current, so that every event
 // knows where in the text it happens.
 class TrackedChar {
@@ -111,9 +98,9 @@ private:
         return Fail(static_cast<std::size_t>(place_ - text_.data()),
                     "nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels");
     }
-    std::string Here() const { return Place(text_, static_cast<std::size_t>(place_ - text_.data())); }
+    std::string Here() const { return JsonText::Place(text_, static_cast<std::size_t>(place_ - text_.data())); }
     bool Fail(std::size_t offset, const std::string& reason) {
-        if (error_.empty()) error_ = Place(text_, offset == 0 ? 0 : offset - 1) + ": " + reason;
+        if (error_.empty()) error_ = JsonText::Place(text_, offset == 0 ? 0 : offset - 1) + ": " + reason;
         return false;
     }
 
@@ -147,6 +134,19 @@ json JsonText::Parse(std::string_view text, const WarningSink& onWarning) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         throw ContentError(Place(text, nul) + ": " + kStrayNul);
     return result;
+}
+
+std::string JsonText::Place(std::string_view text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
 }
 
 std::string JsonText::Excerpt(const json& value) {

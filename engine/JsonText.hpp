@@ -26,6 +26,9 @@ public:
     /// is nested deeper than kMaxDepth or holds a number out of a double's range.
     static nlohmann::json Parse(std::string_view text, const WarningSink& onWarning = {});
 
+    /// "line:column" of byte `offset` of `text`, both counted from 1.
+    static std::string Place(std::string_view text, std::size_t offset);
+
     /// `value` as JSON text for a message: cut to a short prefix, invalid UTF-8 replaced.
     static std::string Excerpt(const nlohmann::json& value);
     /// `text` in double quotes for a message, cut and made valid UTF-8 the same way.

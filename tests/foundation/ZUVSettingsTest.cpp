@@ -128,6 +128,18 @@ TEST_F(ZUVSettingsFile, WrongFieldTypesKeepTheirDefaultsWithOneErrorNamingFileAn
         EXPECT_THAT(line, ::testing::HasSubstr(field));
 }
 
+// The start-up scene as the first scene would switch to itself and stay there for good.
+TEST_F(ZUVSettingsFile, TheStartUpSceneAsTheFirstSceneIsAnErrorAndKeepsTheDefault) {
+    WriteSettings(R"({"first_scene_name": "InitScene", "transition_duration": 2})");
+    const ZUVSettingsData data = ZUVSettings::Load("ProjectSettings");
+    EXPECT_EQ(data.first_scene_name, ZUVSettingsData().first_scene_name);
+    EXPECT_FLOAT_EQ(data.transition_duration, 2.0f);
+    ASSERT_EQ(ErrorCount(), 1);
+    EXPECT_THAT(LogLines().front(),
+                ::testing::HasSubstr("resources/ProjectSettings.asset.json: values that cannot be read keep their "
+                                     "defaults: first_scene_name: \"InitScene\" is the start-up scene itself"));
+}
+
 TEST_F(ZUVSettingsFile, RecordThatIsNotAnObjectGivesDefaultsAndOneError) {
     WriteSettings("[1, 2]");
     EXPECT_EQ(Stored(ZUVSettings::Load("ProjectSettings")), Stored(ZUVSettingsData()));
