@@ -159,10 +159,9 @@ std::string JsonText::Quoted(std::string_view text) {
 }
 
 std::string JsonText::Name(std::string_view key) {
-    const bool plain = !key.empty() && key.size() <= kQuoteLength &&
-                       std::all_of(key.begin(), key.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-                       });
+    const bool plain = !key.empty() && key.size() <= kQuoteLength && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
     return plain ? std::string(key) : Quoted(key);
 }
 

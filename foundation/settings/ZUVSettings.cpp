@@ -42,7 +42,8 @@ ZUVSettingsData ZUVSettings::Load(const std::string& resourcePath) {
         });
     // The start-up scene switches to the first scene: naming itself, it would stay for good.
     if (data.first_scene_name == ZUVSettingsData::kStartUpScene) {
-        problem(std::string("first_scene_name: \"") + ZUVSettingsData::kStartUpScene + "\" is the start-up scene itself");
+        problem(std::string("first_scene_name: \"") + ZUVSettingsData::kStartUpScene +
+                "\" is the start-up scene itself");
         data.first_scene_name = ZUVSettingsData().first_scene_name;
     }
     if (!problems.empty())

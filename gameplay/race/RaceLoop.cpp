@@ -30,12 +30,16 @@ void RaceLoop::OnDestroy() { Unsubscribe(); }
 // An empty checkpoint would never be reached and a race without one never ends: either is a
 // content error, and a race that cannot be won ends at once as a failure with nothing to resume.
 bool RaceLoop::CheckPoints() {
-    for (std::size_t i = _checkpoints.size(); i-- > 0;)
-        if (!_checkpoints[i]) {
-            engine::Log::Error(Game::ContentPlace(*this, "_checkpoints[" + std::to_string(i) + "]") +
-                               ": the reference is empty; the checkpoint is left out");
-            _checkpoints.erase(_checkpoints.begin() + static_cast<std::ptrdiff_t>(i));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _checkpoints.size(); ++i) {
+        if (_checkpoints[i]) {
+            _checkpoints[kept++] = _checkpoints[i];
+            continue;
         }
+        engine::Log::Error(Game::ContentPlace(*this, "_checkpoints[" + std::to_string(i) + "]") +
+                           ": the reference is empty; the checkpoint is left out");
+    }
+    _checkpoints.resize(kept);
     if (!_checkpoints.empty()) return true;
     engine::Log::Error(Game::ContentPlace(*this, "_checkpoints") +
                        ": a race needs at least one checkpoint; it cannot be won");

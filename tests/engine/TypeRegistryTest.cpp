@@ -80,8 +80,9 @@ TEST_F(TypeRegistryTest, AnUnknownKeyIsNamedEscapedAndCut) {
         const nlohmann::json fields{{c.key, 1}};
         Gauge gauge;
         std::vector<std::pair<std::string, std::string>> errors;
-        type.ReadFields(&gauge, fields, nullptr,
-                        [&](const std::string& place, const std::string& message) { errors.emplace_back(place, message); });
+        type.ReadFields(&gauge, fields, nullptr, [&](const std::string& place, const std::string& message) {
+            errors.emplace_back(place, message);
+        });
         EXPECT_THAT(errors, ::testing::ElementsAre(std::pair(c.place, c.message)));
         try {
             type.ReadFields(&gauge, fields, nullptr);

@@ -177,7 +177,8 @@ TEST_F(TextTableTest, ErrorsNameTheFileAndThePlace) {
                   "(XML) not read: Texts/TextRussian:2:"},
              Case{"{\"entries\": []}", TextFormat::JsonSingleRoot, "(JSON) not read: Texts/TextRussian: no \"data\""},
              Case{"", TextFormat::JsonSingleRoot, "(JSON) not read: Texts/TextRussian: the file is empty"},
-             Case{"\xEF\xBB\xBF \r\n", TextFormat::XmlSingleRoot, "(XML) not read: Texts/TextRussian: the file is empty"},
+             Case{"\xEF\xBB\xBF \r\n", TextFormat::XmlSingleRoot,
+                  "(XML) not read: Texts/TextRussian: the file is empty"},
              Case{"\n", TextFormat::Obsolete, "(CSV) not read: Texts/TextRussian: the file is empty"},
          }) {
         SCOPED_TRACE(c.content);
