@@ -185,9 +185,8 @@ T* ReferenceAs(Object* object);
 template <typename T>
 struct FieldCodec<Ref<T>> {
     static nlohmann::json Write(const Ref<T>& ref);
-    static void Read(Ref<T>& ref, const nlohmann::json& json, ReadContext* context) {
-        ref = json.is_null() ? nullptr : ReferenceAs<T>(ResolveReference(json, context));
-    }
+    /// ContentError when the id names neither a T nor an object holding one.
+    static void Read(Ref<T>& ref, const nlohmann::json& json, ReadContext* context);
 };
 
 /// Built-in resources are written and read as their resource path.

@@ -6,6 +6,7 @@
 #include "engine/FieldCodec.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/TypeRegistry.hpp"
 
 namespace engine {
 
@@ -24,6 +25,21 @@ template <typename T>
 nlohmann::json FieldCodec<Ref<T>>::Write(const Ref<T>& ref) {
     T* target = ref.get();
     return target ? nlohmann::json(target->name()) : nlohmann::json(nullptr);
+}
+
+template <typename T>
+void FieldCodec<Ref<T>>::Read(Ref<T>& ref, const nlohmann::json& json, ReadContext* context) {
+    if (json.is_null()) {
+        ref = nullptr;
+        return;
+    }
+    T* target = ReferenceAs<T>(ResolveReference(json, context));
+    if (!target) {
+        const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(T)));
+        throw ContentError("the id " + JsonText::Excerpt(json) + " names no " + (type ? type->name : "object") +
+                           ", nor an object holding one");
+    }
+    ref = target;
 }
 
 template <typename T>

@@ -1,5 +1,6 @@
 #include "engine/JsonText.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -11,18 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Place(std::string_view text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(column);
-}
+constexpr const char* kStrayNul = "syntax error - NUL byte outside a string";
 
 // Walks the text for the parser and keeps the reader's place current, so that every event
 // knows where in the text it happens.
@@ -91,6 +81,9 @@ public:
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         // The parser's message ends with the raw bytes it last read: keep only its reason.
         if (e.id == 406) return Fail(position, "number out of range: " + JsonText::Quoted(token));
+        // The lexer takes a NUL for the end of input; outside a string it is a stray byte.
+        if (position > 0 && position <= text_.size() && text_[position - 1] == '\0' && !token.starts_with('"'))
+            return Fail(position, kStrayNul);
         std::string reason = e.what();
         if (const auto column = reason.find(", column "); column != std::string::npos)
             reason = reason.substr(reason.find(": ", column) + 2);
@@ -105,9 +98,9 @@ private:
         return Fail(static_cast<std::size_t>(place_ - text_.data()),
                     "nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels");
     }
-    std::string Here() const { return Place(text_, static_cast<std::size_t>(place_ - text_.data())); }
+    std::string Here() const { return JsonText::Place(text_, static_cast<std::size_t>(place_ - text_.data())); }
     bool Fail(std::size_t offset, const std::string& reason) {
-        if (error_.empty()) error_ = Place(text_, offset == 0 ? 0 : offset - 1) + ": " + reason;
+        if (error_.empty()) error_ = JsonText::Place(text_, offset == 0 ? 0 : offset - 1) + ": " + reason;
         return false;
     }
 
@@ -137,7 +130,23 @@ json JsonText::Parse(std::string_view text, const WarningSink& onWarning) {
     if (!json::sax_parse(TrackedChar(text.data(), reader.place()), TrackedChar(end, reader.place()), &reader) ||
         !reader.error().empty())
         throw ContentError(reader.error().empty() ? Place(text, text.size()) + ": not JSON" : reader.error());
+    // The parser stops at a NUL as at the end: anything from there on was never read.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw ContentError(Place(text, nul) + ": " + kStrayNul);
     return result;
+}
+
+std::string JsonText::Place(std::string_view text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
 }
 
 std::string JsonText::Excerpt(const json& value) {
@@ -147,6 +156,13 @@ std::string JsonText::Excerpt(const json& value) {
 std::string JsonText::Quoted(std::string_view text) {
     // A prefix a little longer than the quote keeps the cut after escaping meaningful.
     return Excerpt(json(std::string(text.substr(0, 4 * kQuoteLength))));
+}
+
+std::string JsonText::Name(std::string_view key) {
+    const bool plain = !key.empty() && key.size() <= kQuoteLength && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    return plain ? std::string(key) : Quoted(key);
 }
 
 }  // namespace engine

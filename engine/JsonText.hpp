@@ -26,10 +26,15 @@ public:
     /// is nested deeper than kMaxDepth or holds a number out of a double's range.
     static nlohmann::json Parse(std::string_view text, const WarningSink& onWarning = {});
 
+    /// "line:column" of byte `offset` of `text`, both counted from 1.
+    static std::string Place(std::string_view text, std::size_t offset);
+
     /// `value` as JSON text for a message: cut to a short prefix, invalid UTF-8 replaced.
     static std::string Excerpt(const nlohmann::json& value);
     /// `text` in double quotes for a message, cut and made valid UTF-8 the same way.
     static std::string Quoted(std::string_view text);
+    /// `key` as a place in a message: bare when a short name of letters, digits and '_', else Quoted.
+    static std::string Name(std::string_view key);
 };
 
 }  // namespace engine

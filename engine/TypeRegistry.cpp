@@ -5,6 +5,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Context.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace engine {
@@ -95,11 +96,11 @@ void TypeInfo::ReadFields(void* object, const nlohmann::json& json, ReadContext*
     for (const auto& [key, value] : json.items()) {
         try {
             const FieldInfo* field = FindField(key);
-            if (!field) throw ContentError(name + " has no field \"" + key + "\"");
+            if (!field) throw ContentError(name + " has no field " + JsonText::Quoted(key));
             field->read(object, value, context);
         } catch (const std::exception& e) {
             if (!onError) throw;
-            onError(key, e.what());
+            onError(JsonText::Name(key), e.what());
         }
     }
 }

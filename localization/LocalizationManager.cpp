@@ -16,6 +16,8 @@ struct ManagerState {
     LocalizationManager::TextLoader loader;
     /// The language whose table was asked for last.
     Languages::Language awaited_text_lang = Languages::Language::None;
+    /// The awaited table and the main language's failed, each said once: look-ups are not early.
+    bool no_table = false;
 };
 
 ManagerState& State() { return engine::Context::Of<ManagerState>(); }
@@ -67,6 +69,7 @@ void LocalizationManager::InitLanguageText(Language lang) {
     if (Format() == TextFormat::none) return;
     state.awaited_text_lang = lang;
     if (loaded_text_lang() == lang || !state.loader) return;
+    state.no_table = false;
     state.loader(lang);
 }
 
@@ -86,13 +89,14 @@ void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText
     if (successfully || !awaited) return;
     ZUVDebugExtensions::Warning(ZUVDebug::Localization, "Text file for " + engine::EnumToString(lang) + " not found !");
     if (lang != main) InitLanguageText(main);
+    else state.no_table = !state.localization_text;
 }
 
 void LocalizationManager::set_TextLoader(TextLoader loader) { State().loader = std::move(loader); }
 
 std::string LocalizationManager::GetString(const std::string& key, const std::string& defValue) {
     if (const auto& text = State().localization_text) return text->Get(key, defValue);
-    if (Format() != TextFormat::none) Error(Early("get the string", key));
+    if (Format() != TextFormat::none && !State().no_table) Error(Early("get the string", key));
     return defValue;
 }
 

@@ -65,13 +65,13 @@ std::string LocalizationText::Get(std::string_view key, std::string_view defVal)
 }
 
 std::shared_ptr<LocalizationText> LocalizationText::TryParse(std::string_view content, TextFormat format,
-                                                             std::string_view lang_key) {
+                                                             std::string_view lang_key, std::string_view source) {
     switch (format) {
         case TextFormat::JsonSingleRoot:
-        case TextFormat::JsonSeveralRoot: return TextTableReaders::ReadJson(content);
+        case TextFormat::JsonSeveralRoot: return TextTableReaders::ReadJson(content, source);
         case TextFormat::XmlSingleRoot:
-        case TextFormat::XmlSeveralRoot: return TextTableReaders::ReadXml(content);
-        case TextFormat::Obsolete: return TextTableReaders::ReadCsv(content, lang_key);
+        case TextFormat::XmlSeveralRoot: return TextTableReaders::ReadXml(content, source);
+        case TextFormat::Obsolete: return TextTableReaders::ReadCsv(content, lang_key, source);
         default: return nullptr;
     }
 }

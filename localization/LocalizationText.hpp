@@ -39,9 +39,10 @@ public:
     std::string Get(std::string_view key, std::string_view defVal = "") const;
 
     /// Parses `content` in `format` (`lang_key` names the column of the comma-separated form).
-    /// A malformed or empty table is a logged failure with no table; nothing is thrown.
+    /// A malformed or empty table is a logged failure, naming `source` and the place, with no
+    /// table; nothing is thrown.
     static std::shared_ptr<LocalizationText> TryParse(std::string_view content, TextFormat format,
-                                                      std::string_view lang_key = "");
+                                                      std::string_view lang_key = "", std::string_view source = "");
 
     /// The table's language, set after loading; never read from or written to a file.
     Language loaded_lang = Language::None;

@@ -172,8 +172,7 @@ std::shared_ptr<LocalizationText> LoadableLangText::ParseDownload(const std::str
 }
 
 std::shared_ptr<LocalizationText> LoadableLangText::Parse(const std::string& content) const {
-    if (content.empty()) return nullptr;
-    return LocalizationText::TryParse(content, *format, engine::EnumName(targetLang));
+    return LocalizationText::TryParse(content, *format, engine::EnumName(targetLang), identifier());
 }
 
 void LoadableLangText::Done(bool successfully) {

@@ -35,10 +35,17 @@ ZUVSettingsData ZUVSettings::Load(const std::string& resourcePath) {
     const auto asset = engine::Resources::Load<engine::DataAsset>(resourcePath);
     if (!asset) return data;  // a file that does not parse has been reported by the loader
     std::string problems;
+    const auto problem = [&](const std::string& text) { problems += (problems.empty() ? "" : "; ") + text; };
     engine::TypeRegistry::Of<ZUVSettingsData>().ReadFields(
         &data, asset->values(), nullptr, [&](const std::string& field, const std::string& message) {
-            problems += (problems.empty() ? "" : "; ") + (field.empty() ? message : field + ": " + message);
+            problem(field.empty() ? message : field + ": " + message);
         });
+    // The start-up scene switches to the first scene: naming itself, it would stay for good.
+    if (data.first_scene_name == ZUVSettingsData::kStartUpScene) {
+        problem(std::string("first_scene_name: \"") + ZUVSettingsData::kStartUpScene +
+                "\" is the start-up scene itself");
+        data.first_scene_name = ZUVSettingsData().first_scene_name;
+    }
     if (!problems.empty())
         engine::Log::Error("resources/" + resourcePath + ".asset.json: values that cannot be read keep " +
                            "their defaults: " + problems);

@@ -27,6 +27,9 @@ struct ZUVSettingsData {
     std::vector<AudioGroupSettings> audio_groups = {{false, false, 0.8f}, {false, false, 1.0f}, {true, true, 0.3f}};
     bool scene_loader_debug = false;
     float transition_duration = 0.5f;
+    /// The scene the engine starts in; never a first scene.
+    static constexpr const char* kStartUpScene = "InitScene";
+    /// Opened after the start-up scene; the start-up scene itself is refused when read.
     std::string first_scene_name = "MainMenu";
     std::string video_player_scene_name = "VideoPlayer";
     std::string splash_video_path;

@@ -1,10 +1,12 @@
 #include "gameplay/missions/MissionBase.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "gameplay/ContentPlace.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace RaceMissions {
@@ -13,7 +15,18 @@ glm::vec3 MissionBase::pointToStart() const {
     return _targetPointer ? _targetPointer->transform().position() : transform().position();
 }
 
+bool MissionBase::playable() const {
+    return std::any_of(missionSteps.begin(), missionSteps.end(), [](const auto& step) { return bool(step); });
+}
+
+void MissionBase::Start() {
+    if (playable()) return;
+    engine::Log::Error(Game::ContentPlace(*this, "missionSteps") +
+                       ": a mission needs at least one step; it is never run or paid");
+}
+
 void MissionBase::StartMission(platform::vehicle::CarController* player) {
+    if (!playable()) return;
     _player = player;
     for (const engine::Ref<MissionStepBase>& step : missionSteps)
         if (step) step->RestoreExpiredTimer();

@@ -35,7 +35,9 @@ public:
     /// The marker's world position (the mission's own while it has none).
     glm::vec3 pointToStart() const;
 
-    /// Runs the mission routine for `player`.
+    /// It has a step to run; one without is a content error at Start and is never run.
+    bool playable() const;
+    /// Runs the mission routine for `player`; does nothing unless playable.
     virtual void StartMission(platform::vehicle::CarController* player);
     /// Stops the mission routine (a running step's own routine goes on); raises nothing.
     virtual void AbortMission(bool complet);
@@ -46,6 +48,8 @@ public:
     void HidePointer();
     /// Shows the marker, unless the mission is completed.
     void ShownPointer();
+
+    void Start() override;
 
 protected:
     virtual engine::Coroutine IE_MissionLogic();

@@ -65,6 +65,10 @@ void MissionManager::TryStartNearestMission() {
 void MissionManager::TryStartCurrentMission() {
     HideStartMissionButton();
     MissionBase* mission = currentMission.get();
+    if (mission && !mission->playable()) {
+        currentMission = nullptr;  // reported at its start: never run
+        return;
+    }
     if (!mission || mission->isActive || mission->completed) return;
     if (_pfxStartMission) {
         _pfxStartMission->transform().set_position(mission->pointToStart());

@@ -1,8 +1,10 @@
 #include "gameplay/race/RaceLoop.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
+#include "gameplay/ContentPlace.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -13,6 +15,7 @@ using platform::vehicle::CarController;
 using platform::vehicle::VehicleManager;
 
 void RaceLoop::Start() {
+    if (!CheckPoints()) return;
     InintPoints();
     for (const auto& point : _checkpointsFail)
         if (point) point->OnPlayerEnter += {this, &RaceLoop::Checkpoint_OnCarEnter};
@@ -22,6 +25,26 @@ void RaceLoop::Start() {
 }
 
 void RaceLoop::OnDestroy() { Unsubscribe(); }
+
+// An empty checkpoint would never be reached and a race without one never ends: either is a
+// content error, and a race that cannot be won ends at once as a failure with nothing to resume.
+bool RaceLoop::CheckPoints() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _checkpoints.size(); ++i) {
+        if (_checkpoints[i]) {
+            _checkpoints[kept++] = _checkpoints[i];
+            continue;
+        }
+        engine::Log::Error(Game::ContentPlace(*this, "_checkpoints[" + std::to_string(i) + "]") +
+                           ": the reference is empty; the checkpoint is left out");
+    }
+    _checkpoints.resize(kept);
+    if (!_checkpoints.empty()) return true;
+    engine::Log::Error(Game::ContentPlace(*this, "_checkpoints") +
+                       ": a race needs at least one checkpoint; it cannot be won");
+    FailRace(nullptr);
+    return false;
+}
 
 void RaceLoop::InintPoints() {
     const int last = static_cast<int>(_checkpoints.size()) - 1;

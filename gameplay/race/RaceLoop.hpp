@@ -61,6 +61,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Leaves out empty checkpoints; false, with the race failed, when none is left.
+    bool CheckPoints();
     void Checkpoint_OnCarEnter(RaceCheckpoint* obj, platform::vehicle::CarController* car);
     void TryResume(bool advertAllowed);
     void OnResumeAdvertWatched();

@@ -25,7 +25,9 @@ protected:
         SessionFixture::SetUp();
         WriteTable(R"({"level3": 24})");
         Write("scenes/level2.json", R"({ "objects": [
-  { "name": "Race", "components": [ { "type": "RaceLoop", "id": "race", "fields": { "_nextLevel": "level3" } } ] },
+  { "name": "Race", "components": [ { "type": "RaceLoop", "id": "race",
+      "fields": { "_nextLevel": "level3", "_checkpoints": ["finish"] } } ] },
+  { "name": "Finish", "components": [ { "type": "RaceCheckpoint", "id": "finish" } ] },
   { "name": "Next", "components": [ { "type": "Button", "fields": {
       "onClick": [ { "target": "race", "method": "RaceLoop.Button_NextLevel" } ] } } ] } ] })");
         Write("scenes/Menu3.json", R"({ "objects": [

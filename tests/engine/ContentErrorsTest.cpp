@@ -65,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
              "Root/x: transform: a number too large for the field"},
         Case{R"({"name": "x", "rect": {"pivot": [0, -1e300]}})", "Root/x: rect: a number too large for the field"},
         Case{R"({"name": "x", "rect": {}, "components": [{"type": "Image", "fields": {"type": 99}}]})",
-             "Root/x: Image.type: not a value of the enumeration: 99"}));
+             "Root/x: Image.type: not a value of the enumeration: 99"},
+        Case{
+            R"({"name": "x", "id": "plain", "components": [{"type": "Button", "fields": {"targetGraphic": "plain"}}]})",
+            "Root/x: Button.targetGraphic: the id \"plain\" names no Graphic, nor an object holding one"},
+        Case{R"({"name": "x", "components": [{"type": "Camera", "id": "eye"},
+                                             {"type": "Button", "fields": {"targetGraphic": "eye"}}]})",
+             "Root/x: Button.targetGraphic: the id \"eye\" names no Graphic, nor an object holding one"}));
 
 }  // namespace

@@ -37,7 +37,15 @@ TEST(JsonText, RefusesWithThePlaceAndTheReason) {
         {"[\"\xff\xfe\"]", "1:3: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
         {R"({"a": )",
          "1:7: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
-        {"", "1:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"}};
+        {"", "1:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        {std::string("123\0", 4), "1:4: syntax error - NUL byte outside a string"},
+        {std::string("{\"objects\": []}\n\0garbage", 24), "2:1: syntax error - NUL byte outside a string"},
+        {std::string("[1,\0 2]", 7), "1:4: syntax error - NUL byte outside a string"},
+        {std::string("[1\0]", 4), "1:3: syntax error - NUL byte outside a string"},
+        {std::string(" \0", 2), "1:2: syntax error - NUL byte outside a string"},
+        {std::string("[\"a\0\"]", 6),
+         "1:4: syntax error while parsing value - invalid string: control character U+0000 (NUL) must be escaped to "
+         "\\u0000"}};
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.text.substr(0, 40));
         try {

@@ -108,6 +108,15 @@ TEST_F(ZUVSettingsFile, FileThatIsNotJsonGivesDefaultsAndOneErrorNamingTheFile) 
     EXPECT_EQ(CountLog("ProjectSettings.asset.json"), 1);
 }
 
+// A NUL would end the text for the parser: what follows it must not pass unread.
+TEST_F(ZUVSettingsFile, ARecordFollowedByANulByteIsNotJson) {
+    WriteSettings(std::string("{\"first_scene_name\": \"Garage\"}\n\0{garbage", 40));
+    EXPECT_EQ(Stored(ZUVSettings::Load("ProjectSettings")), Stored(ZUVSettingsData()));
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(CountLog("ProjectSettings.asset.json:2:1: syntax error - NUL byte outside a string"), 1)
+        << ::testing::PrintToString(LogLines());
+}
+
 TEST_F(ZUVSettingsFile, WrongFieldTypesKeepTheirDefaultsWithOneErrorNamingFileAndFields) {
     WriteSettings(R"({
         "first_scene_name": "Garage", "transition_duration": "fast", "static_awake_initialization": "no",
@@ -126,6 +135,18 @@ TEST_F(ZUVSettingsFile, WrongFieldTypesKeepTheirDefaultsWithOneErrorNamingFileAn
     for (const char* field : {"transition_duration", "static_awake_initialization", "audio_groups",
                               "available_languages", "custom_global_assets_version"})
         EXPECT_THAT(line, ::testing::HasSubstr(field));
+}
+
+// The start-up scene as the first scene would switch to itself and stay there for good.
+TEST_F(ZUVSettingsFile, TheStartUpSceneAsTheFirstSceneIsAnErrorAndKeepsTheDefault) {
+    WriteSettings(R"({"first_scene_name": "InitScene", "transition_duration": 2})");
+    const ZUVSettingsData data = ZUVSettings::Load("ProjectSettings");
+    EXPECT_EQ(data.first_scene_name, ZUVSettingsData().first_scene_name);
+    EXPECT_FLOAT_EQ(data.transition_duration, 2.0f);
+    ASSERT_EQ(ErrorCount(), 1);
+    EXPECT_THAT(LogLines().front(),
+                ::testing::HasSubstr("resources/ProjectSettings.asset.json: values that cannot be read keep their "
+                                     "defaults: first_scene_name: \"InitScene\" is the start-up scene itself"));
 }
 
 TEST_F(ZUVSettingsFile, RecordThatIsNotAnObjectGivesDefaultsAndOneError) {
@@ -211,7 +232,7 @@ TEST_F(ZUVSettingsComponents, ObsoletedTemplateReportsItselfAndSwitchesItsObject
     auto* component = static_cast<ZUV::ObsoletedTemplateComponent*>(object->AddComponent("ObsoletedTemplateComponent"));
     ASSERT_NE(component, nullptr);
     engine::TypeRegistry::Of<ZUV::ObsoletedTemplateComponent>().ReadFields(component, {{"comment", "use NewSign"}},
-                                                                          nullptr);
+                                                                           nullptr);
     Step();
     EXPECT_EQ(CountLog("Game object OldSign on scene " + engine::SceneManager::GetActiveScene().name() +
                        " are obsoleted: use NewSign"),

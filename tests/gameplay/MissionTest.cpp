@@ -186,6 +186,38 @@ TEST_F(Missions, AMissionRunsItsStepsAndPaysItsReward) {
     }
 }
 
+// A mission with nothing to do would pay its reward at once: it is named, and a start runs
+// nothing, pays nothing and leaves the manager free for the next mission.
+TEST_F(Missions, AMissionWithNoStepIsAContentErrorAndNeverPays) {
+    engine::Prefs::SetInt(Race::RaceCoinsSystem::RACE_COINS_PATH, 40);
+    auto* none = Mission("NoSteps", {50, 0, 0}, 150);
+    auto* empty = Mission("EmptySteps", {0, 0, 50}, 150);
+    empty->missionSteps.emplace_back(nullptr);
+    ClearLog();
+    Step();
+    for (const MissionBase* mission : {none, empty})
+        EXPECT_EQ(CountLog(mission->name() +
+                           ": MissionBase.missionSteps: a mission needs at least one step; it is never run or paid"),
+                  1);
+    for (MissionBase* mission : {none, empty}) {
+        SCOPED_TRACE(mission->name());
+        CarAt(mission->pointToStart() + glm::vec3(1, 0, 0));
+        ASSERT_TRUE(Click(&button->gameObject()));
+        Step(3);
+        mission->StartMission(car);
+        Step(3);
+        EXPECT_FALSE(mission->completed);
+        EXPECT_FALSE(mission->isActive);
+        EXPECT_FALSE(manager->currentMission);
+        CarAt({0, 0, -50});
+    }
+    EXPECT_EQ(Race::RaceCoinsSystem::GetCoins(), 40);
+    EXPECT_EQ(CountLog("a mission needs at least one step"), 2);
+    auto* real = Mission("Real", {80, 0, 0}, 10);
+    AddStep(real, {100, 0, 50});
+    StartAt(real);
+}
+
 TEST_F(Missions, ACountdownRunsOutShowsZeroForASecondAndTheMissionCanStartAgain) {
     auto* mission = Mission("Timed", {50, 0, 0});
     auto* step = AddStep(mission, {100, 0, 100}, 30);

@@ -168,6 +168,43 @@ TEST_F(Races, CheckpointsCountOnlyInOrderAndTheLastWinsTheReward) {
     }
 }
 
+// A race that cannot be finished says so once and ends at once, unpaid, with no resume.
+TEST_F(Races, ARaceWithNoCheckpointIsAContentErrorAndEndsUnpaid) {
+    for (const bool emptyReferences : {false, true}) {
+        SCOPED_TRACE(emptyReferences);
+        TearDown();
+        SetUp();
+        SetCoins(200);
+        if (emptyReferences) loop->_checkpoints = {nullptr, nullptr};
+        ClearLog();
+        StartRace(0);
+        EXPECT_EQ(CountLog("Race: RaceLoop._checkpoints: a race needs at least one checkpoint; it cannot be won"), 1);
+        EXPECT_TRUE(Shown(loop->_endGameBlockPanel));
+        EXPECT_TRUE(Shown(loop->_failPanel));
+        EXPECT_FALSE(Shown(loop->_rapairbutton));
+        EXPECT_FALSE(Shown(loop->_adsShowIcon));
+        loop->Button_OnTryResetCar();
+        Through(0);
+        EXPECT_TRUE(Shown(loop->_failPanel));
+        EXPECT_FALSE(Shown(loop->_winPanel));
+        EXPECT_EQ(Coins(), 200);
+    }
+}
+
+// A checkpoint reference left empty would stall the race there: it is named and left out.
+TEST_F(Races, AnEmptyCheckpointIsNamedAndLeftOut) {
+    SetCoins(0);
+    loop->_checkpoints.push_back(nullptr);
+    StartRace(2);
+    EXPECT_EQ(CountLog("Race: RaceLoop._checkpoints[0]: the reference is empty; the checkpoint is left out"), 1);
+    ASSERT_EQ(loop->_checkpoints.size(), 2u);
+    EXPECT_EQ(loop->_checkpoints[0]->_text->text, "Start");
+    Through(0);
+    Through(1);
+    EXPECT_TRUE(Shown(loop->_winPanel));
+    EXPECT_EQ(Coins(), 500);
+}
+
 TEST_F(Races, TrafficNeitherCollectsNorFails) {
     StartRace(3);
     Through(0, traffic);

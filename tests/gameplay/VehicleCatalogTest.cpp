@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Resources.hpp"
+#include "gameplay/car_shop/CarShopService.hpp"
 #include "gameplay/car_shop/VehicleCatalog.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -70,6 +71,26 @@ TEST_F(Catalog, ABadEntryIsNamedAndLeftOutAndTheOthersLoad) {
             file + "[3]: id: an entry needs an id; the entry is left out",
             file + "[4]: expected an object of field values; the entry is left out",
             file + "[5] \"last\": vehicle: no resource at \"Cars/Nowhere\"; the entry is left out"));
+}
+
+// Cars share their open state by id: a second entry with a bought car's id would open free.
+TEST_F(Catalog, BuyingACarOpensNoOtherEntry) {
+    const fs::path root = dataDir() / "resources";
+    fs::create_directories(root / "SO");
+    engine::Resources::SetRoot(root);
+    std::ofstream(root / "SO" / "Trakon_DemoVehicles.asset.json") << R"({"vehileContainerDatas": [
+        {"id": "coupe", "price": 10, "openOnStart": false},
+        {"id": "coupe", "price": 5000, "openOnStart": false},
+        {"id": "truck", "price": 20, "openOnStart": false}]})";
+    const auto& cars = VehicleCatalog::Instance().vehileContainerDatas;
+    ASSERT_EQ(cars.size(), 2u);
+    EXPECT_EQ(CountLog("vehileContainerDatas[1] \"coupe\": id: another entry has the id \"coupe\""), 1);
+    for (std::size_t bought = 0; bought < cars.size(); ++bought) {
+        Gameplay::CarShopService::PurchasedCar(cars[bought]);
+        for (std::size_t other = bought + 1; other < cars.size(); ++other)
+            EXPECT_FALSE(Gameplay::CarShopService::CarIsOpen(cars[other])) << cars[bought].id << " opened " << other;
+    }
+    EXPECT_TRUE(Gameplay::CarShopService::CarIsOpen(cars[1]));
 }
 
 }  // namespace

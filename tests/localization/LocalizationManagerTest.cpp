@@ -126,6 +126,25 @@ TEST_F(LocalizationManagerTest, OnlyTheAwaitedTableOrTheMainStandInIsAccepted) {
     EXPECT_EQ(LocalizationManager::GetString("play"), "Jouer");  // the last good table stays
 }
 
+// Once the awaited table and the main one have failed (each said once), a look-up is not early:
+// labels answer their defaults without an error each; a new load makes them early again.
+TEST_F(LocalizationManagerTest, AfterEveryTableFailedLookUpsAnswerDefaultsQuietly) {
+    RecordRequests();
+    LocalizationManager::InitLanguageText(Language::German);
+    LocalizationManager::ResultLoadTextHandler(nullptr, false, Language::German);
+    ClearLog();
+    EXPECT_EQ(LocalizationManager::GetString("play", "Play"), "Play");  // the main table is still awaited
+    EXPECT_EQ(CountLog("early"), 1);
+    LocalizationManager::ResultLoadTextHandler(nullptr, false, Language::English);
+    ClearLog();
+    for (int label = 0; label < 21; ++label) EXPECT_EQ(LocalizationManager::GetString("play", "Play"), "Play");
+    EXPECT_EQ(CountLog("early"), 0);
+    LocalizationManager::InitLanguageText(Language::French);
+    EXPECT_EQ(requested.back(), Language::French);
+    LocalizationManager::GetString("play", "Play");
+    EXPECT_EQ(CountLog("early"), 1);
+}
+
 TEST_F(LocalizationManagerTest, EarlyLookUpsAnswerDefaultsAndSayWhy) {
     const std::string early = "] early. " + std::string(LocalizationManager::earlyTryMessage);
     EXPECT_EQ(LocalizationManager::GetString("play", "Play"), "Play");

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -153,6 +154,54 @@ TEST_F(TextTableTest, DamagedOrEmptyTablesFailWithAReasonAndNoTable) {
         EXPECT_EQ(CountLog(c.reason), 1);
     }
     EXPECT_EQ(LocalizationText::TryParse("{\"data\": []}", TextFormat::none), nullptr);
+}
+
+// Each fault names the file and, for text that does not parse, the line and column.
+TEST_F(TextTableTest, ErrorsNameTheFileAndThePlace) {
+    struct Case {
+        std::string content;
+        TextFormat format;
+        std::string error;
+    };
+    const std::string prefix = "ZUV Localization \u25BA Text table ";
+    for (const Case& c : {
+             Case{"{\"data\": [\n  {\"key\": \"a\", \"text\": \"b\"}", TextFormat::JsonSingleRoot,
+                  "(JSON) not read: Texts/TextRussian:2:28: syntax error while parsing array - unexpected end of "
+                  "input; expected ']'"},
+             Case{"{\"data\": [\n {\"key\": \"a\" \"text\": 1}]}", TextFormat::JsonSingleRoot,
+                  "(JSON) not read: Texts/TextRussian:2:19: syntax error while parsing object - unexpected string "
+                  "literal; expected '}'"},
+             Case{std::string("{\"data\": []}\0x", 14), TextFormat::JsonSingleRoot,
+                  "(JSON) not read: Texts/TextRussian:1:13: syntax error - NUL byte outside a string"},
+             Case{"<LocalizationText>\n<data><String key='a'", TextFormat::XmlSingleRoot,
+                  "(XML) not read: Texts/TextRussian:2:"},
+             Case{"{\"entries\": []}", TextFormat::JsonSingleRoot, "(JSON) not read: Texts/TextRussian: no \"data\""},
+             Case{"", TextFormat::JsonSingleRoot, "(JSON) not read: Texts/TextRussian: the file is empty"},
+             Case{"\xEF\xBB\xBF \r\n", TextFormat::XmlSingleRoot,
+                  "(XML) not read: Texts/TextRussian: the file is empty"},
+             Case{"\n", TextFormat::Obsolete, "(CSV) not read: Texts/TextRussian: the file is empty"},
+         }) {
+        SCOPED_TRACE(c.content);
+        ClearLog();
+        EXPECT_EQ(LocalizationText::TryParse(c.content, c.format, "Russian", "Texts/TextRussian"), nullptr);
+        EXPECT_EQ(CountLog(prefix + c.error), 1) << ::testing::PrintToString(LogLines());
+    }
+}
+
+// A byte order mark is read past, as the content reader reads past one.
+TEST_F(TextTableTest, AByteOrderMarkIsAccepted) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const auto& [content, format] : std::vector<std::pair<std::string, TextFormat>>{
+             {bom + R"({"data": [{"key": "play", "text": "Play"}]})", TextFormat::JsonSingleRoot},
+             {bom + R"(<LocalizationText><data><String key="play" text="Play"/></data></LocalizationText>)",
+              TextFormat::XmlSingleRoot},
+             {bom + "Keys,Russian\nplay,Play", TextFormat::Obsolete}}) {
+        SCOPED_TRACE(content);
+        const auto table = LocalizationText::TryParse(content, format, "Russian");
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->Find("play"), nullptr);
+        EXPECT_EQ(*table->Find("play"), "Play");
+    }
 }
 
 TEST_F(TextTableTest, EmptyDataIsATableWithoutEntries) {
