@@ -15,8 +15,8 @@ using engine::TypeRegistry;
 
 void RegisterVehicleTypes() {
     TypeRegistry::RegisterRecord<WheelSettings>("WheelSettings")
-        .Field("position", &WheelSettings::position)
-        .Field("radius", &WheelSettings::radius)
+        .Field("position", &WheelSettings::position, -100.f, 100.f)
+        .Field("radius", &WheelSettings::radius, 0.01f, 10.f)
         .Field("steers", &WheelSettings::steers)
         .Field("drives", &WheelSettings::drives)
         .Field("visual", &WheelSettings::visual);
@@ -26,16 +26,16 @@ void RegisterVehicleTypes() {
         .Field("carPosition", &CollisionHistory::carPosition)
         .Field("carRotation", &CollisionHistory::carRotation);
     TypeRegistry::RegisterComponent<CarController>("CarController")
-        .Field("wheels", &CarController::wheels)
-        .Field("suspensionRestLength", &CarController::suspensionRestLength)
-        .Field("suspensionStiffness", &CarController::suspensionStiffness)
-        .Field("suspensionDamping", &CarController::suspensionDamping)
-        .Field("frictionSlip", &CarController::frictionSlip)
-        .Field("engineForce", &CarController::engineForce)
-        .Field("brakeForce", &CarController::brakeForce)
-        .Field("coastDeceleration", &CarController::coastDeceleration)
-        .Field("maxSteerAngle", &CarController::maxSteerAngle)
-        .Field("maxSpeed", &CarController::maxSpeed)
+        .Field("wheels", &CarController::wheels, 1, 16)
+        .Field("suspensionRestLength", &CarController::suspensionRestLength, 0.01f, 10.f)
+        .Field("suspensionStiffness", &CarController::suspensionStiffness, 1.f, 1000.f)
+        .Field("suspensionDamping", &CarController::suspensionDamping, 0.f, 1000.f)
+        .Field("frictionSlip", &CarController::frictionSlip, 0.f, 100.f)
+        .Field("engineForce", &CarController::engineForce, 0.f, 1e6f)
+        .Field("brakeForce", &CarController::brakeForce, 0.f, 1e6f)
+        .Field("coastDeceleration", &CarController::coastDeceleration, 0.f, 100.f)
+        .Field("maxSteerAngle", &CarController::maxSteerAngle, 0.f, 80.f)
+        .Field("maxSpeed", &CarController::maxSpeed, 0.f, 1000.f)
         .Field("canControl", &CarController::canControl)
         .Method("StartEngine", &CarController::StartEngine)
         .Method("KillEngine", &CarController::KillEngine);
