@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.hpp"
 #include "platform/vehicle/AICarController.hpp"
 #include "platform/vehicle/CarController.hpp"
+#include "platform/vehicle/CarRescue.hpp"
 #include "platform/vehicle/OrbitCamera.hpp"
 #include "platform/vehicle/TouchControlButton.hpp"
 #include "platform/vehicle/VehicleCamera.hpp"
@@ -39,6 +40,10 @@ void RegisterVehicleTypes() {
         .Field("canControl", &CarController::canControl)
         .Method("StartEngine", &CarController::StartEngine)
         .Method("KillEngine", &CarController::KillEngine);
+    TypeRegistry::RegisterComponent<CarRescue>("CarRescue")
+        .Field("killHeight", &CarRescue::killHeight, -1e4f, 1e4f)
+        .Field("roofSeconds", &CarRescue::roofSeconds, 0.f, 3600.f)
+        .Field("onPlayerCarRescued", &CarRescue::onPlayerCarRescued);
     TypeRegistry::RegisterComponent<VehicleCamera>("VehicleCamera")
         .Field("distance", &VehicleCamera::distance)
         .Field("height", &VehicleCamera::height)
