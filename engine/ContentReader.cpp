@@ -124,7 +124,8 @@ private:
                 for (int i = 0; i < 3; ++i)
                     if (!(least <= std::abs(v[i]) && std::abs(v[i]) <= most))
                         throw ContentError(std::string(key) + " " + JsonText::Excerpt(j[key]) +
-                                           ": each component's size must lie within " + FieldCodec<float>::Write(least).dump() + ".." +
+                                           ": each component's size must lie within " +
+                                           FieldCodec<float>::Write(least).dump() + ".." +
                                            FieldCodec<float>::Write(most).dump());
                 (t.*set)(v);
             });

@@ -287,7 +287,8 @@ struct PhysicsWorld::Impl {
     // A body whose numbers ran off to infinity stops at its last sound pose, said once.
     void Stop(Body& b, Rigidbody& rb) {
         if (!b.reportedNonFinite)
-            Log::Error("Rigidbody of " + rb.name() + ": its motion is no longer finite; stopped at its last finite place");
+            Log::Error("Rigidbody of " + rb.name() +
+                       ": its motion is no longer finite; stopped at its last finite place");
         b.reportedNonFinite = true;
         const btTransform pose = Pose(b.finitePosition + b.finiteRotation * b.centerOfMass, b.finiteRotation);
         b.body->setWorldTransform(pose);

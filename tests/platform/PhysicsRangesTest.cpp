@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CarController", "maxSteerAngle", "720", "CarController.maxSteerAngle: "},
         Case{"CarController", "maxSpeed", "-1", "CarController.maxSpeed: "},
         Case{"CarController", "wheels", "[{\"radius\": 0}]", "CarController.wheels: 0 is outside 0.01..10.0"},
-        Case{"CarController", "wheels", "[{\"position\": [0, 1e30, 0]}]", "CarController.wheels: [0,1e+30,0] is outside -100.0..100.0"},
+        Case{"CarController", "wheels", "[{\"position\": [0, 1e30, 0]}]",
+             "CarController.wheels: [0,1e+30,0] is outside -100.0..100.0"},
         Case{"CarController", "wheels", "[]", "CarController.wheels: [] is outside 1..16 entries"},
         Case{"CarController", "wheels",
              "[{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, "
