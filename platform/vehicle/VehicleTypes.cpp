@@ -54,10 +54,10 @@ void RegisterVehicleTypes() {
         .Field("degreesPerSecond", &OrbitCamera::degreesPerSecond)
         .Field("angle", &OrbitCamera::angle);
     TypeRegistry::RegisterComponent<VehicleDamage>("VehicleDamage")
-        .Field("minimumImpulse", &VehicleDamage::minimumImpulse)
-        .Field("deformRadius", &VehicleDamage::deformRadius)
-        .Field("maxDeform", &VehicleDamage::maxDeform)
-        .Field("deformPerImpulse", &VehicleDamage::deformPerImpulse)
+        .Field("minimumImpulse", &VehicleDamage::minimumImpulse, 0.f, 1e7f)
+        .Field("deformRadius", &VehicleDamage::deformRadius, 0.f, 100.f)
+        .Field("maxDeform", &VehicleDamage::maxDeform, 0.f, 10.f)
+        .Field("deformPerImpulse", &VehicleDamage::deformPerImpulse, 0.f, 1.f)
         .Field("meshes", &VehicleDamage::meshes)
         .Field("repairNow", &VehicleDamage::repairNow)
         .Method("UpdateRepair", &VehicleDamage::UpdateRepair);
@@ -65,8 +65,8 @@ void RegisterVehicleTypes() {
         .Field("waypoints", &WaypointContainer::waypoints);
     TypeRegistry::RegisterComponent<AICarController>("AICarController")
         .Field("waypointContainer", &AICarController::waypointContainer)
-        .Field("targetSpeed", &AICarController::targetSpeed)
-        .Field("reachDistance", &AICarController::reachDistance);
+        .Field("targetSpeed", &AICarController::targetSpeed, 0.f, 1000.f)
+        .Field("reachDistance", &AICarController::reachDistance, 0.f, 1000.f);
     TypeRegistry::RegisterComponent<TouchControlButton>("TouchControlButton")
         .Field("control", &TouchControlButton::control);
 }

@@ -6,13 +6,11 @@
 
 #include "engine/Collider.hpp"
 #include "engine/ContentReader.hpp"
-#include "engine/Physics.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/TypeRegistry.hpp"
-#include "platform/vehicle/CarController.hpp"
 #include "tests/support/PlatformFixture.hpp"
 
 namespace {
@@ -110,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
              "{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, "
              "{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]",
              "CarController.wheels: "},
+        Case{"VehicleDamage", "maxDeform", "1e38", "VehicleDamage.maxDeform: "},
+        Case{"VehicleDamage", "deformPerImpulse", "-1", "VehicleDamage.deformPerImpulse: "},
+        Case{"VehicleDamage", "deformRadius", "-1", "VehicleDamage.deformRadius: "},
+        Case{"VehicleDamage", "minimumImpulse", "-1", "VehicleDamage.minimumImpulse: "},
+        Case{"AICarController", "targetSpeed", "-40", "AICarController.targetSpeed: "},
+        Case{"AICarController", "reachDistance", "1e30", "AICarController.reachDistance: "},
+        Case{"CarRescue", "killHeight", "-1e30", "CarRescue.killHeight: "},
+        Case{"CarRescue", "roofSeconds", "-3", "CarRescue.roofSeconds: "},
         Case{"transform", "position", "[1e30, 0, 0]", "transform: position "},
         Case{"transform", "scale", "[1, 0, 1]", "transform: scale "},
         Case{"transform", "scale", "[1e30, 1, 1]", "transform: scale "},
