@@ -1,6 +1,7 @@
 #include "engine/ContentReader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 #include <string_view>
@@ -111,14 +112,27 @@ private:
         return object;
     }
 
+    // A place far off, or a scale near zero or huge, breaks the physics world: each component's
+    // size must lie within [least, most], or the value is refused and the transform keeps its own.
     void Placement(Transform& t, const json& j, const std::string& place) {
         CheckKeys(j, kTransformKeys, place);
-        Guard(place, [&] {
-            glm::vec3 v;
-            if (j.contains("position")) FieldCodec<glm::vec3>::Read(v, j["position"], this), t.set_localPosition(v);
-            if (j.contains("rotation")) FieldCodec<glm::vec3>::Read(v, j["rotation"], this), t.set_localEulerAngles(v);
-            if (j.contains("scale")) FieldCodec<glm::vec3>::Read(v, j["scale"], this), t.set_localScale(v);
-        });
+        auto read = [&](const char* key, float least, float most, void (Transform::*set)(glm::vec3)) {
+            if (!j.contains(key)) return;
+            Guard(place, [&] {
+                glm::vec3 v;
+                FieldCodec<glm::vec3>::Read(v, j[key], this);
+                for (int i = 0; i < 3; ++i)
+                    if (!(least <= std::abs(v[i]) && std::abs(v[i]) <= most))
+                        throw ContentError(std::string(key) + " " + JsonText::Excerpt(j[key]) +
+                                           ": each component's size must lie within " +
+                                           FieldCodec<float>::Write(least).dump() + ".." +
+                                           FieldCodec<float>::Write(most).dump());
+                (t.*set)(v);
+            });
+        };
+        read("position", 0, 1e6f, &Transform::set_localPosition);
+        read("rotation", 0, 1e5f, &Transform::set_localEulerAngles);
+        read("scale", 1e-4f, 1e4f, &Transform::set_localScale);
     }
 
     void Rect(UiRect& r, const json& j, const std::string& place) {

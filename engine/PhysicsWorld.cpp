@@ -1,6 +1,7 @@
 #include "engine/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "engine/Context.hpp"
 #include "engine/Collider.hpp"
+#include "engine/Log.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -70,10 +72,25 @@ struct Body {
     float mass = -1;
     glm::vec3 centerOfMass{0};
     unsigned inertiaResets = 0;
+    // The last sound pose read back, where a body whose numbers run off is put back.
+    glm::vec3 finitePosition{0};
+    glm::quat finiteRotation{1, 0, 0, 0};
+    bool reportedNonFinite = false;
     bool seen = false;
 };
 
 btTransform Pose(glm::vec3 position, glm::quat rotation) { return btTransform(Bt(rotation), Bt(position)); }
+
+bool Finite(const btRigidBody& body) {
+    const btTransform& pose = body.getWorldTransform();
+    const btQuaternion turn = pose.getRotation();
+    const btScalar values[] = {turn.x(), turn.y(), turn.z(), turn.w()};
+    const btVector3 vectors[] = {pose.getOrigin(), body.getLinearVelocity(), body.getAngularVelocity()};
+    return std::all_of(std::begin(values), std::end(values), [](btScalar v) { return std::isfinite(v); }) &&
+           std::all_of(std::begin(vectors), std::end(vectors), [](const btVector3& v) {
+               return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+           });
+}
 
 // The collider's shape centre, turn and scale in its carrier's space, from the local
 // placements between them (so they do not drift as the carrier moves).
@@ -128,6 +145,8 @@ struct PhysicsWorld::Impl {
             b.body = std::make_unique<btRigidBody>(info);
             b.body->setUserPointer(&b.owner);
             b.position = rb.transform().position() + glm::vec3(1);  // placed at the first sync
+            b.finitePosition = rb.transform().position();
+            b.finiteRotation = rb.transform().rotation();
         }
         return b;
     }
@@ -244,7 +263,9 @@ struct PhysicsWorld::Impl {
     void ReadBack() {
         for (auto& [key, b] : bodies) {
             Rigidbody* rb = b.owner.body.get();
-            if (!rb || !b.body->isActive()) continue;
+            if (!rb) continue;
+            if (!Finite(*b.body)) Stop(b, *rb);
+            else if (!b.body->isActive()) continue;
             Transform& t = rb->transform();
             if (!rb->isKinematic) {
                 const btTransform& pose = b.body->getWorldTransform();
@@ -258,7 +279,29 @@ struct PhysicsWorld::Impl {
             b.rotation = t.rotation();
             b.velocity = rb->velocity;
             b.angularVelocity = rb->angularVelocity;
+            b.finitePosition = b.position;
+            b.finiteRotation = b.rotation;
         }
+    }
+
+    // A body whose numbers ran off to infinity stops at its last sound pose, said once.
+    void Stop(Body& b, Rigidbody& rb) {
+        if (!b.reportedNonFinite)
+            Log::Error("Rigidbody of " + rb.name() +
+                       ": its motion is no longer finite; stopped at its last finite place");
+        b.reportedNonFinite = true;
+        const btTransform pose = Pose(b.finitePosition + b.finiteRotation * b.centerOfMass, b.finiteRotation);
+        b.body->setWorldTransform(pose);
+        b.body->setInterpolationWorldTransform(pose);
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+        b.body->clearForces();
+        // Bullet takes a body with a runaway box out of the simulation.
+        b.body->forceActivationState(rb.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        world.updateSingleAabb(b.body.get());
+        rb.transform().set_position(b.finitePosition);
+        rb.transform().set_rotation(b.finiteRotation);
+        rb.velocity = rb.angularVelocity = glm::vec3(0);
     }
 
     // The velocity a side had before the step (its body's field is read back after this).

@@ -136,6 +136,39 @@ struct ReferenceField<std::vector<Ref<T>>> : std::true_type {
     }
 };
 
+/// The bound of a ranged field: the field's own type, a vector's component, a list's element
+/// bound; for a list of records, the number of entries.
+template <typename M>
+struct RangeBound {
+    using type = M;
+    static constexpr bool counted = false;
+    static bool Within(const M& v, M lowest, M highest) { return lowest <= v && v <= highest; }
+};
+template <glm::length_t N, typename S, glm::qualifier Q>
+struct RangeBound<glm::vec<N, S, Q>> {
+    using type = S;
+    static constexpr bool counted = false;
+    static bool Within(const glm::vec<N, S, Q>& v, S lowest, S highest) {
+        for (glm::length_t i = 0; i < N; ++i)
+            if (!(lowest <= v[i] && v[i] <= highest)) return false;
+        return true;
+    }
+};
+template <typename E>
+struct RangeBound<std::vector<E>> {
+    static constexpr bool counted = std::is_class_v<E> && std::is_same_v<typename RangeBound<E>::type, E>;
+    using type = std::conditional_t<counted, std::size_t, typename RangeBound<E>::type>;
+    static bool Within(const std::vector<E>& list, type lowest, type highest) {
+        if constexpr (counted) {
+            return lowest <= list.size() && list.size() <= highest;
+        } else {
+            for (const E& e : list)
+                if (!RangeBound<E>::Within(e, lowest, highest)) return false;
+            return true;
+        }
+    }
+};
+
 }  // namespace detail
 
 /// Maps type names to factories, authored fields and bindable operations. Registering a type
@@ -235,18 +268,23 @@ public:
     }
 
     /// A field whose authored value must lie within [lowest, highest] (a duration, a timeout):
-    /// a value outside is refused and the field keeps its value.
+    /// a value outside is refused and the field keeps its value. A vector's components and a
+    /// list's elements are bounded each; a list of records is bounded in its number of entries.
     template <typename M>
-    TypeBuilder& Field(std::string name, M T::*member, M lowest, M highest) {
+    TypeBuilder& Field(std::string name, M T::*member, typename detail::RangeBound<M>::type lowest,
+                       typename detail::RangeBound<M>::type highest) {
+        using Bound = detail::RangeBound<M>;
         Field(name, member);
         for (auto& field : info_.fields)
             if (field.name == name)
                 field.read = [member, lowest, highest](void* o, const nlohmann::json& j, ReadContext* c) {
                     M value{};
                     FieldCodec<M>::Read(value, j, c);
-                    if (!(lowest <= value && value <= highest))
-                        throw ContentError(JsonText::Excerpt(j) + " is outside " + FieldCodec<M>::Write(lowest).dump() +
-                                           ".." + FieldCodec<M>::Write(highest).dump());
+                    if (!Bound::Within(value, lowest, highest))
+                        throw ContentError(JsonText::Excerpt(j) + " is outside " +
+                                           FieldCodec<typename Bound::type>::Write(lowest).dump() + ".." +
+                                           FieldCodec<typename Bound::type>::Write(highest).dump() +
+                                           (Bound::counted ? " entries" : ""));
                     static_cast<T*>(o)->*member = value;
                 };
         return *this;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the content reader the way the game reads a scene file and a
 // template, and the content check a scene, exceptions and all: it must report problems,
-// never crash, and leave the engine able to go on.
+// never crash, and leave the engine able to go on; what it built then runs a few frames.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::ContentReader::BuildScene(*document, "fuzz.json", scene.handle());
     engine::ContentReader::BuildObject(*document, "fuzz.json", nullptr);
     engine::ContentReader::CheckScene(*document, "fuzz.json");
-    engine::World::Get().Frame();
+    // A few frames, so the physics steps the bodies and cars that were read.
+    for (int frame = 0; frame < 3; ++frame) engine::World::Get().Frame();
     engine::World::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 namespace platform::vehicle {
 class CarController;
+class CarRescue;
 class RaycastCar;
 class OrbitCamera;
 class WaypointContainer;

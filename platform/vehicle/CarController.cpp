@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/Context.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/Time.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
@@ -13,6 +14,15 @@
 #include "platform/vehicle/VehicleManager.hpp"
 
 namespace platform::vehicle {
+namespace {
+
+struct CarsState {
+    std::vector<engine::Ref<CarController>> enabled;
+};
+
+CarsState& Cars() { return engine::Context::Of<CarsState>(); }
+
+}  // namespace
 
 CarController::CarController() : wheels(DefaultWheels()) {}
 CarController::~CarController() = default;
@@ -48,7 +58,19 @@ bool CarController::wheelGrounded(int wheel) const {
     return car_ && wheel >= 0 && wheel < car_->wheelCount() && car_->wheelGrounded(wheel);
 }
 
-void CarController::OnDisable() { car_.reset(); }
+std::vector<CarController*> CarController::AllEnabled() {
+    std::vector<CarController*> live;
+    for (const auto& ref : Cars().enabled)
+        if (ref) live.push_back(ref.get());
+    return live;
+}
+
+void CarController::OnEnable() { Cars().enabled.emplace_back(this); }
+
+void CarController::OnDisable() {
+    car_.reset();
+    std::erase(Cars().enabled, engine::Ref<CarController>(this));
+}
 
 VehicleInput CarController::Controls() const {
     if (VehicleManager::playerVehicle() == this) return canControl ? PlayerInput::Read() : VehicleInput{};

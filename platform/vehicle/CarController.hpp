@@ -59,6 +59,10 @@ public:
     glm::vec3 wheelPosition(int wheel) const;
     bool wheelGrounded(int wheel) const;
 
+    /// The enabled cars of the loaded scenes, in the order they were enabled.
+    static std::vector<CarController*> AllEnabled();
+
+    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
     /// Puts the wheel models where the wheels are.
