@@ -109,18 +109,18 @@ private:
         return root;
     }
 
-    std::optional<Source> Find(const json& spec, const std::string& path) {
-        if (spec.is_string()) {
-            const std::string name = spec.get<std::string>();
+    std::optional<Source> Find(const json& instance, const std::string& path) {
+        if (instance.is_string()) {
+            const std::string name = instance.get<std::string>();
             auto found = Resources::Load<ObjectTemplate>(name);
             if (!found) return Fail(path, "no template " + JsonText::Quoted(name)), std::nullopt;
             templates_.push_back(found);
             return Source{"template " + name, &found->root()};
         }
-        if (!spec.is_object() || !spec.contains("scene") || !spec["scene"].is_string() || !spec.contains("path") ||
-            !spec["path"].is_string())
+        if (!instance.is_object() || !instance.contains("scene") || !instance["scene"].is_string() ||
+            !instance.contains("path") || !instance["path"].is_string())
             return Fail(path, "an instance names a template or {\"scene\": NAME, \"path\": OBJECT PATH}"), std::nullopt;
-        const std::string scene = spec["scene"].get<std::string>(), at = spec["path"].get<std::string>();
+        const std::string scene = instance["scene"].get<std::string>(), at = instance["path"].get<std::string>();
         json* document = Scene(scene, path);
         if (!document) return std::nullopt;
         const std::size_t slash = at.find('/');

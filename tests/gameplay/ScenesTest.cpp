@@ -17,42 +17,43 @@ using Game::Scenes;
 
 class ScenesTest : public zuv::test::GameFixture {};
 
-// The design's values, as the game's code and both scene tables (shipped and test) give them.
-const std::vector<std::pair<Scenes, const char*>> kDesign{{Scenes::None, "None"},
-                                                          {Scenes::MainMenu, "MainMenu"},
-                                                          {Scenes::RateMeScene, "RateMeScene"},
-                                                          {Scenes::NewAdsDemo, "NewAdsDemo"},
-                                                          {Scenes::MenuScene, "MenuScene"},
-                                                          {Scenes::load1, "load1"},
-                                                          {Scenes::load2, "load2"},
-                                                          {Scenes::load3, "load3"},
-                                                          {Scenes::load4, "load4"},
-                                                          {Scenes::load5, "load5"},
-                                                          {Scenes::load6, "load6"},
-                                                          {Scenes::load7, "load7"},
-                                                          {Scenes::load8, "load8"},
-                                                          {Scenes::load9, "load9"},
-                                                          {Scenes::DesertDemo_1, "DesertDemo_1"},
-                                                          {Scenes::level1, "level1"},
-                                                          {Scenes::level2, "level2"},
-                                                          {Scenes::level4, "level4"},
-                                                          {Scenes::level5, "level5"},
-                                                          {Scenes::level6, "level6"},
-                                                          {Scenes::level7, "level7"},
-                                                          {Scenes::level8, "level8"},
-                                                          {Scenes::City, "City"}};
+// The game's scene values, as its code and both scene tables (shipped and test) give them:
+// content may name a scene by its number, so none may move.
+const std::vector<std::pair<Scenes, const char*>> kSceneValues{{Scenes::None, "None"},
+                                                               {Scenes::MainMenu, "MainMenu"},
+                                                               {Scenes::RateMeScene, "RateMeScene"},
+                                                               {Scenes::NewAdsDemo, "NewAdsDemo"},
+                                                               {Scenes::MenuScene, "MenuScene"},
+                                                               {Scenes::load1, "load1"},
+                                                               {Scenes::load2, "load2"},
+                                                               {Scenes::load3, "load3"},
+                                                               {Scenes::load4, "load4"},
+                                                               {Scenes::load5, "load5"},
+                                                               {Scenes::load6, "load6"},
+                                                               {Scenes::load7, "load7"},
+                                                               {Scenes::load8, "load8"},
+                                                               {Scenes::load9, "load9"},
+                                                               {Scenes::DesertDemo_1, "DesertDemo_1"},
+                                                               {Scenes::level1, "level1"},
+                                                               {Scenes::level2, "level2"},
+                                                               {Scenes::level4, "level4"},
+                                                               {Scenes::level5, "level5"},
+                                                               {Scenes::level6, "level6"},
+                                                               {Scenes::level7, "level7"},
+                                                               {Scenes::level8, "level8"},
+                                                               {Scenes::City, "City"}};
 
-TEST_F(ScenesTest, BothTablesAndTheCodeGiveTheDesignsNamesAndNumbers) {
-    nlohmann::json design = nlohmann::json::object();
-    for (const auto& [value, name] : kDesign) {
-        design[name] = static_cast<int>(value);
+TEST_F(ScenesTest, BothTablesAndTheCodeGiveTheSameNamesAndNumbers) {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [value, name] : kSceneValues) {
+        values[name] = static_cast<int>(value);
         EXPECT_EQ(SceneName(value), name);
         EXPECT_EQ(FindScene(name), value) << name;
     }
     EXPECT_EQ(static_cast<int>(Scenes::None), 0);
     EXPECT_EQ(static_cast<int>(Scenes::City), 23);
     for (const auto& file : {contentDir() / "scenes.json", contentDir() / "../../content/scenes.json"})
-        EXPECT_EQ(nlohmann::json::parse(ReadFile(file)).at("values"), design) << file;
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(file)).at("values"), values) << file;
 }
 
 TEST_F(ScenesTest, AValueWithoutANameIsItsNumberAndANameWithoutAValueIsNone) {
