@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
+#include "engine/Context.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"

@@ -23,8 +23,6 @@ std::string EngineFixture::ReadFile(const std::filesystem::path& path) {
 }
 
 void EngineFixture::SetUp() {
-    context_ = std::make_unique<engine::Context>();
-    engine::Context::SetCurrent(context_.get());
     engine::Log::AddListener({this, &EngineFixture::Capture});
     std::random_device random;
     dataDir_ = std::filesystem::temp_directory_path() / ("zuv-test-" + std::to_string(random()));
@@ -46,7 +44,6 @@ void EngineFixture::TearDown() {
     engine::World::Shutdown();
     engine::Prefs::Close();
     engine::Log::RemoveListener({this, &EngineFixture::Capture});
-    context_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
 }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.hpp"
-#include "engine/Context.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/Log.hpp"
 
@@ -21,9 +20,9 @@ class SceneObject;
 namespace zuv::test {
 
 /// Boots the engine on the test content folder with a simulated clock at 60 frames per
-/// second, a temporary data folder and a captured log, in a context of the test's own; the
-/// engine's own types are registered (`engine::RegisterEngine`). Tear-down shuts the engine
-/// down and frees the context.
+/// second, a temporary data folder and a captured log, in the test's own context
+/// (tests/support/TestMain.cpp); the engine's own types are registered (`engine::RegisterEngine`).
+/// Tear-down shuts the engine down and closes the store; the context goes when the test ends.
 class EngineFixture : public ::testing::Test {
 public:
     /// The test content folder (tests/content).
@@ -61,7 +60,6 @@ protected:
 private:
     void Capture(const engine::LogEntry& entry) { log_.push_back(entry); }
 
-    std::unique_ptr<engine::Context> context_;
     engine::SimulatedClock* clock_ = nullptr;
     std::filesystem::path dataDir_;
     std::vector<engine::LogEntry> log_;
