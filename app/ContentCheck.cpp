@@ -1,15 +1,16 @@
 #include "app/ContentCheck.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
 #include <set>
 
 #include "analytics/TenjinSettings.hpp"
 #include "engine/Clock.hpp"
+#include "engine/ContentInstance.hpp"
+#include "engine/ContentPath.hpp"
 #include "engine/ContentReader.hpp"
-#include "engine/EnumTable.hpp"
 #include "engine/DataAsset.hpp"
+#include "engine/EnumTable.hpp"
 #include "engine/Log.hpp"
 #include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
@@ -55,15 +56,6 @@ std::vector<std::string> ResourcesEndingIn(const fs::path& root, std::string_vie
     return paths;
 }
 
-void AddInstanced(const nlohmann::json& j, std::set<std::string>& instanced) {
-    if (j.is_object()) {
-        if (const auto it = j.find("instance"); it != j.end() && it->is_string()) instanced.insert(it->get<std::string>());
-        for (const auto& [key, value] : j.items()) AddInstanced(value, instanced);
-    } else if (j.is_array()) {
-        for (const auto& value : j) AddInstanced(value, instanced);
-    }
-}
-
 // The templates some scene or template instances: parts, whose references to the file around
 // them resolve only there, so they are checked where they are instanced.
 std::set<std::string> InstancedTemplates(const fs::path& content) {
@@ -71,9 +63,10 @@ std::set<std::string> InstancedTemplates(const fs::path& content) {
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(content, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-        std::ifstream in(it->path(), std::ios::binary);
-        AddInstanced(nlohmann::json::parse(in, nullptr, false), instanced);
+        if (it->path().extension() != ".json") continue;
+        // Quietly: the files' own checks report what cannot be read.
+        if (const auto text = engine::ContentPath::ReadRegularFile(it->path()))
+            engine::ContentInstance::AddInstancedTemplates(nlohmann::json::parse(*text, nullptr, false), instanced);
     }
     return instanced;
 }
@@ -145,10 +138,11 @@ void ContentCheck::CheckResources() {
     const fs::path root = content_ / "resources";
     const std::set<std::string> parts = InstancedTemplates(content_);
     for (const std::string& path : ResourcesEndingIn(root, kTemplate))
-        if (!parts.contains(path)) Checking("resources/" + path + std::string(kTemplate), [&] {
-            if (const auto loaded = engine::Resources::Load<engine::ObjectTemplate>(path))
-                engine::ContentReader::CheckObject(loaded->root(), file_);
-        });
+        if (!parts.contains(path))
+            Checking("resources/" + path + std::string(kTemplate), [&] {
+                if (const auto loaded = engine::Resources::Load<engine::ObjectTemplate>(path))
+                    engine::ContentReader::CheckObject(loaded->root(), file_);
+            });
     for (const std::string& path : ResourcesEndingIn(root, kAsset))
         Checking("resources/" + path + std::string(kAsset), [&] {
             if (!engine::Resources::Load<engine::DataAsset>(path)) return;

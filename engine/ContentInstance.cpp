@@ -317,4 +317,14 @@ std::vector<std::string> ContentInstance::Candidates(std::string_view scope, con
     return ids;
 }
 
+void ContentInstance::AddInstancedTemplates(const json& content, std::set<std::string>& names) {
+    if (content.is_object()) {
+        if (const auto it = content.find("instance"); it != content.end() && it->is_string())
+            names.insert(it->get<std::string>());
+        for (const auto& [key, value] : content.items()) AddInstancedTemplates(value, names);
+    } else if (content.is_array()) {
+        for (const auto& value : content) AddInstancedTemplates(value, names);
+    }
+}
+
 }  // namespace engine

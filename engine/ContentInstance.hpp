@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     /// The ids a `reference` read in `scope` ("" or "a/b/") may name, first match wins: the
     /// scope's own, then, for a plain name, each enclosing scope's.
     static std::vector<std::string> Candidates(std::string_view scope, const std::string& reference);
+    /// Adds to `names` every template that `content` (a scene, a template, any part of one)
+    /// instances by name.
+    static void AddInstancedTemplates(const nlohmann::json& content, std::set<std::string>& names);
 };
 
 }  // namespace engine
