@@ -56,7 +56,10 @@ struct Store {
     std::vector<std::string> changedKeys;
     bool deletedAll = false;            // DeleteAll since the last save
     Database db;
-    Statement upsert, remove;  // prepared once per open
+    Statement upsert, remove, version;  // prepared once per open
+    // The file's change count (PRAGMA data_version) when its values were last read: it moves
+    // only when another connection commits, so a transaction re-reads only after one did.
+    sqlite3_int64 readVersion = -1;
     fs::path file;
     bool readOnly = false;  // the file could be read but not written: saves keep changes in memory
     std::string unsaved;    // why the changes are not in the file yet; empty when nothing waits
@@ -170,7 +173,15 @@ std::map<std::string, Value, std::less<>> ReadValues(const Store& s, bool report
     return values;
 }
 
+sqlite3_int64 DataVersion(Store& s) {
+    sqlite3_stmt* statement = s.version.get();
+    const sqlite3_int64 version = Step(statement) ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_reset(statement);  // an unfinished statement would hold its read open
+    return version;
+}
+
 void LoadValues(Store& s) {
+    s.readVersion = DataVersion(s);
     for (auto& [key, value] : ReadValues(s, true)) s.values.insert_or_assign(key, Stored{std::move(value)});
 }
 
@@ -178,6 +189,9 @@ void LoadValues(Store& s) {
 /// file's value, or goes when the file has none.
 void Refresh(Store& s) {
     if (s.deletedAll) return;  // this commit clears the file's keys anyway
+    const sqlite3_int64 version = DataVersion(s);
+    if (version == s.readVersion) return;  // nobody else committed since the last read
+    s.readVersion = version;
     const std::set<std::string_view> pending(s.changedKeys.begin(), s.changedKeys.end());
     auto file = ReadValues(s, false);
     std::erase_if(s.values,
@@ -255,6 +269,7 @@ int TryLoad(const fs::path& file, bool readOnly, std::string& reason) {
     loaded.readOnly = readOnly;
     try {
         loaded.db = OpenDatabase(file, readOnly);
+        loaded.version = Prepare(loaded.db.get(), "PRAGMA data_version");
         LoadValues(loaded);
         // Write-ahead log with synchronous=FULL, set once the file proved readable (a file
         // moved aside keeps its bytes): COMMIT returns only once the log is synced, so a saved
