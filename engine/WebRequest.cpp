@@ -62,8 +62,8 @@ struct WebTransfer {
     }
 };
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), options()));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, std::string userAgent) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), std::move(userAgent), options()));
 }
 
 void WebRequest::Configure(WebRequestOptions options) { Context::Of<Options>().value = std::move(options); }
@@ -83,8 +83,9 @@ void WebRequest::ReleaseAll() {
     ++Context::Of<Options>().releases;
 }
 
-WebRequest::WebRequest(std::string url, WebRequestOptions options)
+WebRequest::WebRequest(std::string url, std::string userAgent, WebRequestOptions options)
     : url_(std::move(url)),
+      userAgent_(std::move(userAgent)),
       options_(std::move(options)),
       startedAt_(Time::realtimeSinceStartupAsDouble()),
       releasesAtStart_(Context::Of<Options>().releases) {
@@ -134,6 +135,7 @@ void WebRequest::Run() {
     CURLcode code = CURLE_FAILED_INIT;
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
+        if (!userAgent_.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent_.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

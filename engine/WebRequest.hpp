@@ -39,8 +39,9 @@ struct WebRequestOptions {
 /// thread sees first stays: a request does not change its outcome once seen ended.
 class WebRequest {
 public:
-    /// Starts fetching `url`.
-    static std::shared_ptr<WebRequest> Get(std::string url);
+    /// Starts fetching `url`, naming the client `userAgent` in the request (empty: libcurl's
+    /// default of no such header).
+    static std::shared_ptr<WebRequest> Get(std::string url, std::string userAgent = {});
 
     static void Configure(WebRequestOptions options);
     static const WebRequestOptions& options();
@@ -70,12 +71,13 @@ public:
 private:
     enum class Sight { Running, Finished, TimedOut };
 
-    WebRequest(std::string url, WebRequestOptions options);
+    WebRequest(std::string url, std::string userAgent, WebRequestOptions options);
     void Run();
     /// What the main thread sees now, fixed once it is not Running.
     Sight Seen() const;
 
     std::string url_;
+    std::string userAgent_;
     WebRequestOptions options_;
     std::string body_;
     std::string error_;

@@ -7,6 +7,7 @@
 #include "foundation/lifecycle/LifecycleTypes.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/scheduling/SchedulingTypes.hpp"
+#include "foundation/settings/ConstSettings.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
 #include "gameplay/car_shop/CarShopTypes.hpp"
@@ -18,12 +19,15 @@
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
+#include "store/ApplicationInfo.hpp"
+#include "store/InAppUpdate.hpp"
+#include "store/StoreTypes.hpp"
 #include "ui_services/UiServiceTypes.hpp"
 
 namespace ZUV {
 namespace {
 
-// In layer order: foundation, localization, ui_services, scene_flow, ads, gameplay (each of its
+// In layer order: foundation, localization, ui_services, scene_flow, ads, store, gameplay (each of its
 // folders above the ones it builds on).
 void RegisterLayerTypes() {
     RegisterSettingsTypes();
@@ -34,6 +38,7 @@ void RegisterLayerTypes() {
     RegisterUiServiceTypes();
     SceneManagement::RegisterSceneFlowTypes();
     ADS::RegisterAdsTypes();
+    RegisterStoreTypes();
     Race::RegisterRaceTypes();
     Gameplay::RegisterCarShopTypes();
     Gameplay::RegisterGarageTypes();
@@ -46,6 +51,12 @@ void WireLowerLayers() {
     PauseManager::set_isFullscreenAdVisible(&ADS::AdsInterop::isFullscreenAdVisible);
     // The key listener stays deaf while a scene change runs.
     KeyListener::set_isLoadingLevel(&SceneManagement::SceneLoaderBase::IsLoadingLevel);
+    // The application's store alias on iPhone is the track id of its store record.
+    ConstSettings::set_storeRecordSource([]() -> std::optional<ConstSettings::StoreRecordIds> {
+        const auto record = ApplicationInfo::GetCurrent();
+        if (!record) return std::nullopt;
+        return ConstSettings::StoreRecordIds{record->bundleId, record->trackId};
+    });
 }
 
 void InstallStartupHooks() {
@@ -55,6 +66,8 @@ void InstallStartupHooks() {
     // The splash hook's read of the settings is their first access: it loads them and sets the
     // static start-up gate before any hook consults it.
     engine::Startup::Register(StartupStage::BeforeSceneLoad, SplashMovie::kStartupHook, &SplashMovie::Play);
+    // Then the update check joins the first scene change.
+    engine::Startup::Register(StartupStage::BeforeSceneLoad, InAppUpdate::kStartupHook, &InAppUpdate::Init);
     // The first after-load hooks, both behind the static start-up gate: the scene loader's
     // switch to the first scene, then the pause's following of the system's pause.
     engine::Startup::Register(StartupStage::AfterSceneLoad, SceneLoaderBase::kStartupHook,

@@ -2,6 +2,8 @@
 
 #include "engine/EngineSetup.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
+#include "platform/java/ReviewPlugin.hpp"
+#include "platform/java/UpdatePlugin.hpp"
 #include "platform/vehicle/VehicleTypes.hpp"
 
 namespace platform {
@@ -10,6 +12,8 @@ void RegisterPlatform() {
     engine::RegisterEngine();
     ads::RegisterAdMediationTypes();
     vehicle::RegisterVehicleTypes();
+    java::ReviewPlugin::Install();
+    java::UpdatePlugin::Install();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "foundation/events/CatchedException.hpp"
 #include "foundation/settings/EditorBridge.hpp"
@@ -15,13 +16,24 @@ bool IsSafeFileName(std::string_view name) {
     return !name.empty() && name != ".." && name.find('\\') == std::string_view::npos;
 }
 
+struct StoreRecordHook {
+    ConstSettings::StoreRecordSource source = nullptr;
+};
+
 }  // namespace
+
+void ConstSettings::set_storeRecordSource(StoreRecordSource source) {
+    engine::Context::Of<StoreRecordHook>().source = source;
+}
 
 std::string ConstSettings::GetApplicationAlias() { return GetApplicationAlias(EditorBridge::GetTargetPlatform()); }
 
 std::string ConstSettings::GetApplicationAlias(engine::RuntimePlatform platform) {
-    if (platform == engine::RuntimePlatform::IPhonePlayer) return {};
-    return EditorBridge::GetApplicationBundle(platform);
+    if (platform != engine::RuntimePlatform::IPhonePlayer) return EditorBridge::GetApplicationBundle(platform);
+    const StoreRecordSource source = engine::Context::Of<StoreRecordHook>().source;
+    const auto record = source ? source() : std::nullopt;
+    if (!record || record->bundleId != engine::Application::identifier()) return {};
+    return record->trackId;
 }
 
 std::string ConstSettings::GetMarketURL(const std::string& app_alias) {

@@ -24,10 +24,20 @@ public:
     /// The Android store's product-details link; the application identifier follows.
     static constexpr std::string_view kAndroidMarketDetails = "market://details?id=";
 
+    /// The ids of the application's current store record, as the store layer gives them.
+    struct StoreRecordIds {
+        std::string bundleId;
+        std::string trackId;
+    };
+    using StoreRecordSource = std::optional<StoreRecordIds> (*)();
+
     /// This application's store alias on the target platform.
     static std::string GetApplicationAlias();
-    /// The application identifier; empty on iPhone (the store record is not available yet).
+    /// The application identifier; on iPhone the store track id of the current store record,
+    /// empty when there is no record, it is another application's or has no track id.
     static std::string GetApplicationAlias(engine::RuntimePlatform platform);
+    /// Where the current store record comes from (filled by the composition root; none: no record).
+    static void set_storeRecordSource(StoreRecordSource source);
 
     /// The store link of an application; empty (and an error) for an alias shorter than 2.
     static std::string GetMarketURL(const std::string& app_alias);

@@ -33,7 +33,7 @@ TEST_F(FrameworkSetupTest, RegistersEveryLayerBelowTheGameAndNothingOfTheGame) {
 }
 
 TEST_F(FrameworkSetupTest, InstallsTheFrameworksStartupHooksAndNoneOfTheGames) {
-    EXPECT_THAT(Startup::Names(StartupStage::BeforeSceneLoad), ElementsAre("SplashMovie.Play"));
+    EXPECT_THAT(Startup::Names(StartupStage::BeforeSceneLoad), ElementsAre("SplashMovie.Play", "InAppUpdate.Init"));
     EXPECT_THAT(Startup::Names(StartupStage::AfterSceneLoad),
                 ElementsAre("SceneLoaderBase.StaticAwake", "PauseManager.StaticAwake"));
 }

@@ -73,7 +73,7 @@ TEST_F(GameSetupTest, EveryTypeAndCallTheShippedContentNamesIsRegistered) {
 }
 
 TEST_F(GameSetupTest, StartupHooksRunTheFrameworksFirstThenTheGames) {
-    EXPECT_THAT(Startup::Names(StartupStage::BeforeSceneLoad), ElementsAre("SplashMovie.Play"));
+    EXPECT_THAT(Startup::Names(StartupStage::BeforeSceneLoad), ElementsAre("SplashMovie.Play", "InAppUpdate.Init"));
     EXPECT_THAT(Startup::Names(StartupStage::AfterSceneLoad),
                 ElementsAre("SceneLoaderBase.StaticAwake", "PauseManager.StaticAwake", "InitLocalization.Init",
                             "AdsManager.AwakeManager", "SmallBannerLifecycle.StaticAwake",
