@@ -113,6 +113,12 @@ struct Ads {
     std::string value;     ///< true/false, completed/closed/failed, or the network's name
     std::string creative;  ///< Fill: the creative identifier, may be empty
 };
+/// Programs the stand-ins of the phone's review and update plug-ins.
+struct Bridge {
+    enum class Answer { ReviewShown, ReviewFailed, UpdateSkip, UpdateDownload, UpdateInstalled };
+    Answer answer = Answer::ReviewShown;
+    int bytes = 0;  ///< the update's size for UpdateDownload
+};
 /// `name=value` pairs as written.
 using FieldList = std::vector<std::pair<std::string, std::string>>;
 /// The tester's console: an analytics event as the game would log it.
@@ -219,7 +225,7 @@ struct Screenshot {
 
 using Action =
     std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Call,
-                 SetField, Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
+                 SetField, Watch, Let, WithValues, SceneChange, Ads, Bridge, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,
                  Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed>;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/FieldText.hpp"
+#include "app/ScriptSessionStore.hpp"
 #include "app/ScriptLine.hpp"
 #include "engine/EnumTable.hpp"
 #include "localization/Languages.hpp"
@@ -540,6 +541,7 @@ const std::map<std::string_view, Command>& Commands() {
         {"switch-via-empty", {ParseSwitchViaEmpty, Timing::NeedsStart}},
         {"simulate", {ParseSimulate, Timing::NeedsStart}},
         {"ads", {ParseAds, Timing::Any}},
+        {"bridge", {ParseBridge, Timing::Any}},
         {"analytics", {ParseAnalytics, Timing::NeedsStart}},
         {"remote", {ParseRemote, Timing::BeforeStart}},
         {"app", {ParseApp, Timing::NeedsStart}},

@@ -113,6 +113,7 @@ private:
     Outcome Do(const cmd::WithValues& command);
     Outcome Do(const cmd::SceneChange& command);
     Outcome Do(const cmd::Ads& command);
+    Outcome Do(const cmd::Bridge& command);
     Outcome Do(const cmd::AnalyticsLog& command);
     Outcome Do(const cmd::RemoteSet& command);
     Outcome Do(const cmd::AppEvent& command);

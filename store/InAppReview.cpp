@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Application.hpp"
+#include "engine/Log.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
 #include "foundation/settings/ConstSettings.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -56,7 +57,9 @@ void InAppReview::Launch(const engine::Action& callback) {
 
 void InAppReview::OpenBrowser() {
     const std::string address = ConstSettings::GetApplicationMarketURL();
-    if (address.size() > 1) engine::Application::OpenURL(address);
+    if (address.size() <= 1) return;
+    engine::Log::Info("Open URL: " + address);
+    engine::Application::OpenURL(address);
 }
 
 }  // namespace ZUV

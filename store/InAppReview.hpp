@@ -15,7 +15,9 @@ public:
     /// next frame hides the panel and calls `callback`; when it fails or cannot be launched,
     /// the store page opens first.
     static void Launch(const engine::Action& callback);
-    /// Opens this application's store page when there is one.
+    /// Launch with nothing to call at the end (the tester's console).
+    static void Launch() { Launch({}); }
+    /// Opens this application's store page when there is one, saying so in the log.
     static void OpenBrowser();
 };
 

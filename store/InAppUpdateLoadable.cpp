@@ -1,6 +1,7 @@
 #include "store/InAppUpdateLoadable.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
@@ -60,8 +61,9 @@ engine::Coroutine RunCheck(std::shared_ptr<InAppUpdateLoadable> self, platform::
     const double start = engine::Time::realtimeSinceStartupAsDouble();
     while (self->isUpdateInProgress) {
         if (engine::Time::realtimeSinceStartupAsDouble() - start >= self->timeLimit) {
-            engine::Log::Warning("Check app version: no answer within " + std::to_string(self->timeLimit) +
-                                 " s, the game goes on");
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", self->timeLimit);
+            engine::Log::Warning(std::string("Check app version: no answer within ") + seconds + " s, the game goes on");
             self->Dispose();
             co_return;
         }

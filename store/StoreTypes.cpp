@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.hpp"
 #include "store/ApplicationInfoLoader.hpp"
+#include "store/InAppReview.hpp"
 
 namespace ZUV {
 
@@ -20,6 +21,9 @@ void RegisterStoreTypes() {
         .Field("updateDisabled", &I::updateDisabled);
     using Lookup = ApplicationInfoLoader::AppiOSLookup;
     TypeRegistry::RegisterRecord<Lookup>("AppiOSLookup").Field("results", &Lookup::results);
+    TypeRegistry::RegisterStatic<InAppReview>("InAppReview")
+        .Method("Launch", static_cast<void (*)()>(&InAppReview::Launch))
+        .Method("OpenBrowser", &InAppReview::OpenBrowser);
 }
 
 }  // namespace ZUV

@@ -2,7 +2,8 @@
 
 namespace ZUV {
 
-/// Registers the store records (ApplicationInfo, ApplicationInfoLoader::AppiOSLookup).
+/// Registers the store records (ApplicationInfo, ApplicationInfoLoader::AppiOSLookup) and the
+/// class-level operations of InAppReview.
 void RegisterStoreTypes();
 
 }  // namespace ZUV

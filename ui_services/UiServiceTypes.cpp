@@ -11,6 +11,8 @@
 #include "ui_services/CanvasBlocker.hpp"
 #include "ui_services/DialoguePanel.hpp"
 #include "ui_services/ExternalLinkComponent.hpp"
+#include "ui_services/NetworkReachabilityHandler.hpp"
+#include "ui_services/NoInternetPlug.hpp"
 #include "ui_services/LocalizedQualitySettingsMenu.hpp"
 #include "ui_services/OpenPolicyURL.hpp"
 #include "ui_services/OpenURL.hpp"
@@ -79,6 +81,12 @@ void RegisterPanelTypes() {
         .Field("OnExternalLinkShow", &ExternalLinkComponent::OnExternalLinkShow)
         .Method("Show", &ExternalLinkComponent::Show);
     TypeRegistry::RegisterComponent<UpdateAppButton>("UpdateAppButton");
+    TypeRegistry::RegisterComponent<NoInternetPlug>("NoInternetPlug")
+        .Field("plug", &NoInternetPlug::plug)
+        .Field("forAssetBundlesOnly", &NoInternetPlug::forAssetBundlesOnly)
+        .Method("Refresh", &NoInternetPlug::Refresh);
+    TypeRegistry::RegisterStatic<NetworkReachabilityHandler>("NetworkReachabilityHandler")
+        .Method("RunWaitAllowLoading", &NetworkReachabilityHandler::RunWaitAllowLoading);
 }
 
 }  // namespace
