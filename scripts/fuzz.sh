@@ -22,6 +22,8 @@ declare -A seeds=(
   [TextTableXmlFuzz]="$root/fuzz/corpus/TextTableXmlFuzz $root/tests/content/tables"
   [TextTableCsvFuzz]="$root/fuzz/corpus/TextTableCsvFuzz $root/tests/content/tables"
   [RemoteValuesFuzz]="$root/fuzz/corpus/RemoteValuesFuzz $root/content/streaming"
+  [StorePageFuzz]="$root/fuzz/corpus/StorePageFuzz"
+  [StoreRecordFuzz]="$root/fuzz/corpus/StoreRecordFuzz"
 )
 mkdir -p "$dir/artifacts" "$dir/logs"
 pids=()
