@@ -58,6 +58,14 @@ TEST_F(WebRequestTest, FetchesAVerifiedHttpsBody) {
     EXPECT_EQ(request->error(), "");
 }
 
+TEST_F(WebRequestTest, NamesTheClientOnlyWhenAsked) {
+    const auto named = WebRequest::Get(server->Url("/agent"), "Mozilla/5.0 (ZUV test)");
+    const auto plain = WebRequest::Get(server->Url("/agent"));
+    WebRequest::WaitAll();
+    EXPECT_EQ(named->text(), "Mozilla/5.0 (ZUV test)");
+    EXPECT_EQ(plain->text(), "");
+}
+
 TEST_F(WebRequestTest, EveryLimitEndsTheTransferAsAFailureWithoutABody) {
     struct Case {
         std::string path;

@@ -200,6 +200,15 @@ TEST_F(ApplicationInfoTest, StoreAddressesCarryThePackageAndTheStoresLanguage) {
               "https://lookup.example/us/lookup?id=12%2034%26x");
 }
 
+TEST_F(ApplicationInfoTest, TheStoreIsAskedAsADesktopBrowser) {
+    ServeStores("");
+    ApplicationInfoLoader::SetHosts(server->Url("/agent"), server->Url("/agent/"));
+    const auto request = ApplicationInfo::UpdateCurrent({}, true);
+    ASSERT_NE(request, nullptr);
+    engine::WebRequest::WaitAll();
+    EXPECT_EQ(request->text(), ApplicationInfoLoader::kUserAgent);
+}
+
 TEST_F(ApplicationInfoTest, LanguagesHaveTheStoresCodes) {
     struct Case {
         Language lang;

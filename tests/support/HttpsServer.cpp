@@ -90,6 +90,9 @@ HttpsServer::HttpsServer(const TestCertificate& certificate)
     server.Get(R"(/to-http(/.*)?)", [this](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("http://127.0.0.1:" + std::to_string(port_) + "/ok/plain");
     });
+    server.Get(R"(/agent(/.*)?)", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value("User-Agent"), "text/plain");
+    });
     server.Get(R"(/truncated(/.*)?)", [](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write("{\"data\": [", 10);

@@ -41,6 +41,7 @@ private:
 ///   /big-chunked  `bigBytes` bytes without a length
 ///   /to-http      a redirect to an http address
 ///   /truncated    a body shorter than its announced length
+///   /agent        the request's "User-Agent" header as its body
 /// Any other path is a 404.
 class HttpsServer {
 public:
