@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/DownloadCache.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 
 namespace ZUV {
@@ -95,6 +96,10 @@ std::string PathInfo::GetPlatformFolderName(engine::RuntimePlatform platform) {
         default: folder = engine::EnumToString(platform);
     }
     return folder + std::string(kBundlesSuffix);
+}
+
+void PathInfo::ClearOtherCachedVersions(const std::string& bundle, const engine::Hash128& version) {
+    engine::DownloadCache::ClearOtherCachedVersions(bundle.substr(bundle.rfind('/') + 1), version);
 }
 
 }  // namespace ZUV

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Application.hpp"
+#include "engine/Hash128.hpp"
 #include "foundation/settings/Language.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 
@@ -64,6 +65,10 @@ public:
     /// The running platform's content folder name ("AndroidBundles").
     static std::string GetPlatformFolderName();
     static std::string GetPlatformFolderName(engine::RuntimePlatform platform);
+
+    /// Drops from the download cache every version of the file named by the last path segment
+    /// of `bundle` other than `version`.
+    static void ClearOtherCachedVersions(const std::string& bundle, const engine::Hash128& version);
 
     friend bool operator==(const PathInfo&, const PathInfo&) = default;
 

@@ -1,8 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <unordered_set>
 
 #include "engine/Application.hpp"
+#include "engine/DownloadCache.hpp"
 #include "foundation/settings/PathInfo.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "tests/support/FrameworkFixture.hpp"
@@ -165,6 +168,21 @@ TEST_F(PathInfoTest, PlatformFolderNames) {
     for (const auto& [platform, name] : cases) EXPECT_EQ(PathInfo::GetPlatformFolderName(platform), name);
     Configure(RuntimePlatform::Android, "1.0");
     EXPECT_EQ(PathInfo::GetPlatformFolderName(), "AndroidBundles");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PathInfoTest, ClearingOtherCachedVersionsGoesByTheBundlesLastSegment) {
+    const engine::Hash128 old{7, 7}, current{8, 8};
+    for (const engine::Hash128& hash : {old, current}) {
+        const auto path = *engine::DownloadCache::PathOf("vehicles", hash);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "bundle";
+    }
+    ZUV::PathInfo::ClearOtherCachedVersions("https://cdn.example/AndroidBundles/vehicles", current);
+    EXPECT_EQ(engine::DownloadCache::CachedVersions("vehicles"), std::vector<engine::Hash128>{current});
 }
 
 }  // namespace
