@@ -9,30 +9,30 @@ namespace ZUV {
 namespace {
 
 // A value found in the page and where the search goes on.
-struct PageValue {
+struct StorePageValue {
     std::string_view text;
     std::size_t end = 0;
 };
 
 // The text after `marker` (searched from `from`) up to the first of `stops`.
-std::optional<PageValue> ValueAfter(std::string_view page, std::size_t from, std::string_view marker,
+std::optional<StorePageValue> StorePageValueAfter(std::string_view page, std::size_t from, std::string_view marker,
                                     std::string_view stops) {
     const std::size_t hit = page.find(marker, from);
     if (hit == std::string_view::npos) return std::nullopt;
     const std::size_t start = hit + marker.size();
     const std::size_t end = page.find_first_of(stops, start);
     if (end == std::string_view::npos) return std::nullopt;
-    return PageValue{page.substr(start, end - start), end};
+    return StorePageValue{page.substr(start, end - start), end};
 }
 
 // Characters of UTF-8 text: a lead byte with the continuation bytes after it.
-std::size_t CharacterCount(std::string_view text) {
+std::size_t Utf8CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
 }
 
-std::string FirstCharacters(std::string_view text, std::size_t count) {
+std::string FirstUtf8Characters(std::string_view text, std::size_t count) {
     std::size_t bytes = 0;
     for (std::size_t seen = 0; bytes < text.size(); ++bytes) {
         if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80 && seen++ == count) break;
@@ -42,12 +42,12 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
 
 // The icon: the first of the page's pictures in the store's 240-pixel size. None when the
 // pictures run out first; a picture at the very start ends the walk where it began.
-std::optional<std::size_t> FindIcon(std::string_view page, ApplicationInfo& info) {
+std::optional<std::size_t> FindStoreIcon(std::string_view page, ApplicationInfo& info) {
     constexpr std::string_view kMarker = "<img src=\"";
     for (std::size_t from = 0;;) {
         const std::size_t hit = page.find(kMarker, from);
         if (hit == 0) return 0;
-        const auto icon = ValueAfter(page, from, kMarker, "\"");
+        const auto icon = StorePageValueAfter(page, from, kMarker, "\"");
         if (!icon) return std::nullopt;
         info.artworkUrl100 = std::string(icon->text);
         if (icon->text.find("=w240") != std::string_view::npos) return icon->end;
@@ -55,34 +55,34 @@ std::optional<std::size_t> FindIcon(std::string_view page, ApplicationInfo& info
     }
 }
 
-std::size_t ReadName(std::string_view page, std::size_t from, ApplicationInfo& info) {
+std::size_t ReadStoreName(std::string_view page, std::size_t from, ApplicationInfo& info) {
     constexpr std::string_view kMarker = "itemprop=\"name\">";
     const std::size_t hit = page.find(kMarker, from);
     if (hit == std::string_view::npos) return from;
-    const auto name = ValueAfter(page, hit + kMarker.size(), ">", "<");
+    const auto name = StorePageValueAfter(page, hit + kMarker.size(), ">", "<");
     if (!name) return from;
     info.trackName = Utils::UnencodeHtml(name->text);
     return name->end;
 }
 
-std::size_t ReadDeveloper(std::string_view page, std::size_t from, ApplicationInfo& info) {
-    const auto id = ValueAfter(page, from, "href=\"/store/apps/dev", "\"");
+std::size_t ReadStoreDeveloper(std::string_view page, std::size_t from, ApplicationInfo& info) {
+    const auto id = StorePageValueAfter(page, from, "href=\"/store/apps/dev", "\"");
     if (!id) return from;
     info.artistId = std::string(ApplicationInfo::androidAccountIdPrefix) + std::string(id->text);
     return id->end;
 }
 
-std::size_t ReadScreenshot(std::string_view page, std::size_t from, ApplicationInfo& info) {
+std::size_t ReadStoreScreenshot(std::string_view page, std::size_t from, ApplicationInfo& info) {
     constexpr std::string_view kMarker = "data-screenshot-item-index=";
     const std::size_t hit = page.find(kMarker, from);
     if (hit == std::string_view::npos) return from;
-    const auto shot = ValueAfter(page, hit + kMarker.size(), "srcset=\"", " \"");
+    const auto shot = StorePageValueAfter(page, hit + kMarker.size(), "srcset=\"", " \"");
     if (!shot) return from;
     info.set_imageURL(std::string(shot->text));
     return shot->end;
 }
 
-std::size_t ReadDescription(std::string_view page, std::size_t from, ApplicationInfo& info) {
+std::size_t ReadStoreDescription(std::string_view page, std::size_t from, ApplicationInfo& info) {
     constexpr std::string_view kMarker = "<meta itemprop=\"description\" ";
     constexpr std::string_view kContent = "content=\"";
     const std::size_t hit = page.find(kMarker, from);
@@ -93,14 +93,14 @@ std::size_t ReadDescription(std::string_view page, std::size_t from, Application
     const std::size_t end = page.find("\">", start);
     if (end == std::string_view::npos) return from;
     const std::string_view text = page.substr(start, end - start);
-    info.description = CharacterCount(text) > AndroidStorePage::kMaxDescription
-                           ? FirstCharacters(text, AndroidStorePage::kShortDescription) + "..."
+    info.description = Utf8CharacterCount(text) > AndroidStorePage::kMaxDescription
+                           ? FirstUtf8Characters(text, AndroidStorePage::kShortDescription) + "..."
                            : std::string(text);
     return end;
 }
 
 // From the character before the version's first "." up to the next tag.
-std::size_t ReadVersion(std::string_view page, std::size_t from, ApplicationInfo& info) {
+std::size_t ReadStoreVersion(std::string_view page, std::size_t from, ApplicationInfo& info) {
     constexpr std::string_view kMarker = ">Current Version<";
     const std::size_t hit = page.find(kMarker, from);
     if (hit == std::string_view::npos) return from;
@@ -119,10 +119,10 @@ std::string_view AndroidStorePage::Decoded(std::string_view page) {
 }
 
 bool AndroidStorePage::Parse(std::string_view text, ApplicationInfo& info) {
-    const auto icon = FindIcon(text, info);
+    const auto icon = FindStoreIcon(text, info);
     if (!icon) return false;
     std::size_t at = *icon;
-    for (auto read : {&ReadName, &ReadDeveloper, &ReadScreenshot, &ReadDescription, &ReadVersion})
+    for (auto read : {&ReadStoreName, &ReadStoreDeveloper, &ReadStoreScreenshot, &ReadStoreDescription, &ReadStoreVersion})
         at = read(text, at, info);
     return true;
 }

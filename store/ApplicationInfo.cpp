@@ -20,9 +20,9 @@ struct StoreRecordState {
     std::shared_ptr<ApplicationInfoLoader> loader;  ///< a refresh in progress
 };
 
-StoreRecordState& records() { return engine::Context::Of<StoreRecordState>(); }
+StoreRecordState& storeRecords() { return engine::Context::Of<StoreRecordState>(); }
 
-std::shared_ptr<ApplicationInfo> ReadCache() {
+std::shared_ptr<ApplicationInfo> ReadCachedStoreRecord() {
     std::error_code error;
     const std::filesystem::path cache = ApplicationInfo::CachePath();
     if (!std::filesystem::exists(cache, error)) return nullptr;
@@ -38,9 +38,9 @@ std::shared_ptr<ApplicationInfo> ReadCache() {
 }  // namespace
 
 std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrent() {
-    StoreRecordState& state = records();
+    StoreRecordState& state = storeRecords();
     if (state.current) return state.current;
-    if (auto cached = ReadCache()) return state.current = std::move(cached);
+    if (auto cached = ReadCachedStoreRecord()) return state.current = std::move(cached);
     return GetCurrentFromResources(EditorBridge::GetTargetPlatform());
 }
 
@@ -55,7 +55,7 @@ std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(engine
 }
 
 std::shared_ptr<engine::WebRequest> ApplicationInfo::UpdateCurrent(const Result& result, bool force) {
-    StoreRecordState& state = records();
+    StoreRecordState& state = storeRecords();
     if (!force && !state.loader && !Utils::HasTimePassed(updateTimeStampPref, kRefreshDays)) {
         if (result) result(GetCurrent());
         return nullptr;
@@ -79,7 +79,7 @@ std::shared_ptr<engine::WebRequest> ApplicationInfo::UpdateCurrent(const Result&
 }
 
 void ApplicationInfo::OnRefreshed(std::shared_ptr<ApplicationInfo> info) {
-    StoreRecordState& state = records();
+    StoreRecordState& state = storeRecords();
     state.loader.reset();
     if (!info) return;
     state.current = info;

@@ -21,10 +21,10 @@ struct StoreHosts {
     std::string ios = ApplicationInfoLoader::kDefaultIOSHost;
 };
 
-StoreHosts& hosts() { return engine::Context::Of<StoreHosts>(); }
+StoreHosts& storeHosts() { return engine::Context::Of<StoreHosts>(); }
 
 // A query value as an address carries it: unreserved characters as they are, the rest escaped.
-std::string QueryValue(const std::string& value) {
+std::string StoreQueryValue(const std::string& value) {
     std::string escaped;
     for (const unsigned char c : value) {
         if (std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '~') {
@@ -44,18 +44,18 @@ ApplicationInfoLoader::ApplicationInfoLoader(engine::RuntimePlatform platform, s
     : platform(platform), info(std::move(info)) {}
 
 std::string ApplicationInfoLoader::GetAndroidAppInfoURL(const std::string& appId, Language lang) {
-    return hosts().android + "/store/apps/details?id=" + QueryValue(appId) +
+    return storeHosts().android + "/store/apps/details?id=" + StoreQueryValue(appId) +
            "&hl=" + GetLanguageISO2(lang, engine::RuntimePlatform::Android);
 }
 
 std::string ApplicationInfoLoader::GetiOSAppInfoURL(const std::string& appId, Language lang) {
-    return hosts().ios + GetLanguageISO2(lang, engine::RuntimePlatform::IPhonePlayer) +
-           "/lookup?bundleId=" + QueryValue(appId);
+    return storeHosts().ios + GetLanguageISO2(lang, engine::RuntimePlatform::IPhonePlayer) +
+           "/lookup?bundleId=" + StoreQueryValue(appId);
 }
 
 std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, Language lang) {
-    return hosts().ios + GetLanguageISO2(lang, engine::RuntimePlatform::IPhonePlayer) + "/lookup?id=" +
-           QueryValue(iTunesId);
+    return storeHosts().ios + GetLanguageISO2(lang, engine::RuntimePlatform::IPhonePlayer) + "/lookup?id=" +
+           StoreQueryValue(iTunesId);
 }
 
 std::string ApplicationInfoLoader::GetLanguageISO2(Language lang, engine::RuntimePlatform platform) {
@@ -88,8 +88,12 @@ std::string ApplicationInfoLoader::GetLanguageISO2(Language lang, engine::Runtim
 }
 
 void ApplicationInfoLoader::SetHosts(std::string androidHost, std::string iosHost) {
-    hosts() = {std::move(androidHost), std::move(iosHost)};
+    storeHosts() = {std::move(androidHost), std::move(iosHost)};
 }
+
+const std::string& ApplicationInfoLoader::androidHost() { return storeHosts().android; }
+
+const std::string& ApplicationInfoLoader::iosHost() { return storeHosts().ios; }
 
 std::shared_ptr<engine::WebRequest> ApplicationInfoLoader::LoadAppInfo(const std::string& url) {
     operation = engine::WebRequest::Get(url, kUserAgent);

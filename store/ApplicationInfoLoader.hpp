@@ -51,6 +51,8 @@ public:
     static std::string GetLanguageISO2(Language lang, engine::RuntimePlatform platform);
     /// The stores' addresses (tests point them at a local server); https only.
     static void SetHosts(std::string androidHost, std::string iosHost);
+    static const std::string& androidHost();
+    static const std::string& iosHost();
 
     /// Starts fetching `url` and, when it ends, hands the result to the callbacks.
     std::shared_ptr<engine::WebRequest> LoadAppInfo(const std::string& url);

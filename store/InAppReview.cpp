@@ -17,7 +17,7 @@ using platform::java::JavaArgs;
 using platform::java::JavaValue;
 
 // Queues, for the next frame, the store page when asked, then the panel's end and the callback.
-void QueueEnd(const engine::Action& callback, bool openBrowser) {
+void QueueReviewEnd(const engine::Action& callback, bool openBrowser) {
     if (openBrowser) NextFrameCall::Add(&InAppReview::OpenBrowser);
     NextFrameCall::Add([callback] {
         WarningPanel::Hide();
@@ -32,8 +32,8 @@ public:
         : JavaProxy(InAppReview::kListenerInterface), callback_(std::move(callback)) {}
 
     JavaValue Invoke(const std::string& method, const JavaArgs&) override {
-        if (method == "onComplete") QueueEnd(callback_, false);
-        else if (method == "onFailed") QueueEnd(callback_, true);
+        if (method == "onComplete") QueueReviewEnd(callback_, false);
+        else if (method == "onFailed") QueueReviewEnd(callback_, true);
         return {};
     }
 
@@ -51,7 +51,7 @@ void InAppReview::Launch(const engine::Action& callback) {
         platform::java::JavaClass(kBridgeClass).CallStatic("launch", {std::make_shared<ReviewListener>(callback)});
     } catch (const std::exception& e) {
         Utils::LogException(e, "Launch In-App review failed");
-        QueueEnd(callback, true);
+        QueueReviewEnd(callback, true);
     }
 }
 

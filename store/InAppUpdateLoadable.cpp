@@ -48,7 +48,7 @@ private:
     std::weak_ptr<InAppUpdateLoadable> target_;
 };
 
-engine::Coroutine RunCheck(std::shared_ptr<InAppUpdateLoadable> self, platform::java::JavaClass bridge) {
+engine::Coroutine RunUpdateCheck(std::shared_ptr<InAppUpdateLoadable> self, platform::java::JavaClass bridge) {
     try {
         // The answers are queued from another thread: the queue's runner must exist first.
         NextFrameCall::CheckAgent();
@@ -79,7 +79,7 @@ std::shared_ptr<engine::IEnumerator> InAppUpdateLoadable::GetEnumerator() {
     if (!platform_) return nullptr;
     if (asked_) return std::make_shared<SceneManagement::LoadableObject::WaitUntilDone>(shared_from_this());
     asked_ = true;
-    return RunCheck(shared_from_this(), *platform_).Share();
+    return RunUpdateCheck(shared_from_this(), *platform_).Share();
 }
 
 void InAppUpdateLoadable::OnSkipped() { Finish(); }

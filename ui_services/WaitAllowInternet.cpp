@@ -16,7 +16,7 @@ struct WifiChoice {
     bool wifiOnly = false;
 };
 
-bool IsRussian() { return LocalizationManager::GetLanguage() == Languages::Language::Russian; }
+bool InterfaceIsRussian() { return LocalizationManager::GetLanguage() == Languages::Language::Russian; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ bool WaitAllowInternet::isUseWiFiOnly() { return engine::Context::Of<WifiChoice>
 void WaitAllowInternet::set_isUseWiFiOnly(bool wifiOnly) { engine::Context::Of<WifiChoice>().wifiOnly = wifiOnly; }
 
 std::string WaitAllowInternet::GetWaitingText() {
-    return IsRussian() ? "Ожидание сетевого подключения" : "Waiting for network connection";
+    return InterfaceIsRussian() ? "Ожидание сетевого подключения" : "Waiting for network connection";
 }
 
 bool WaitAllowInternet::MoveNext() {
@@ -63,8 +63,8 @@ void WaitAllowInternet::ShowPanel(bool onCarrier) {
     }
     // The toggle's state is taken when the warning is accepted.
     auto wifiOnly = std::make_shared<bool>(true);
-    panel = &WarningPanel::Show(IsRussian() ? "Рекомендуется использовать только сеть WiFi" : "Recommended to use WiFi only", true)
-                 .SetToggle(IsRussian() ? "Использовать WiFi сеть" : "Using WiFi only",
+    panel = &WarningPanel::Show(InterfaceIsRussian() ? "Рекомендуется использовать только сеть WiFi" : "Recommended to use WiFi only", true)
+                 .SetToggle(InterfaceIsRussian() ? "Использовать WiFi сеть" : "Using WiFi only",
                             [wifiOnly](bool on) { *wifiOnly = on; })
                  .OnAccept([wifiOnly] { set_isUseWiFiOnly(*wifiOnly); })
                  .OnCancel([] { set_isUseWiFiOnly(false); });

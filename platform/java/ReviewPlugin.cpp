@@ -13,19 +13,19 @@ struct ReviewState {
     ads::CallbackWorker worker;
 };
 
-ReviewState& review() { return engine::Context::Of<ReviewState>(); }
+ReviewState& reviewState() { return engine::Context::Of<ReviewState>(); }
 
 // The real flow answers on the Java side's thread; the call returns once it has, so that the
 // frame the answer is seen in does not depend on the thread's timing.
-JavaValue Launch(const JavaArgs& args) {
+JavaValue LaunchReview(const JavaArgs& args) {
     if (args.size() != 1) throw JavaException("launch takes one listener");
     auto listener = JavaAs<std::shared_ptr<JavaProxy>>(args[0]);
     if (!listener || listener->interfaceName() != ReviewPlugin::kListenerName)
         throw JavaException("launch needs a " + std::string(ReviewPlugin::kListenerName));
-    const char* callback = review().answer == ReviewPlugin::Answer::Shown ? "onComplete" : "onFailed";
-    review().worker.Queue([listener, callback] { listener->Invoke(callback, {}); });
-    review().worker.Start();
-    review().worker.Wait();
+    const char* callback = reviewState().answer == ReviewPlugin::Answer::Shown ? "onComplete" : "onFailed";
+    reviewState().worker.Queue([listener, callback] { listener->Invoke(callback, {}); });
+    reviewState().worker.Start();
+    reviewState().worker.Wait();
     return {};
 }
 
@@ -34,14 +34,14 @@ JavaValue Launch(const JavaArgs& args) {
 void ReviewPlugin::Install() {
     JavaClassDefinition definition;
     definition.callStatic = [](const std::string& method, const JavaArgs& args) -> JavaValue {
-        if (method == "launch") return Launch(args);
+        if (method == "launch") return LaunchReview(args);
         throw JavaException("static method not found: " + std::string(kClassName) + "." + method);
     };
     JavaBridge::DefineClass(kClassName, std::move(definition));
 }
 
-void ReviewPlugin::Program(Answer answer) { review().answer = answer; }
+void ReviewPlugin::Program(Answer answer) { reviewState().answer = answer; }
 
-ReviewPlugin::Answer ReviewPlugin::programmed() { return review().answer; }
+ReviewPlugin::Answer ReviewPlugin::programmed() { return reviewState().answer; }
 
 }  // namespace platform::java

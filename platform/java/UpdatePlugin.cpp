@@ -18,30 +18,30 @@ struct UpdateState {
     ads::CallbackWorker worker;
 };
 
-UpdateState& update() { return engine::Context::Of<UpdateState>(); }
+UpdateState& updateState() { return engine::Context::Of<UpdateState>(); }
 
 // The calls return once the plug-in's thread has answered, so that the frame the answer is
 // seen in does not depend on the thread's timing.
-void Tell(const std::shared_ptr<JavaProxy>& listener, const char* method, JavaArgs args = {}) {
-    update().worker.Queue([listener, method, args = std::move(args)] { listener->Invoke(method, args); });
-    update().worker.Start();
-    update().worker.Wait();
+void TellUpdateListener(const std::shared_ptr<JavaProxy>& listener, const char* method, JavaArgs args = {}) {
+    updateState().worker.Queue([listener, method, args = std::move(args)] { listener->Invoke(method, args); });
+    updateState().worker.Start();
+    updateState().worker.Wait();
 }
 
-JavaValue Check(const JavaArgs& args) {
+JavaValue CheckForUpdate(const JavaArgs& args) {
     if (args.size() != 1) throw JavaException("check takes one listener");
     auto listener = JavaAs<std::shared_ptr<JavaProxy>>(args[0]);
     if (!listener || listener->interfaceName() != UpdatePlugin::kListenerName)
         throw JavaException("check needs a " + std::string(UpdatePlugin::kListenerName));
-    UpdateState& state = update();
+    UpdateState& state = updateState();
     state.listener = listener;
     if (state.answer == UpdatePlugin::Answer::Skip) {
-        Tell(listener, "onSkippedAppUpdate");
+        TellUpdateListener(listener, "onSkippedAppUpdate");
         return {};
     }
-    Tell(listener, "onBeginLoadAppUpdate", {state.totalBytes});
+    TellUpdateListener(listener, "onBeginLoadAppUpdate", {state.totalBytes});
     const std::int64_t loaded = state.answer == UpdatePlugin::Answer::Install ? state.totalBytes : 0;
-    Tell(listener, "onLoadProgressAppUpdated", {loaded});
+    TellUpdateListener(listener, "onLoadProgressAppUpdated", {loaded});
     return {};
 }
 
@@ -50,23 +50,23 @@ JavaValue Check(const JavaArgs& args) {
 void UpdatePlugin::Install() {
     JavaClassDefinition definition;
     definition.callStatic = [](const std::string& method, const JavaArgs& args) -> JavaValue {
-        if (method == "check") return Check(args);
+        if (method == "check") return CheckForUpdate(args);
         throw JavaException("static method not found: " + std::string(kClassName) + "." + method);
     };
     JavaBridge::DefineClass(kClassName, std::move(definition));
 }
 
 void UpdatePlugin::Program(Answer answer, std::int64_t totalBytes) {
-    update().answer = answer;
-    update().totalBytes = std::max<std::int64_t>(totalBytes, 1);
+    updateState().answer = answer;
+    updateState().totalBytes = std::max<std::int64_t>(totalBytes, 1);
 }
 
-UpdatePlugin::Answer UpdatePlugin::programmed() { return update().answer; }
+UpdatePlugin::Answer UpdatePlugin::programmed() { return updateState().answer; }
 
 bool UpdatePlugin::ReportProgress(std::int64_t loadedBytes) {
-    const auto listener = update().listener;
+    const auto listener = updateState().listener;
     if (!listener) return false;
-    Tell(listener, "onLoadProgressAppUpdated", {loadedBytes});
+    TellUpdateListener(listener, "onLoadProgressAppUpdated", {loadedBytes});
     return true;
 }
 
