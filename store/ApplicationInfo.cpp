@@ -73,9 +73,7 @@ std::shared_ptr<engine::WebRequest> ApplicationInfo::UpdateCurrent(const Result&
     const std::string url = platform == engine::RuntimePlatform::Android
                                 ? ApplicationInfoLoader::GetAndroidAppInfoURL(fresh->bundleId, Language::English)
                                 : ApplicationInfoLoader::GetiOSAppInfoURL(fresh->bundleId, Language::English);
-    // The loader stays reachable through its request's routine even once the state drops it.
-    const auto loader = state.loader;
-    return loader->LoadAppInfo(url);
+    return state.loader->LoadAppInfo(url);
 }
 
 void ApplicationInfo::OnRefreshed(std::shared_ptr<ApplicationInfo> info) {

@@ -6,7 +6,8 @@
 
 #include "engine/AtomicFile.hpp"
 #include "engine/Context.hpp"
-#include "engine/JsonUtility.hpp"
+#include "engine/JsonText.hpp"
+#include "engine/TypeRegistry.hpp"
 #include "engine/Log.hpp"
 #include "engine/WebRequest.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
@@ -36,6 +37,23 @@ std::string StoreQueryValue(const std::string& value) {
         }
     }
     return escaped;
+}
+
+// The lookup service's answer as the lookup record: of each result only the record's fields,
+// its ids (numbers there) as text.
+nlohmann::json LookupAsRecord(const nlohmann::json& answer) {
+    nlohmann::json results = nlohmann::json::array();
+    if (answer.is_object() && answer.contains("results") && answer["results"].is_array()) {
+        const auto& record = engine::TypeRegistry::Of<ApplicationInfo>();
+        for (const auto& result : answer["results"]) {
+            if (!result.is_object()) continue;
+            nlohmann::json kept = nlohmann::json::object();
+            for (const auto& [key, value] : result.items())
+                if (record.FindField(key)) kept[key] = value.is_number_integer() ? nlohmann::json(value.dump()) : value;
+            results.push_back(std::move(kept));
+        }
+    }
+    return {{"results", std::move(results)}};
 }
 
 }  // namespace
@@ -146,7 +164,8 @@ std::shared_ptr<ApplicationInfo> ApplicationInfoLoader::ReadAndroidPage(const st
 
 std::shared_ptr<ApplicationInfo> ApplicationInfoLoader::ReadLookup(const std::string& page) {
     try {
-        const auto lookup = engine::JsonUtility::FromJson<AppiOSLookup>(page);
+        AppiOSLookup lookup;
+        engine::TypeRegistry::Of<AppiOSLookup>().ReadFields(&lookup, LookupAsRecord(engine::JsonText::Parse(page)), nullptr);
         if (!lookup.results.empty()) return std::make_shared<ApplicationInfo>(lookup.results.front());
         engine::Log::Error("AppiOSLookup is empty");
     } catch (const std::exception& e) {

@@ -181,13 +181,20 @@ TEST_F(ApplicationInfoTest, FailedRequestsAndEmptyPagesGiveNone) {
 
 TEST_F(ApplicationInfoTest, OnIPhoneTheLookupsFirstResultIsTheRecord) {
     SetPlatform(RuntimePlatform::IPhonePlayer);
-    ServeStores(R"({"results": [{"trackName": "Car Driving", "trackId": "555", "version": "1.5"}, {"trackName": "Other"}]})");
+    // As the lookup service answers: its ids are numbers, among fields the record does not keep.
+    ServeStores(R"({"resultCount": 2, "results": [{"trackName": "Car Driving", "trackId": 555, "artistId": 77,)"
+                R"( "artistName": "ZUV", "userRatingCount": 12, "version": "1.5"}, {"trackName": "Other"}]})");
     const auto refreshed = Refresh();
     ASSERT_NE(refreshed, nullptr);
     EXPECT_EQ(refreshed->trackId, "555");
-    ServeStores(R"({"results": []})");
-    EXPECT_EQ(Refresh(), nullptr);
-    EXPECT_EQ(CountLog("AppiOSLookup is empty"), 1);
+    EXPECT_EQ(refreshed->accountId(), "77");
+    EXPECT_EQ(refreshed->version, "1.5");
+    for (const char* empty : {R"({"results": []})", R"({"resultCount": 0})", "[]"}) {
+        ClearLog();
+        ServeStores(empty);
+        EXPECT_EQ(Refresh(), nullptr);
+        EXPECT_EQ(CountLog("AppiOSLookup is empty"), 1) << empty;
+    }
 }
 
 TEST_F(ApplicationInfoTest, StoreAddressesCarryThePackageAndTheStoresLanguage) {
