@@ -44,6 +44,20 @@ TEST_F(InAppReviewTest, AShownReviewClosesTheWaitingPanelAndCallsBackAtTheNextFr
     EXPECT_FALSE(WarningPanel::IsShown());
 }
 
+TEST_F(InAppReviewTest, ThePanelThatClosesIsTheWaitingOneNotANewerOne) {
+    ReviewPlugin::Program(ReviewPlugin::Answer::Shown);
+    bool called = false;
+    // The answer is queued during the launch; a panel shown before the next frame stays.
+    InAppReview::Launch([&called] { called = true; });
+    const engine::Ref<WarningPanel> waiting = WarningPanel::Instance();
+    const engine::Ref<WarningPanel> newer = &WarningPanel::Show("newer", true);
+    Step(40);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(waiting);
+    ASSERT_TRUE(newer);
+    EXPECT_EQ(WarningPanel::Instance(), newer.get());
+}
+
 TEST_F(InAppReviewTest, AFailedOrUnavailableReviewOpensTheStorePageInstead) {
     struct Case {
         const char* name;
