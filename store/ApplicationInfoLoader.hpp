@@ -49,7 +49,7 @@ public:
     static std::string GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, Language lang);
     /// The store's code of `lang` on `platform`.
     static std::string GetLanguageISO2(Language lang, engine::RuntimePlatform platform);
-    /// The stores' addresses (tests point them at a local server); https only.
+    /// The stores' addresses (tests point them at a local server); the request fetches https only.
     static void SetHosts(std::string androidHost, std::string iosHost);
     static const std::string& androidHost();
     static const std::string& iosHost();
