@@ -7,6 +7,7 @@
 #include "gameplay/world/MeshSize.hpp"
 #include "gameplay/world/OptionsMenuScript.hpp"
 #include "gameplay/world/PrefabsCollectionSO.hpp"
+#include "gameplay/world/Share.hpp"
 #include "gameplay/world/TVQM_UI_Options.hpp"
 #include "gameplay/world/fartrigger.hpp"
 
@@ -40,6 +41,19 @@ void RegisterMenuTypes() {
         .Field("ultraQualityButton", &TVQM_UI_Options::ultraQualityButton)
         .Method("Def_Quality", &TVQM_UI_Options::Def_Quality)
         .Method("CheckQualityButtons", &TVQM_UI_Options::CheckQualityButtons);
+    TypeRegistry::RegisterComponent<Share>("Share")
+        .Field("gameStoreId", &Share::gameStoreId)
+        .Field("dunevaleStoreId", &Share::dunevaleStoreId)
+        .Field("metrodashStoreId", &Share::metrodashStoreId)
+        .Field("sharePageAddress", &Share::sharePageAddress)
+        .Field("shareSubject", &Share::shareSubject)
+        .Field("moreGamesAddress", &Share::moreGamesAddress)
+        .Field("isProcessing", &Share::isProcessing)
+        .Method("ShareTo", &Share::ShareTo)
+        .Method("Moregame", &Share::Moregame)
+        .Method("dunevale", &Share::dunevale)
+        .Method("metrodash", &Share::metrodash)
+        .Method("RateUS", &Share::RateUS);
 }
 
 }  // namespace
