@@ -10,6 +10,7 @@
 
 #include "app/FieldText.hpp"
 #include "app/ScriptLine.hpp"
+#include "app/ScriptSessionWorld.hpp"
 #include "engine/EnumTable.hpp"
 #include "localization/Languages.hpp"
 
@@ -548,6 +549,8 @@ const std::map<std::string_view, Command>& Commands() {
         {"screenshot", {ParseScreenshot, Timing::NeedsStart}},
         {"drive", {ParseDrive, Timing::Runs}},
         {"place", {ParsePlace, Timing::NeedsStart}},
+        {"point", {ParsePoint, Timing::NeedsStart}},
+        {"tap", {ParseTap, Timing::NeedsStart}},
     };
     return table;
 }
