@@ -52,14 +52,17 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::Point& command) {
     engine::SceneObject* target = command.path->Find();
     if (!target) return Verdict{false, "an object at " + path, "none"};
     const auto at = ShownAt(*target);
-    if (!at) return Verdict{false, path + " in the main camera's view", engine::Camera::main() ? "out of view" : "no main camera"};
+    if (!at)
+        return Verdict{false, path + " in the main camera's view",
+                       engine::Camera::main() ? "out of view" : "no main camera"};
     engine::SceneObject* hit = engine::PointerRaycaster::PointerMove(*at, engine::kMousePointer);
     if (command.tap) {
         engine::PointerRaycaster::PointerDown(*at, engine::kMousePointer);
         engine::PointerRaycaster::PointerUp(*at, engine::kMousePointer);
     }
     if (WithinOrIs(hit, target)) return std::nullopt;
-    return Verdict{false, path + " under the pointer", hit ? "covered by " + hit->name() : "nothing that takes a pointer"};
+    return Verdict{false, path + " under the pointer",
+                   hit ? "covered by " + hit->name() : "nothing that takes a pointer"};
 }
 
 }  // namespace app

@@ -13,7 +13,9 @@ nlohmann::json FieldCodec<ColorBlock>::Write(const ColorBlock& colors) {
 }
 
 void FieldCodec<ColorBlock>::Read(ColorBlock& colors, const nlohmann::json& json, ReadContext* context) {
-    if (!json.is_object()) throw ContentError("expected a colour set {\"normalColor\", \"disabledColor\"}, got " + JsonText::Excerpt(json));
+    if (!json.is_object())
+        throw ContentError("expected a colour set {\"normalColor\", \"disabledColor\"}, got " +
+                           JsonText::Excerpt(json));
     ColorBlock read;
     if (json.contains("normalColor")) FieldCodec<Color>::Read(read.normalColor, json["normalColor"], context);
     if (json.contains("disabledColor")) FieldCodec<Color>::Read(read.disabledColor, json["disabledColor"], context);

@@ -23,7 +23,8 @@ SceneObject* PointerRaycaster::WorldRaycast(glm::vec2 screenPoint) {
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     // The clip planes are depths along the view; an oblique ray is longer between them.
     const float depth = camera->farClipPlane - camera->nearClipPlane;
-    const auto hit = Physics::Raycast(ray.origin, ray.direction, depth / glm::dot(ray.direction, camera->transform().forward()));
+    const auto hit =
+        Physics::Raycast(ray.origin, ray.direction, depth / glm::dot(ray.direction, camera->transform().forward()));
     return hit ? &hit->collider->gameObject() : nullptr;
 }
 

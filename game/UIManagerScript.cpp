@@ -10,9 +10,8 @@ namespace Game {
 namespace {
 
 // The level buttons' scenes in button order; the last two share their scene.
-constexpr std::array kLevelScenes{Scenes::MenuScene, Scenes::level1, Scenes::level2, Scenes::level4,
-                                  Scenes::level5,    Scenes::level6, Scenes::level7, Scenes::level8,
-                                  Scenes::load9,     Scenes::load9};
+constexpr std::array kLevelScenes{Scenes::MenuScene, Scenes::level1, Scenes::level2, Scenes::level4, Scenes::level5,
+                                  Scenes::level6,    Scenes::level7, Scenes::level8, Scenes::load9,  Scenes::load9};
 
 }  // namespace
 

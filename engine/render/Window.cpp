@@ -9,9 +9,9 @@
 #include <epoxy/gl.h>
 
 #include "engine/Input.hpp"
+#include "engine/PointerRaycaster.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Texture.hpp"
-#include "engine/PointerRaycaster.hpp"
 #include "engine/render/DisplayLoss.hpp"
 #include "engine/render/FrameBuilder.hpp"
 #include "engine/render/GlRenderer.hpp"

@@ -104,7 +104,8 @@ void DefineIntent() {
 void DefinePlayer() {
     JavaClassDefinition player;
     player.getStatic = [](const std::string& field) -> JavaValue {
-        if (field != "currentActivity") throw JavaException(std::string("static field not found: ") + kPlayer + "." + field);
+        if (field != "currentActivity")
+            throw JavaException(std::string("static field not found: ") + kPlayer + "." + field);
         return std::shared_ptr<JavaInstance>(std::make_shared<Activity>());
     };
     JavaBridge::DefineClass(kPlayer, std::move(player));

@@ -50,7 +50,8 @@ TEST_F(ShareMenu, TheSharedTextsAreAuthoredValues) {
     Step();
     ASSERT_EQ(AndroidSystem::StartedIntents().size(), 1u);
     const auto& extras = AndroidSystem::StartedIntents()[0].extras;
-    EXPECT_EQ(extras.at("android.intent.extra.TEXT"), "https://play.google.com/store/apps/details?id=com.example.other");
+    EXPECT_EQ(extras.at("android.intent.extra.TEXT"),
+              "https://play.google.com/store/apps/details?id=com.example.other");
     EXPECT_EQ(extras.at("android.intent.extra.SUBJECT"), "Other Game");
 }
 
@@ -78,10 +79,10 @@ TEST_F(ShareMenu, TheLinksOpenTheSiteAndTheStorePages) {
     share->dunevale();
     share->metrodash();
     share->RateUS();
-    EXPECT_THAT(engine::Application::openedURLs(),
-                ::testing::ElementsAre("https://www.tovaro.games", "market://details?id=com.tovaro.tarmacway",
-                                       "market://details?id=com.tovaro.gridrun",
-                                       "market://details?id=com.tovaro.gridrun2"));
+    EXPECT_THAT(
+        engine::Application::openedURLs(),
+        ::testing::ElementsAre("https://www.tovaro.games", "market://details?id=com.tovaro.tarmacway",
+                               "market://details?id=com.tovaro.gridrun", "market://details?id=com.tovaro.gridrun2"));
 }
 
 }  // namespace
