@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -51,6 +52,7 @@ struct Window::Impl {
     int drawCalls = 0;
     bool displayLost = false;
     std::map<SDL_FingerID, int> fingers;  ///< the pointer id of each touch that is down
+    std::optional<glm::vec2> mouseAt;     ///< where the mouse last moved to, not yet sent
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
@@ -90,10 +92,14 @@ struct Window::Impl {
         }
     }
 
-    // The mouse over the window hovers what it points at (the UI, else the world).
+    // The mouse over the window hovers what it points at (the UI, else the world). Only where
+    // it ends up between two frames counts, so a fast mouse costs one hit test a frame.
     void MouseMotion(const SDL_MouseMotionEvent& event) {
-        if (event.which == SDL_TOUCH_MOUSEID) return;
-        PointerRaycaster::PointerMove(ScreenPoint(event.x, event.y), kMousePointer);
+        if (event.which != SDL_TOUCH_MOUSEID) mouseAt = ScreenPoint(event.x, event.y);
+    }
+    void MouseMoved() {
+        if (mouseAt) PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
+        mouseAt.reset();
     }
 
     // Fingers are pointers 0, 1, … (the lowest free id while down); touches SDL makes from the
@@ -178,6 +184,7 @@ bool Window::PumpEvents() {
             default: break;
         }
     }
+    impl_->MouseMoved();
     return open && !impl_->displayLost;
 }
 
