@@ -1,10 +1,12 @@
 #include "app/DeviceProfile.hpp"
 
+#include "platform/java/AndroidSystem.hpp"
+
 namespace app {
 
 bool DeviceProfile::OnlyNetwork() const {
     return network && !platform && !language && !width && !height && !safeArea && !orientation && !processors &&
-           !memoryMb;
+           !memoryMb && !locale;
 }
 
 void DeviceProfile::Apply() const {
@@ -24,6 +26,7 @@ void DeviceProfile::Apply() const {
     if (orientation) engine::Screen::set_orientation(*orientation);
     if (safeArea) engine::Screen::set_safeArea(*safeArea);
     if (network) engine::Application::set_internetReachability(*network);
+    if (locale) platform::java::AndroidSystem::SetDefaultLanguage(*locale);
 }
 
 }  // namespace app

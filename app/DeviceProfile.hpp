@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Application.hpp"
 #include "engine/Rect.hpp"
@@ -19,6 +20,8 @@ struct DeviceProfile {
     std::optional<int> processors;
     std::optional<int> memoryMb;
     std::optional<engine::NetworkReachability> network;
+    /// The Java side's default locale, an ISO 639 language code ("kk").
+    std::optional<std::string> locale;
 
     /// Only the network is set: the one fact that may change while the game runs.
     bool OnlyNetwork() const;

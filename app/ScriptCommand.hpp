@@ -218,6 +218,12 @@ struct ExpectSpeed {
     float kmh = 0;
     bool above = false;
 };
+/// The mouse over a world object as the main camera shows it (none: over nothing); with `tap`
+/// it also goes down and up there.
+struct Point {
+    std::optional<ObjectPath> path;
+    bool tap = false;
+};
 /// The window's picture as a PNG file (a windowed session only).
 struct Screenshot {
     std::string file;
@@ -228,7 +234,7 @@ using Action =
                  SetField, Watch, Let, WithValues, SceneChange, Ads, Bridge, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,
-                 Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed>;
+                 Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed, Point>;
 
 }  // namespace app::cmd
 

@@ -11,6 +11,7 @@
 #include "app/FieldText.hpp"
 #include "app/ScriptSessionStore.hpp"
 #include "app/ScriptLine.hpp"
+#include "app/ScriptSessionWorld.hpp"
 #include "engine/EnumTable.hpp"
 #include "localization/Languages.hpp"
 
@@ -50,6 +51,14 @@ engine::SystemLanguage DeviceLanguage(const ScriptLine& line, std::string_view w
     if (auto device = engine::EnumParse<engine::SystemLanguage>(word)) return *device;
     if (engine::EnumParse<ZUV::Languages::Language>(word)) return engine::SystemLanguage::Unknown;
     line.Fail("expected a language name (English, Russian, ...), got " + ScriptLine::Quoted(word));
+}
+
+// An ISO 639 language code: two or three lower-case letters.
+std::string LocaleCode(const ScriptLine& line, std::string_view word) {
+    const bool letters = std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!letters || word.size() < 2 || word.size() > 3)
+        line.Fail("expected locale= a language code (en, kk, fil), got " + ScriptLine::Quoted(word));
+    return std::string(word);
 }
 
 engine::Rect SafeArea(const ScriptLine& line, std::string_view word) {
@@ -100,6 +109,7 @@ const std::map<std::string_view, DeviceKey>& DeviceKeys() {
                           std::string_view v) { d.processors = PositiveInt(l, "processors", v); }},
         {"memory_mb", [](const ScriptLine& l, DeviceProfile& d,
                          std::string_view v) { d.memoryMb = PositiveInt(l, "memory_mb", v); }},
+        {"locale", [](const ScriptLine& l, DeviceProfile& d, std::string_view v) { d.locale = LocaleCode(l, v); }},
         {"network",
          [](const ScriptLine& l, DeviceProfile& d, std::string_view v) {
              d.network = Choose<NetworkReachability>(l, "network", v,
@@ -550,6 +560,8 @@ const std::map<std::string_view, Command>& Commands() {
         {"screenshot", {ParseScreenshot, Timing::NeedsStart}},
         {"drive", {ParseDrive, Timing::Runs}},
         {"place", {ParsePlace, Timing::NeedsStart}},
+        {"point", {ParsePoint, Timing::NeedsStart}},
+        {"tap", {ParseTap, Timing::NeedsStart}},
     };
     return table;
 }

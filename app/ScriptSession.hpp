@@ -139,6 +139,7 @@ private:
     Outcome Do(const cmd::Place& command);
     Outcome Do(const cmd::ExpectNear& command);
     Outcome Do(const cmd::ExpectSpeed& command);
+    Outcome Do(const cmd::Point& command);
 
     GameOptions options_;
     std::ostream& out_;

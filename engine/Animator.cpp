@@ -1,5 +1,7 @@
 #include "engine/Animator.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 nlohmann::json FieldCodec<AnimationClip>::Write(const AnimationClip& clip) {
@@ -12,6 +14,11 @@ void FieldCodec<AnimationClip>::Read(AnimationClip& clip, const nlohmann::json& 
     clip.name = json["name"].get<std::string>();
     clip.length = 0;
     if (json.contains("length")) FieldCodec<float>::Read(clip.length, json["length"], context);
+}
+
+const AnimationClip* Animator::GetClip(std::string_view name) const {
+    const auto it = std::ranges::find(clips, name, &AnimationClip::name);
+    return it == clips.end() ? nullptr : &*it;
 }
 
 void Animator::SetTrigger(const std::string& name) { triggers_.insert(name); }

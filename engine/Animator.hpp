@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -39,6 +40,8 @@ public:
 
     /// The controller's clips in authored order.
     const std::vector<AnimationClip>& animationClips() const { return clips; }
+    /// The first clip named `name`, or null.
+    const AnimationClip* GetClip(std::string_view name) const;
 
     /// Sets a trigger parameter; it stays set until reset.
     void SetTrigger(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -75,6 +76,12 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
     const glm::vec2 ndc = glm::vec2(local) / HalfExtent(local.z);
     return {(ndc + 1.0f) / 2.0f * ScreenSize(), local.z};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    const glm::vec3 near = ScreenToWorldPoint({screen, nearClipPlane});
+    const glm::vec3 far = ScreenToWorldPoint({screen, farClipPlane});
+    return {near, glm::normalize(far - near)};
 }
 
 }  // namespace engine

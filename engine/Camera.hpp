@@ -11,6 +11,12 @@
 
 namespace engine {
 
+/// A half-line in world space; `direction` has unit length.
+struct Ray {
+    glm::vec3 origin{0, 0, 0};
+    glm::vec3 direction{0, 0, 1};
+};
+
 /// A view into the scene. It looks along its object's forward (+z) axis with +y up and
 /// covers the whole screen: screen points are pixels from the lower-left corner, with z
 /// the distance in front of the camera.
@@ -47,6 +53,10 @@ public:
     /// A world point as a screen point (pixels, z = distance in front). A perspective camera
     /// cannot place points in its own plane (z = 0): their x and y are not finite.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+
+    /// The ray from the near clip plane through a screen point (pixels), as a unit direction:
+    /// what the point shows lies along it.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 struct PointerEvent {
-    enum class Kind { Down, Up, Click };
+    enum class Kind { Down, Up, Click, Move };
     Kind kind = Kind::Down;
     PointerEventData data;
 };
@@ -27,6 +27,7 @@ struct InputState {
     std::vector<KeyCode> keyboard;  ///< keys a keyboard holds down
     std::vector<PointerEvent> events, pendingEvents;
     std::map<int, Press> presses;  ///< by pointer id
+    std::map<int, Ref<SceneObject>> hovers;  ///< what each pointer is over, by pointer id
     bool clicksEnabled = true;
 };
 
@@ -62,6 +63,13 @@ SceneObject* PressedBy(SceneObject* object) {
     return nullptr;
 }
 
+// The object a pointer over `object` hovers: the first, up its parents, that hears enters or exits.
+SceneObject* HoveredBy(SceneObject* object) {
+    for (SceneObject* o = object; o && o->activeInHierarchy(); o = o->parent())
+        if (!HandlersOn<IPointerEnterHandler>(*o).empty() || !HandlersOn<IPointerExitHandler>(*o).empty()) return o;
+    return nullptr;
+}
+
 // Runs `call` on each handler that is still live: an earlier one may have switched it off or
 // destroyed it.
 template <typename Handler, typename Call>
@@ -87,6 +95,27 @@ void Up(const Press& press, const PointerEventData& event, bool clicks) {
     if (clicks && event.target && event.target.get() == press.target.get())
         Deliver<IPointerClickHandler>(HandlersFor<IPointerClickHandler>(event.target.get()),
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+}
+
+// Pointer `event.pointerId` over `event.target` now: an exit for what it hovered, an enter for
+// what it comes to hover. Moving within one hovered object says nothing.
+void Hover(const PointerEventData& event) {
+    auto& hovers = State().hovers;
+    const auto it = hovers.find(event.pointerId);
+    SceneObject* before = it == hovers.end() ? nullptr : it->second.get();
+    SceneObject* after = HoveredBy(event.target.get());
+    if (before == after) return;
+    if (after) {
+        hovers[event.pointerId] = after;
+    } else {
+        hovers.erase(event.pointerId);
+    }
+    if (before)
+        Deliver<IPointerExitHandler>(HandlersOn<IPointerExitHandler>(*before),
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(event); });
+    if (after)
+        Deliver<IPointerEnterHandler>(HandlersOn<IPointerEnterHandler>(*after),
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(event); });
 }
 
 // The up of pointer `event.pointerId`; a pointer that is not down comes up without a word.
@@ -129,6 +158,16 @@ void Input::PointerUp(SceneObject* target, glm::vec2 position, int pointerId) {
     State().pendingEvents.push_back({PointerEvent::Kind::Up, {target, position, pointerId}});
 }
 
+void Input::PointerMove(SceneObject* target, glm::vec2 position, int pointerId) {
+    State().pendingEvents.push_back({PointerEvent::Kind::Move, {target, position, pointerId}});
+}
+
+SceneObject* Input::hovered(int pointerId) {
+    const auto& hovers = State().hovers;
+    const auto it = hovers.find(pointerId);
+    return it == hovers.end() ? nullptr : it->second.get();
+}
+
 bool Input::clicksEnabled() { return State().clicksEnabled; }
 void Input::set_clicksEnabled(bool enabled) { State().clicksEnabled = enabled; }
 
@@ -152,9 +191,15 @@ void Input::DispatchPointerEvents() {
         switch (event.kind) {
             case PointerEvent::Kind::Down:
                 Release(event.data, false);  // a pointer whose up was lost lets go of what it pressed first
+                Hover(event.data);
                 if (enabled) s.presses[event.data.pointerId] = Down(event.data);
                 break;
-            case PointerEvent::Kind::Up: Release(event.data, enabled); break;
+            case PointerEvent::Kind::Up:
+                Release(event.data, enabled);
+                // A lifted finger is over nothing; the mouse stays where it is.
+                if (event.data.pointerId != kMousePointer) Hover({nullptr, event.data.position, event.data.pointerId});
+                break;
+            case PointerEvent::Kind::Move: Hover(event.data); break;
             case PointerEvent::Kind::Click:
                 // A tap of its own: it leaves the pointers that are down alone.
                 if (enabled) Up(Down(event.data), event.data, true);

@@ -40,6 +40,20 @@ public:
     virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
+/// Implemented by components that hear a pointer come over them (a finger touching them).
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& event) = 0;
+};
+
+/// Implemented by components that hear a pointer that was over them leave (a finger lifted).
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& event) = 0;
+};
+
 /// Keys and pointers. Injected input takes effect in the next frame, so tests and scripts
 /// drive the game exactly as a player does.
 class Input {
@@ -69,6 +83,13 @@ public:
     /// object it pressed hears it wherever it is, and a pointer that went down on `target`
     /// clicks it.
     static void PointerUp(SceneObject* target, glm::vec2 position = {0, 0}, int pointerId = kMousePointer);
+    /// Pointer `pointerId` is over `target` (none: over nothing) in the next frame. It hovers the
+    /// first object, from `target` up its parents, with active enter or exit handlers; when
+    /// that changes, the old one's exit handlers hear it, then the new one's enter handlers.
+    /// A pointer going down moves there first; a finger (not the mouse) coming up leaves.
+    static void PointerMove(SceneObject* target, glm::vec2 position = {0, 0}, int pointerId = kMousePointer);
+    /// The object pointer `pointerId` hovers (as its handlers heard), or null.
+    static SceneObject* hovered(int pointerId = kMousePointer);
 
     /// Whether clicks and downs reach handlers (the event system may be paused); ups always
     /// do, so that nothing stays pressed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ColorBlock.hpp"
 #include "engine/Component.hpp"
 #include "engine/Graphic.hpp"
 #include "engine/Object.hpp"
@@ -13,6 +14,8 @@ public:
     bool interactable = true;
     /// The graphic that shows the widget's state.
     Ref<Graphic> targetGraphic;
+    /// The tints of `targetGraphic`, set by whoever shows the widget's state.
+    ColorBlock colors;
 
     /// `interactable`, and no enabled opacity group on this object or above forbids input
     /// (a group that ignores parent groups ends the search).

@@ -63,7 +63,8 @@ void RegisterGraphicTypes() {
 void RegisterControlTypes() {
     TypeRegistry::RegisterComponent<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
-        .Field("targetGraphic", &Selectable::targetGraphic);
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("colors", &Selectable::colors);
     TypeRegistry::RegisterComponent<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
     TypeRegistry::RegisterComponent<Toggle>("Toggle")
         .Base<Selectable>()

@@ -14,6 +14,7 @@
 #include "gameplay/garage/GarageTypes.hpp"
 #include "gameplay/missions/MissionTypes.hpp"
 #include "gameplay/race/RaceTypes.hpp"
+#include "gameplay/world/WorldTypes.hpp"
 #include "localization/LocalizationTypes.hpp"
 #include "platform/PlatformSetup.hpp"
 #include "scene_flow/SceneFlowTypes.hpp"
@@ -43,6 +44,7 @@ void RegisterLayerTypes() {
     Gameplay::RegisterCarShopTypes();
     Gameplay::RegisterGarageTypes();
     RaceMissions::RegisterMissionTypes();
+    Gameplay::RegisterWorldTypes();
 }
 
 // Every registration fills them again: they live in the current context, which may be new.

@@ -10,6 +10,7 @@
 #include "game/SmallBannerHolder.hpp"
 #include "game/SwitchBackToScene.hpp"
 #include "game/UIDebugOffer.hpp"
+#include "game/UIManagerScript.hpp"
 
 namespace Game {
 
@@ -67,6 +68,22 @@ void RegisterGameTypes() {
     TypeRegistry::RegisterComponent<RewardedAdButton>("RewardedAdButton")
         .Method("ShowRewarded", &RewardedAdButton::ShowRewarded);
     RegisterGarageControls();
+    TypeRegistry::RegisterComponent<UIManagerScript>("UIManagerScript")
+        .Field("startButton", &UIManagerScript::startButton)
+        .Field("exitButton", &UIManagerScript::exitButton)
+        .Method("StartGame", &UIManagerScript::StartGame)
+        .Method("Play", &UIManagerScript::Play)
+        .Method("StartLevel1", &UIManagerScript::StartLevel1)
+        .Method("StartLevel2", &UIManagerScript::StartLevel2)
+        .Method("StartLevel3", &UIManagerScript::StartLevel3)
+        .Method("StartLevel4", &UIManagerScript::StartLevel4)
+        .Method("StartLevel5", &UIManagerScript::StartLevel5)
+        .Method("StartLevel6", &UIManagerScript::StartLevel6)
+        .Method("StartLevel7", &UIManagerScript::StartLevel7)
+        .Method("StartLevel8", &UIManagerScript::StartLevel8)
+        .Method("StartLevel9", &UIManagerScript::StartLevel9)
+        .Method("StartLevel10", &UIManagerScript::StartLevel10)
+        .Method("ExitGame", &UIManagerScript::ExitGame);
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "localization/LocalizationManager.hpp"
+#include "platform/java/JavaBridge.hpp"
 
 namespace ZUV {
 
@@ -129,6 +130,16 @@ void Languages::remove_OnLangChange(const engine::Delegate<void(Language)>& hand
     LocalizationManager::remove_OnLanguageLoaded(handler);
 }
 
-std::optional<std::string> Languages::JavaLocaleDisplayLanguage() { return std::nullopt; }
+std::optional<std::string> Languages::JavaLocaleDisplayLanguage() {
+    using platform::java::JavaClass;
+    try {
+        const JavaClass locale("java.util.Locale");
+        const auto current = platform::java::JavaObject::From(locale.CallStatic("getDefault"));
+        return platform::java::JavaAs<std::string>(current.Call("getDisplayLanguage", {locale.GetStatic("US")}));
+    } catch (const platform::java::JavaException& e) {
+        Utils::LogException(e, "Languages");
+        return std::nullopt;
+    }
+}
 
 }  // namespace ZUV

@@ -64,8 +64,8 @@ public:
     static void remove_OnLangChange(const engine::Delegate<void(Language)>& handler);
 
 private:
-    /// The display name in US English of the Java default locale's language, none when the
-    /// Java calls fail; filled by the Java bridge's locale when it arrives.
+    /// The display name in US English of the Java default locale's language ("java.util.Locale"),
+    /// none (logged) when the Java calls fail.
     static std::optional<std::string> JavaLocaleDisplayLanguage();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/EngineSetup.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
+#include "platform/java/AndroidSystem.hpp"
 #include "platform/java/ReviewPlugin.hpp"
 #include "platform/java/UpdatePlugin.hpp"
 #include "platform/vehicle/VehicleTypes.hpp"
@@ -12,6 +13,7 @@ void RegisterPlatform() {
     engine::RegisterEngine();
     ads::RegisterAdMediationTypes();
     vehicle::RegisterVehicleTypes();
+    java::AndroidSystem::Install();
     java::ReviewPlugin::Install();
     java::UpdatePlugin::Install();
 }

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "engine/Input.hpp"
+#include "engine/PointerRaycaster.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Texture.hpp"
-#include "engine/UiRaycaster.hpp"
 #include "engine/render/DisplayLoss.hpp"
 #include "engine/render/FrameBuilder.hpp"
 #include "engine/render/GlRenderer.hpp"
@@ -51,6 +52,7 @@ struct Window::Impl {
     int drawCalls = 0;
     bool displayLost = false;
     std::map<SDL_FingerID, int> fingers;  ///< the pointer id of each touch that is down
+    std::optional<glm::vec2> mouseAt;     ///< where the mouse last moved to, not yet sent
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
@@ -84,10 +86,20 @@ struct Window::Impl {
         if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
         const glm::vec2 point = ScreenPoint(event.x, event.y);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            UiRaycaster::PointerDown(point, kMousePointer);
+            PointerRaycaster::PointerDown(point, kMousePointer);
         } else {
-            UiRaycaster::PointerUp(point, kMousePointer);
+            PointerRaycaster::PointerUp(point, kMousePointer);
         }
+    }
+
+    // The mouse over the window hovers what it points at (the UI, else the world). Only where
+    // it ends up between two frames counts, so a fast mouse costs one hit test a frame.
+    void MouseMotion(const SDL_MouseMotionEvent& event) {
+        if (event.which != SDL_TOUCH_MOUSEID) mouseAt = ScreenPoint(event.x, event.y);
+    }
+    void MouseMoved() {
+        if (mouseAt) PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
+        mouseAt.reset();
     }
 
     // Fingers are pointers 0, 1, … (the lowest free id while down); touches SDL makes from the
@@ -99,9 +111,9 @@ struct Window::Impl {
             int id = 0;
             while (std::ranges::any_of(fingers, [&](const auto& f) { return f.second == id; })) ++id;
             fingers[event.fingerId] = id;
-            UiRaycaster::PointerDown(point, id);
+            PointerRaycaster::PointerDown(point, id);
         } else if (const auto it = fingers.find(event.fingerId); it != fingers.end()) {
-            UiRaycaster::PointerUp(point, it->second);
+            PointerRaycaster::PointerUp(point, it->second);
             fingers.erase(it);
         }
     }
@@ -163,6 +175,7 @@ bool Window::PumpEvents() {
             case SDL_KEYUP: Input::KeyReleased(KeyFor(event.key.keysym.sym)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: impl_->Mouse(event.button); break;
+            case SDL_MOUSEMOTION: impl_->MouseMotion(event.motion); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: impl_->Finger(event.tfinger); break;
             case SDL_WINDOWEVENT:
@@ -171,6 +184,7 @@ bool Window::PumpEvents() {
             default: break;
         }
     }
+    impl_->MouseMoved();
     return open && !impl_->displayLost;
 }
 

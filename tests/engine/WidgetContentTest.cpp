@@ -80,6 +80,8 @@ TEST_F(WidgetContent, EveryAuthoredFieldIsRead) {
     EXPECT_EQ(music->onValueChanged.persistentCalls().size(), 1u);
     auto* close = On<engine::Button>("Close");
     EXPECT_FALSE(close->interactable);
+    EXPECT_EQ(close->colors, (engine::ColorBlock{{1, 1, 1, 1}, {0.1f, 0.2f, 0.3f, 0.4f}}))
+        << "the normal colour left out keeps its default";
     EXPECT_EQ(close->onClick.persistentCalls().size(), 1u);
 
     auto* code = On<engine::InputField>("Code");
@@ -140,6 +142,12 @@ TEST_F(WidgetContent, BadValuesAreContentErrors) {
                      ->ReadFields(panel->GetComponent<engine::VerticalLayoutGroup>(),
                                   nlohmann::json::parse(R"({"padding": [1, 2]})"), nullptr),
                  engine::ContentError);
+    auto* close = On<engine::Button>("Close");
+    for (const char* bad : {R"({"colors": [1, 1, 1, 1]})", R"({"colors": {"normalColor": "white"}})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(engine::TypeRegistry::Find("Button")->ReadFields(close, nlohmann::json::parse(bad), nullptr),
+                     engine::ContentError);
+    }
 }
 
 }  // namespace

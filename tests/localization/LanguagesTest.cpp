@@ -8,6 +8,8 @@
 #include "foundation/settings/ZUVSettings.hpp"
 #include "localization/Languages.hpp"
 #include "localization/LocalizationManager.hpp"
+#include "platform/java/AndroidSystem.hpp"
+#include "platform/java/JavaBridge.hpp"
 #include "tests/support/FrameworkFixture.hpp"
 
 namespace {
@@ -47,12 +49,38 @@ TEST_F(LanguagesTest, DeviceLanguagesMapByNameWithTheFixedExceptions) {
                          Case{SystemLanguage::ChineseTraditional, android, Language::Chinese},
                          Case{SystemLanguage::Afrikaans, android, Language::None},
                          Case{SystemLanguage::Unknown, desktop, Language::None},
-                         // Without an answer from the Java locale an unidentified language is English.
+                         // The Java locale's default is English until the phone says otherwise.
                          Case{SystemLanguage::Unknown, android, Language::English}}) {
         SCOPED_TRACE(engine::EnumToString(c.device) + " on " + engine::EnumToString(c.platform));
         Device(c.device, c.platform);
         EXPECT_EQ(Languages::GetOSLanguage(), c.expected);
     }
+}
+
+TEST_F(LanguagesTest, AnUnidentifiedLanguageOnAPhoneIsTheJavaLocalesDisplayLanguage) {
+    struct Case {
+        const char* locale;
+        Language expected;
+    };
+    for (const Case c : {Case{"kk", Language::Kazakh}, Case{"fil", Language::Filipino}, Case{"hi", Language::Hindi},
+                         Case{"uk", Language::Ukrainian}, Case{"xx", Language::English}}) {
+        SCOPED_TRACE(c.locale);
+        platform::java::AndroidSystem::SetDefaultLanguage(c.locale);
+        Device(SystemLanguage::Unknown, engine::RuntimePlatform::Android);
+        EXPECT_EQ(Languages::GetOSLanguage(), c.expected);
+        Device(SystemLanguage::Unknown, engine::RuntimePlatform::LinuxPlayer);
+        EXPECT_EQ(Languages::GetOSLanguage(), Language::None) << "off the phone there is no Java locale";
+    }
+    EXPECT_EQ(platform::java::JavaBridge::CountCalls("java.util.Locale", "getDefault"), 5u);
+}
+
+TEST_F(LanguagesTest, AFailingJavaLocaleGivesEnglishAndIsLogged) {
+    platform::java::AndroidSystem::SetDefaultLanguage("kk");
+    platform::java::JavaBridge::RemoveClass("java.util.Locale");
+    Device(SystemLanguage::Unknown, engine::RuntimePlatform::Android);
+    EXPECT_EQ(Languages::GetOSLanguage(), Language::English);
+    EXPECT_EQ(CountLog("Languages"), 1);
+    EXPECT_EQ(CountLog("class not found: java.util.Locale"), 1);
 }
 
 // The device's language names must line up with ours: every language the device can report by

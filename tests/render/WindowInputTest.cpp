@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/Collider.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
 #include "engine/UiRect.hpp"
 #include "tests/render/WindowFixture.hpp"
 
@@ -27,6 +31,13 @@ struct Held : engine::Component, engine::IPointerDownHandler, engine::IPointerUp
     std::set<int> pointers;
     void OnPointerDown(const engine::PointerEventData& event) override { pointers.insert(event.pointerId); }
     void OnPointerUp(const engine::PointerEventData& event) override { pointers.erase(event.pointerId); }
+};
+
+// Whether a pointer is over it.
+struct Hover : engine::Component, engine::IPointerEnterHandler, engine::IPointerExitHandler {
+    bool over = false;
+    void OnPointerEnter(const engine::PointerEventData&) override { over = true; }
+    void OnPointerExit(const engine::PointerEventData&) override { over = false; }
 };
 
 // The window's own events, as the desktop would send them, reach the engine's input.
@@ -54,6 +65,13 @@ protected:
         event.button.button = SDL_BUTTON_LEFT;
         event.button.x = x;
         event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+    static void Motion(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
         SDL_PushEvent(&event);
     }
     void Frame() {
@@ -122,6 +140,35 @@ TEST_F(WindowInput, TheMouseAndEachFingerAreAPointerOfTheirOwn) {
     Frame();
     EXPECT_TRUE(held->pointers.empty());
     EXPECT_EQ(counter->clicks, 1) << "the finger that went down and up on it clicked it";
+}
+
+// Beside the widgets the mouse reaches the world: what the main camera shows under it.
+TEST_F(WindowInput, TheMouseHoversAndPressesAColliderBesideTheWidgets) {
+    engine::Time::set_fixedDeltaTime(0.01f);  // a physics step every frame, so the ray sees the box
+    engine::SceneObject* eye = engine::SceneObject::Create("Eye");
+    eye->set_tag("MainCamera");
+    const auto* camera = eye->AddComponent<engine::Camera>();
+    engine::SceneObject* box = engine::SceneObject::Create("Box");
+    box->transform().set_position({0, 5, 20});
+    box->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    auto* door = box->AddComponent<Hover>();
+    auto* held = box->AddComponent<Held>();
+    Step();
+    const glm::vec3 shown = camera->WorldToScreenPoint(box->transform().position());
+    const int x = static_cast<int>(shown.x), row = engine::Screen::height() - static_cast<int>(shown.y);
+    ASSERT_LT(row, 430) << "above the button";
+    Frame();  // the desktop's own pointer, wherever it stands, is heard first
+    Motion(x, row);
+    Frame();
+    EXPECT_TRUE(door->over);
+    Button(SDL_MOUSEBUTTONDOWN, x, row);
+    Frame();
+    EXPECT_EQ(held->pointers, (std::set<int>{engine::kMousePointer}));
+    Button(SDL_MOUSEBUTTONUP, x, row);
+    Motion(270, 480);  // onto the button, which covers the world
+    Frame();
+    EXPECT_FALSE(door->over);
+    EXPECT_TRUE(held->pointers.empty());
 }
 
 TEST_F(WindowInput, ClosingTheWindowEndsTheRun) {
