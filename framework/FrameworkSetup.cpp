@@ -2,12 +2,17 @@
 
 #include "ads/AdsTypes.hpp"
 #include "ads_interop/AdsInterop.hpp"
+#include "devmenu/DevMenuTypes.hpp"
+#include "devmenu/HiddenMenuAdsExtension.hpp"
+#include "devmenu/HiddenMenuExtensions.hpp"
 #include "engine/Startup.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
 #include "foundation/lifecycle/LifecycleTypes.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/scheduling/SchedulingTypes.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
 #include "gameplay/car_shop/CarShopTypes.hpp"
 #include "gameplay/garage/GarageTypes.hpp"
@@ -23,8 +28,8 @@
 namespace ZUV {
 namespace {
 
-// In layer order: foundation, localization, ui_services, scene_flow, ads, gameplay (each of its
-// folders above the ones it builds on).
+// In layer order: foundation, localization, ui_services, scene_flow, ads, devmenu, gameplay (each
+// of its folders above the ones it builds on).
 void RegisterLayerTypes() {
     RegisterSettingsTypes();
     RegisterSchedulingTypes();
@@ -34,6 +39,7 @@ void RegisterLayerTypes() {
     RegisterUiServiceTypes();
     SceneManagement::RegisterSceneFlowTypes();
     ADS::RegisterAdsTypes();
+    RegisterDevMenuTypes();
     Race::RegisterRaceTypes();
     Gameplay::RegisterCarShopTypes();
     Gameplay::RegisterGarageTypes();
@@ -46,6 +52,17 @@ void WireLowerLayers() {
     PauseManager::set_isFullscreenAdVisible(&ADS::AdsInterop::isFullscreenAdVisible);
     // The key listener stays deaf while a scene change runs.
     KeyListener::set_isLoadingLevel(&SceneManagement::SceneLoaderBase::IsLoadingLevel);
+}
+
+// The framework's own developer-menu entries; the game adds its own in its registration.
+void AddHiddenMenuEntries() {
+    using Utility::HiddenMenuExtension;
+    using Utility::HiddenMenuExtensions;
+    HiddenMenuExtensions::Add(HiddenMenuExtension::Utility, "ZUV.ZUVSettings.AddUnlockProgressToHiddenMenu",
+                              &ZUVSettings::AddUnlockProgressToHiddenMenu);
+    HiddenMenuExtensions::Add(HiddenMenuExtension::Utility, "ZUV.Utility.ZUVDebugExtensions.AddDebugToggleToHiddenMenu",
+                              &Utility::ZUVDebugExtensions::AddDebugToggleToHiddenMenu, 100);
+    ADS::HiddenMenuAdsExtension::RegisterMenuEntries();
 }
 
 void InstallStartupHooks() {
@@ -68,6 +85,7 @@ void RegisterFramework() {
     platform::RegisterPlatform();
     RegisterLayerTypes();
     WireLowerLayers();
+    AddHiddenMenuEntries();
     InstallStartupHooks();
 }
 

@@ -1,0 +1,303 @@
+#include "devmenu/HiddenMenuAdsExtension.hpp"
+
+#include <charconv>
+
+#include "devmenu/HiddenMenuExtensions.hpp"
+#include "engine/Context.hpp"
+#include "engine/Image.hpp"
+#include "engine/InputField.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Text.hpp"
+#include "engine/Toggle.hpp"
+#include "engine/UiRect.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/scheduling/DelayedCallHandler.hpp"
+#include "platform/ads/AdMediation.hpp"
+#include "platform/ads/AdView.hpp"
+#include "platform/ads/MediationManager.hpp"
+
+namespace ZUV::ADS {
+namespace {
+
+using platform::ads::AdMediation;
+using Utility::HiddenMenuExtension;
+
+struct OpenAdsBlock {
+    std::shared_ptr<HiddenMenuAdsExtension> instance;
+};
+
+OpenAdsBlock& Block() { return engine::Context::Of<OpenAdsBlock>(); }
+
+std::string AdsNumber(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return {buffer, end};
+}
+
+// Positions 0-2 are the top side; every higher one counts as the bottom.
+bool IsBottom(BannerPosition position) { return static_cast<int>(position) > 2; }
+
+engine::Transform* NewAdsRoot() {
+    engine::SceneObject* root = engine::SceneObject::CreateUI("ads");
+    return root->rect();
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+engine::Text* AddRowText(engine::Transform* row) {
+    engine::Text* text = CanvasConstructor::AddText(row, {0, 0, 1, 1}, {0, 0, 0, 0}, 0.5f, 0.5f);
+    text->color = {1, 1, 1, 1};
+    return text;
+}
+
+}  // namespace
+
+void HiddenMenuAdsExtension::AdFormat::Loaded() { SetText(adReadyInfo, "Ready"); }
+void HiddenMenuAdsExtension::AdFormat::LoadFailed(const std::string& error) { SetText(adReadyInfo, "Failed: " + error); }
+
+void HiddenMenuAdsExtension::AdFormat::Shown() {
+    completeCalled = false;
+    SetText(adStatus, "Visible");
+}
+
+void HiddenMenuAdsExtension::AdFormat::Shown(const platform::ads::AdMetaData& meta) {
+    Shown();
+    LastNetwork(meta.creativeIdentifier.empty() ? meta.network : meta.network + "(" + meta.creativeIdentifier + ")");
+}
+
+void HiddenMenuAdsExtension::AdFormat::ShowFailed(const std::string& error) { SetText(adStatus, "Show failed: " + error); }
+void HiddenMenuAdsExtension::AdFormat::Clicked() { SetText(adStatus, "Clicked"); }
+
+void HiddenMenuAdsExtension::AdFormat::Completed() {
+    completeCalled = true;
+    SetText(adStatus, "Completed");
+}
+
+void HiddenMenuAdsExtension::AdFormat::Closed() {
+    if (type != AdKind::Rewarded) return SetText(adStatus, "Completed");
+    SetText(adStatus, completeCalled ? "Reward received" : "Reward failed");
+}
+
+void HiddenMenuAdsExtension::AdFormat::LastNetwork(const std::string& network) {
+    if (!lastAdNetwork) return;
+    const std::string kind = engine::EnumToString(type);
+    lastAdNetwork->set_text(network.empty() ? "Last " + kind + " information not found"
+                                            : "Last " + kind + ": " + network);
+}
+
+void HiddenMenuAdsExtension::RegisterMenuEntries() {
+    using Utility::HiddenMenuExtensions;
+    HiddenMenuExtensions::Add(HiddenMenuExtension::BuildInfo, "ZUV.ADS.HiddenMenuAdsExtension.AddAdsInfo", &AddAdsInfo,
+                              100);
+    HiddenMenuExtensions::Add(HiddenMenuExtension::Utility, "ZUV.ADS.HiddenMenuAdsExtension.AddDebugModeToggle",
+                              &AddDebugModeToggle);
+    HiddenMenuExtensions::Add(HiddenMenuExtension::GUIBlock, "ZUV.ADS.HiddenMenuAdsExtension.OnCreateMenu", &OnCreateMenu,
+                              -100);
+    HiddenMenuExtensions::Add(HiddenMenuExtension::OnClosed, "ZUV.ADS.HiddenMenuAdsExtension.OnClosedMenu",
+                              &OnClosedMenu);
+}
+
+void HiddenMenuAdsExtension::AddAdsInfo(std::string& infoBuilder) {
+    const AdMediation::Settings& settings = AdMediation::settings();
+    infoBuilder += std::string("AdMediation: <b>") + AdMediation::GetSDKVersion() + "</b>|Audience:<b>" +
+                   engine::EnumToString(settings.taggedAudience) + "</b>|Inter delay:<b>" +
+                   AdsNumber(settings.interstitialInterval) + "</b>|Banner refresh:<b>" +
+                   AdsNumber(settings.bannerRefreshInterval) + "</b>|Consent:<b>" +
+                   engine::EnumToString(settings.userConsent) + "</b>\n";
+}
+
+void HiddenMenuAdsExtension::AddDebugModeToggle(engine::Transform* parent) {
+    AddToggle(parent, "Debug Ads", AdMediation::settings().isDebugMode, [](ChangeToggle&, bool on) {
+        Utility::ZUVDebugExtensions::SetEnabled(Utility::ZUVDebug::ADS, on);
+        AdMediation::settings().isDebugMode = on;
+    });
+}
+
+float HiddenMenuAdsExtension::OnCreateMenu(engine::UiRect* parent, float contentHeight) {
+    auto block = std::make_shared<HiddenMenuAdsExtension>();
+    Block().instance = block;
+    block->baseObject->parent()->AddComponent<Holder>()->block = block;
+    return block->Build(parent, contentHeight);
+}
+
+void HiddenMenuAdsExtension::OnClosedMenu() {
+    if (const auto block = std::exchange(Block().instance, nullptr)) block->Close();
+}
+
+const std::shared_ptr<HiddenMenuAdsExtension>& HiddenMenuAdsExtension::instance() { return Block().instance; }
+
+HiddenMenuAdsExtension::HiddenMenuAdsExtension() : CanvasConstructor("Ads Manager", NewAdsRoot()) {
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) Format(kind).type = kind;
+}
+
+float HiddenMenuAdsExtension::Build(engine::UiRect* parent, float contentHeight) {
+    try {
+        adManager = AdMediation::BuildManager().Initialize();
+    } catch (const platform::ads::NotSupportedError&) {
+        adManager = nullptr;  // the block still shows what AdsManager knows
+    }
+    contentRect = parent;
+    ApplyAnchors(IsBottom(AdsManager::GetAdPos()));
+    float y = contentHeight;
+    AddText("- - - ADS - - -", parent, kTitleHeight, y)->color = {1, 1, 1, 1};
+    y += kTitleHeight;
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) y = BuildKind(kind, y);
+    engine::UiRect* row = AddHorizontal(parent, kRowHeight, y);
+    const int managers = AdMediation::BuildManager().managersCount();
+    for (int i = 0; i < managers; ++i)
+        AddButton(row, "Open Debugger " + std::to_string(i), [i] { OpenDebugger(i); });
+    AddButton(row, "ValidateAd", [] { AdMediation::ValidateIntegration(); });
+    interstiitalInterval = AdMediation::settings().interstitialInterval;
+    AdMediation::settings().interstitialInterval = 0;
+    Subscribe();
+    return y + kRowHeight;
+}
+
+float HiddenMenuAdsExtension::BuildKind(AdKind kind, float y) {
+    engine::Transform* parent = contentRect.get();
+    engine::UiRect* row = AddHorizontal(parent, kRowHeight, y);
+    if (kind == AdKind::Interstitial) AddButton(row, "Interstitial", [this] { ShowInterstitial(); });
+    if (kind == AdKind::Rewarded) AddButton(row, "Rewarded", [this] { ShowRewarded(); });
+    if (kind == AdKind::Banner)
+        AddToggle(row, "Banner", AdsManager::GetBannerVisible(), [this](ChangeToggle&, bool on) { SetBannerVisible(on); });
+    AdFormat& format = Format(kind);
+    format.adReadyInfo = AddRowText(row);
+    format.adStatus = AddRowText(row);
+    y += kRowHeight;
+    if (kind == AdKind::Banner) {
+        engine::UiRect* sides = AddHorizontal(parent, kRowHeight, y);
+        bannerDownToggle = AddToggle(sides, "Ad Bot|Top", IsBottom(AdsManager::GetAdPos()),
+                                     [this](ChangeToggle&, bool on) { SetBannerBottom(on); });
+        AddButton(sides, "Ad Left", [this] { SetBannerColumn(0); });
+        AddButton(sides, "Ad Center", [this] { SetBannerColumn(1); });
+        AddButton(sides, "Ad Right", [this] { SetBannerColumn(2); });
+        y += kRowHeight;
+    }
+    engine::InputField* network = AddInputField(parent);
+    engine::UiRect* rect = network->gameObject().rect();
+    rect->pivot = {0.5f, 1};
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->anchoredPosition = {0, -y};
+    rect->sizeDelta = {0, kNetworkHeight};
+    network->gameObject().GetComponent<engine::Image>()->color = kButtonColor;
+    format.lastAdNetwork = network;
+    y += kNetworkAdvance;
+    if (adManager && adManager->IsReadyAd(kind)) format.Loaded();
+    format.LastNetwork(AdsManager::GetInfoLastActiveAd(kind));
+    return y;
+}
+
+template <typename Event, typename F>
+void HiddenMenuAdsExtension::Hold(Event& event, F reaction) {
+    const typename std::remove_reference_t<Event>::Handler handler(std::move(reaction));
+    event += handler;
+    unsubscribe_.push_back([&event, handler] { event -= handler; });
+}
+
+void HiddenMenuAdsExtension::Subscribe() {
+    AdFormat& banner = Format(AdKind::Banner);
+    AdFormat& inter = Format(AdKind::Interstitial);
+    AdFormat& rewarded = Format(AdKind::Rewarded);
+    Hold(AdsManager::OnBannerShown(), [&banner] { banner.Shown(); });
+    Hold(AdsManager::OnBannerHidden(), [&banner] { banner.Closed(); });
+    Hold(AdsManager::OnInterstitialShown(), [&inter] { inter.Shown(); });
+    Hold(AdsManager::OnInterstitialClosed(), [&inter] { inter.Closed(); });
+    Hold(AdsManager::OnRewardedShown(), [&rewarded] { rewarded.Shown(); });
+    Hold(AdsManager::OnRewardedComplete(), [&rewarded] { rewarded.Completed(); });
+    Hold(AdsManager::OnRewardedClosed(), [&rewarded] { rewarded.Closed(); });
+    if (!adManager) return;
+    using platform::ads::AdError;
+    bannerView_ = adManager->GetAdView(AdsManager::bannerSize());
+    Hold(bannerView_->OnLoaded, [&banner](platform::ads::AdView&) { banner.Loaded(); });
+    Hold(bannerView_->OnFailed,
+         [&banner](platform::ads::AdView&, AdError error) { banner.LoadFailed(AdMediation::ErrorMessage(error)); });
+    Hold(bannerView_->OnImpression,
+         [&banner](platform::ads::AdView&, const platform::ads::AdMetaData& meta) { banner.Shown(meta); });
+    Hold(adManager->OnInterstitialAdFailedToShow, [&inter](const std::string& error) { inter.ShowFailed(error); });
+    Hold(adManager->OnInterstitialAdClicked, [&inter] { inter.Clicked(); });
+    Hold(adManager->OnInterstitialAdLoaded, [&inter] { inter.Loaded(); });
+    Hold(adManager->OnInterstitialAdFailedToLoad,
+         [&inter](AdError error) { inter.LoadFailed(AdMediation::ErrorMessage(error)); });
+    Hold(adManager->OnRewardedAdFailedToShow, [&rewarded](const std::string& error) { rewarded.ShowFailed(error); });
+    Hold(adManager->OnRewardedAdClicked, [&rewarded] { rewarded.Clicked(); });
+    Hold(adManager->OnRewardedAdLoaded, [&rewarded] { rewarded.Loaded(); });
+    Hold(adManager->OnRewardedAdFailedToLoad,
+         [&rewarded](AdError error) { rewarded.LoadFailed(AdMediation::ErrorMessage(error)); });
+}
+
+void HiddenMenuAdsExtension::Close() {
+    if (std::exchange(closed_, true)) return;
+    AdMediation::settings().interstitialInterval = interstiitalInterval;
+    for (const auto& unsubscribe : std::exchange(unsubscribe_, {})) unsubscribe();
+    AdsManager::OnInterstitialClosed() -= {this, &HiddenMenuAdsExtension::OnInterstitialClosedFromBlock};
+    AdsManager::ResetLastInterstitialTime();
+    DelayedCallHandler::Invoke(this, [] { AdsManager::RefreshSmallBannerForCurrentScene(); }, 1, false, true);
+}
+
+void HiddenMenuAdsExtension::ShowInterstitial() {
+    if (baseObject) baseObject->SetActive(false);
+    AdsManager::OnInterstitialClosed() += {this, &HiddenMenuAdsExtension::OnInterstitialClosedFromBlock};
+    AdsManager::ShowInterstitial();
+}
+
+void HiddenMenuAdsExtension::OnInterstitialClosedFromBlock() {
+    if (baseObject) baseObject->SetActive(true);
+    AdsManager::OnInterstitialClosed() -= {this, &HiddenMenuAdsExtension::OnInterstitialClosedFromBlock};
+    Format(AdKind::Interstitial).LastNetwork(AdsManager::GetInfoLastActiveAd(AdKind::Interstitial));
+}
+
+void HiddenMenuAdsExtension::ShowRewarded() {
+    if (baseObject) baseObject->SetActive(false);
+    AdsManager::ShowRewardedVideoAd();
+}
+
+void HiddenMenuAdsExtension::SetBannerVisible(bool visible) {
+    if (visible == AdsManager::GetBannerVisible()) return;
+    if (visible) AdsManager::ShowSmallBanner();
+    else AdsManager::HideSmallBanner();
+}
+
+void HiddenMenuAdsExtension::SetBannerBottom(bool bottom) {
+    const BannerPosition position = AdsManager::GetAdPos();
+    if (IsBottom(position) == bottom) return;
+    const int moved = static_cast<int>(position) + (bottom ? 3 : -3);
+    AdsManager::SetBannerPosition(static_cast<BannerPosition>(moved));
+    ApplyAnchors(bottom);
+}
+
+void HiddenMenuAdsExtension::SetBannerColumn(int column) {
+    static constexpr BannerPosition kTop[] = {BannerPosition::TopLeft, BannerPosition::TopCenter,
+                                              BannerPosition::TopRight};
+    static constexpr BannerPosition kBottom[] = {BannerPosition::BottomLeft, BannerPosition::BottomCenter,
+                                                 BannerPosition::BottomRight};
+    const bool bottom = bannerDownToggle && bannerDownToggle->isOn();
+    AdsManager::SetBannerPosition((bottom ? kBottom : kTop)[column]);
+}
+
+// A fresh builder: selecting another manager must not change the one the ads manager uses.
+void HiddenMenuAdsExtension::OpenDebugger(int index) {
+    try {
+        if (const auto manager = AdMediation::NewBuilder().WithManagerIdAtIndex(index).Initialize())
+            manager->InvokeByName("TryOpenDebugger");
+    } catch (const platform::ads::NotSupportedError& e) {
+        Utility::ZUVDebugExtensions::Warning(Utility::ZUVDebug::ADS, e.what());
+    }
+}
+
+void HiddenMenuAdsExtension::ApplyAnchors(bool bottom) const {
+    if (!contentRect) return;
+    engine::UiRect* holder = contentRect->gameObject().parent() ? contentRect->gameObject().parent()->rect() : nullptr;
+    if (!holder) return;
+    holder->anchorMin = {holder->anchorMin.x, bottom ? 0.17f : 0};
+    holder->anchorMax = {holder->anchorMax.x, bottom ? 1 : 0.83f};
+}
+
+void HiddenMenuAdsExtension::Holder::OnDestroy() {
+    if (Block().instance == block) Block().instance = nullptr;
+    block->Close();
+}
+
+}  // namespace ZUV::ADS
