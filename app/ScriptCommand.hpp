@@ -66,6 +66,11 @@ struct Press {
     ObjectPath path;
     bool down = true;
 };
+/// `count` taps on PATH, one frame apart: a finger down and up at its centre in one frame.
+struct Tap {
+    ObjectPath path;
+    int count = 1;
+};
 /// An operation of PATH's component, or a class-level one (`call static`) without a path.
 struct Call {
     std::optional<ObjectPath> path;
@@ -218,7 +223,7 @@ struct Screenshot {
 };
 
 using Action =
-    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Call,
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Tap, Call,
                  SetField, Watch, Let, WithValues, SceneChange, Ads, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,

@@ -532,6 +532,7 @@ const std::map<std::string_view, Command>& Commands() {
         {"click", {ParseClick, Timing::NeedsStart}},
         {"press", {ParsePress, Timing::NeedsStart}},
         {"release", {ParseRelease, Timing::NeedsStart}},
+        {"tap", {ParseTap, Timing::NeedsStart}},
         {"call", {ParseCall, Timing::NeedsStart}},
         {"set", {ParseSet, Timing::NeedsStart}},
         {"watch", {ParseWatch, Timing::NeedsStart}},

@@ -70,8 +70,8 @@ void AccessGateWindow::Build() {
     field->characterValidation = engine::CharacterValidation::Integer;
     passwordInput = field;
     const auto self = shared_from_this();
-    AddButton(column, "Enter", [self] { self->CheckValidPassword(); });
-    AddButton(column, "Cancel", [self] { self->CancelGate(); });
+    AddButton(column, "Enter", [self] { self->CheckValidPassword(); })->gameObject().set_name("Enter");
+    AddButton(column, "Cancel", [self] { self->CancelGate(); })->gameObject().set_name("Cancel");
 }
 
 bool AccessGateWindow::IsLocked() { return GateLock().lockedUntil >= 0 && RealNow() < GateLock().lockedUntil; }

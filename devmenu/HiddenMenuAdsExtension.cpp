@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "devmenu/HiddenMenuExtensions.hpp"
+#include "engine/Button.hpp"
 #include "engine/Context.hpp"
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
@@ -46,10 +47,18 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
-engine::Text* AddRowText(engine::Transform* row) {
+engine::Text* AddRowText(engine::Transform* row, std::string name) {
     engine::Text* text = CanvasConstructor::AddText(row, {0, 0, 1, 1}, {0, 0, 0, 0}, 0.5f, 0.5f);
     text->color = {1, 1, 1, 1};
+    text->gameObject().set_name(std::move(name));
     return text;
+}
+
+// Controls are named after their labels, so that a tester's script can find them.
+template <typename Control>
+Control* Named(Control* control, std::string name) {
+    control->gameObject().set_name(std::move(name));
+    return control;
 }
 
 }  // namespace
@@ -109,10 +118,12 @@ void HiddenMenuAdsExtension::AddAdsInfo(std::string& infoBuilder) {
 }
 
 void HiddenMenuAdsExtension::AddDebugModeToggle(engine::Transform* parent) {
-    AddToggle(parent, "Debug Ads", AdMediation::settings().isDebugMode, [](ChangeToggle&, bool on) {
-        Utility::ZUVDebugExtensions::SetEnabled(Utility::ZUVDebug::ADS, on);
-        AdMediation::settings().isDebugMode = on;
-    });
+    Named(AddToggle(parent, "Debug Ads", AdMediation::settings().isDebugMode,
+                    [](ChangeToggle&, bool on) {
+                        Utility::ZUVDebugExtensions::SetEnabled(Utility::ZUVDebug::ADS, on);
+                        AdMediation::settings().isDebugMode = on;
+                    }),
+          "Debug Ads");
 }
 
 float HiddenMenuAdsExtension::OnCreateMenu(engine::UiRect* parent, float contentHeight) {
@@ -141,14 +152,15 @@ float HiddenMenuAdsExtension::Build(engine::UiRect* parent, float contentHeight)
     contentRect = parent;
     ApplyAnchors(IsBottom(AdsManager::GetAdPos()));
     float y = contentHeight;
-    AddText("- - - ADS - - -", parent, kTitleHeight, y)->color = {1, 1, 1, 1};
+    Named(AddText("- - - ADS - - -", parent, kTitleHeight, y), "Ads title")->color = {1, 1, 1, 1};
     y += kTitleHeight;
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) y = BuildKind(kind, y);
-    engine::UiRect* row = AddHorizontal(parent, kRowHeight, y);
+    engine::UiRect* row = Named(AddHorizontal(parent, kRowHeight, y), "Backend row");
     const int managers = AdMediation::BuildManager().managersCount();
     for (int i = 0; i < managers; ++i)
-        AddButton(row, "Open Debugger " + std::to_string(i), [i] { OpenDebugger(i); });
-    AddButton(row, "ValidateAd", [] { AdMediation::ValidateIntegration(); });
+        Named(AddButton(row, "Open Debugger " + std::to_string(i), [i] { OpenDebugger(i); }),
+              "Open Debugger " + std::to_string(i));
+    Named(AddButton(row, "ValidateAd", [] { AdMediation::ValidateIntegration(); }), "ValidateAd");
     interstiitalInterval = AdMediation::settings().interstitialInterval;
     AdMediation::settings().interstitialInterval = 0;
     Subscribe();
@@ -157,25 +169,29 @@ float HiddenMenuAdsExtension::Build(engine::UiRect* parent, float contentHeight)
 
 float HiddenMenuAdsExtension::BuildKind(AdKind kind, float y) {
     engine::Transform* parent = contentRect.get();
-    engine::UiRect* row = AddHorizontal(parent, kRowHeight, y);
-    if (kind == AdKind::Interstitial) AddButton(row, "Interstitial", [this] { ShowInterstitial(); });
-    if (kind == AdKind::Rewarded) AddButton(row, "Rewarded", [this] { ShowRewarded(); });
+    const std::string name = engine::EnumToString(kind);
+    engine::UiRect* row = Named(AddHorizontal(parent, kRowHeight, y), name + " row");
+    if (kind == AdKind::Interstitial) Named(AddButton(row, "Interstitial", [this] { ShowInterstitial(); }), name);
+    if (kind == AdKind::Rewarded) Named(AddButton(row, "Rewarded", [this] { ShowRewarded(); }), name);
     if (kind == AdKind::Banner)
-        AddToggle(row, "Banner", AdsManager::GetBannerVisible(), [this](ChangeToggle&, bool on) { SetBannerVisible(on); });
+        Named(AddToggle(row, "Banner", AdsManager::GetBannerVisible(),
+                        [this](ChangeToggle&, bool on) { SetBannerVisible(on); }),
+              name);
     AdFormat& format = Format(kind);
-    format.adReadyInfo = AddRowText(row);
-    format.adStatus = AddRowText(row);
+    format.adReadyInfo = AddRowText(row, "Ready");
+    format.adStatus = AddRowText(row, "Status");
     y += kRowHeight;
     if (kind == AdKind::Banner) {
-        engine::UiRect* sides = AddHorizontal(parent, kRowHeight, y);
-        bannerDownToggle = AddToggle(sides, "Ad Bot|Top", IsBottom(AdsManager::GetAdPos()),
-                                     [this](ChangeToggle&, bool on) { SetBannerBottom(on); });
-        AddButton(sides, "Ad Left", [this] { SetBannerColumn(0); });
-        AddButton(sides, "Ad Center", [this] { SetBannerColumn(1); });
-        AddButton(sides, "Ad Right", [this] { SetBannerColumn(2); });
+        engine::UiRect* sides = Named(AddHorizontal(parent, kRowHeight, y), "Banner place");
+        bannerDownToggle = Named(AddToggle(sides, "Ad Bot|Top", IsBottom(AdsManager::GetAdPos()),
+                                           [this](ChangeToggle&, bool on) { SetBannerBottom(on); }),
+                                 "Ad Bot|Top");
+        Named(AddButton(sides, "Ad Left", [this] { SetBannerColumn(0); }), "Ad Left");
+        Named(AddButton(sides, "Ad Center", [this] { SetBannerColumn(1); }), "Ad Center");
+        Named(AddButton(sides, "Ad Right", [this] { SetBannerColumn(2); }), "Ad Right");
         y += kRowHeight;
     }
-    engine::InputField* network = AddInputField(parent);
+    engine::InputField* network = Named(AddInputField(parent), name + " network");
     engine::UiRect* rect = network->gameObject().rect();
     rect->pivot = {0.5f, 1};
     rect->anchorMin = {0, 1};

@@ -7,6 +7,7 @@
 #include "devmenu/HiddenMenuExtensions.hpp"
 #include "devmenu/TestHelper.hpp"
 #include "engine/Application.hpp"
+#include "engine/Button.hpp"
 #include "engine/AsyncOperation.hpp"
 #include "engine/Image.hpp"
 #include "engine/Prefs.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ScrollArea.hpp"
 #include "engine/SystemInfo.hpp"
 #include "engine/Text.hpp"
+#include "engine/Toggle.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/lifecycle/OrientationMonitor.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
@@ -121,6 +123,7 @@ void HiddenWindow::BuildInformationText() {
     const std::string info = BuildInformation();
     const float height = kInfoLineHeight * static_cast<float>(1 + std::ranges::count(info, '\n'));
     engine::Text* text = AddText(info, mainContentTran.get(), height, contentHeight_);
+    text->gameObject().set_name("Information");
     text->color = {1, 1, 1, 1};
     text->alignment = engine::TextAnchor::UpperCenter;
     contentHeight_ += height;
@@ -133,24 +136,30 @@ int HiddenWindow::ExtensionLines(int utilities, bool landscape) {
 
 void HiddenWindow::BuildToolLines() {
     engine::UiRect* group = AddVertical(mainContentTran.get());
+    group->gameObject().set_name("Lines");
     group->pivot = {0.5f, 1};
     group->anchorMin = {0, 1};
     group->anchorMax = {1, 1};
     group->anchoredPosition = {0, -contentHeight_};
     engine::UiRect* line = AddHorizontal(group);
-    AddButton(line, "Rate app", [] { engine::Application::OpenURL(ConstSettings::GetApplicationMarketURL()); });
+    line->gameObject().set_name("Tools");
+    AddButton(line, "Rate app", [] { engine::Application::OpenURL(ConstSettings::GetApplicationMarketURL()); })
+        ->gameObject()
+        .set_name("Rate app");
     AddToggle(line, "Test Helper", ServiceContainer::gameObject().GetComponent<TestHelper>() != nullptr,
-              [](CanvasConstructor::ChangeToggle&, bool on) { TestHelper::SetShown(on); });
-    AddButton(line, "Clear data", [] { engine::Prefs::DeleteAll(); });
+              [](CanvasConstructor::ChangeToggle&, bool on) { TestHelper::SetShown(on); })
+        ->gameObject()
+        .set_name("Test Helper");
+    AddButton(line, "Clear data", [] { engine::Prefs::DeleteAll(); })->gameObject().set_name("Clear data");
     const auto self = shared_from_this();
-    AddButton(line, "Close", [self] { self->CloseWindow(); });
+    AddButton(line, "Close", [self] { self->CloseWindow(); })->gameObject().set_name("Close");
     int lines = 1, utilities = 0;
     const int perLine = OrientationMonitor::IsLandscape() ? kEntriesPerLineLandscape : kEntriesPerLinePortrait;
     for (const auto& extension : extensions) {
         if (extension.type != HiddenMenuExtension::Utility) continue;
         if (utilities++ % perLine == 0) {
             line = AddHorizontal(group);
-            ++lines;
+            line->gameObject().set_name("Line " + std::to_string(lines++));
         }
         Attach(extension, [&](auto method) { std::get<HiddenMenuExtensionAttribute::LineMethod>(method)(line); });
     }
