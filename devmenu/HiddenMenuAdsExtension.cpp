@@ -47,6 +47,13 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
+// The show side is also written to the advert channel, for a tester reading the log.
+void SetStatus(const HiddenMenuAdsExtension::AdFormat& format, std::string value) {
+    Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::ADS,
+                                     "Hidden menu " + engine::EnumToString(format.type) + ": " + value);
+    SetText(format.adStatus, std::move(value));
+}
+
 engine::Text* AddRowText(engine::Transform* row, std::string name) {
     engine::Text* text = CanvasConstructor::AddText(row, {0, 0, 1, 1}, {0, 0, 0, 0}, 0.5f, 0.5f);
     text->color = {1, 1, 1, 1};
@@ -68,7 +75,7 @@ void HiddenMenuAdsExtension::AdFormat::LoadFailed(const std::string& error) { Se
 
 void HiddenMenuAdsExtension::AdFormat::Shown() {
     completeCalled = false;
-    SetText(adStatus, "Visible");
+    SetStatus(*this, "Visible");
 }
 
 void HiddenMenuAdsExtension::AdFormat::Shown(const platform::ads::AdMetaData& meta) {
@@ -76,17 +83,17 @@ void HiddenMenuAdsExtension::AdFormat::Shown(const platform::ads::AdMetaData& me
     LastNetwork(meta.creativeIdentifier.empty() ? meta.network : meta.network + "(" + meta.creativeIdentifier + ")");
 }
 
-void HiddenMenuAdsExtension::AdFormat::ShowFailed(const std::string& error) { SetText(adStatus, "Show failed: " + error); }
-void HiddenMenuAdsExtension::AdFormat::Clicked() { SetText(adStatus, "Clicked"); }
+void HiddenMenuAdsExtension::AdFormat::ShowFailed(const std::string& error) { SetStatus(*this, "Show failed: " + error); }
+void HiddenMenuAdsExtension::AdFormat::Clicked() { SetStatus(*this, "Clicked"); }
 
 void HiddenMenuAdsExtension::AdFormat::Completed() {
     completeCalled = true;
-    SetText(adStatus, "Completed");
+    SetStatus(*this, "Completed");
 }
 
 void HiddenMenuAdsExtension::AdFormat::Closed() {
-    if (type != AdKind::Rewarded) return SetText(adStatus, "Completed");
-    SetText(adStatus, completeCalled ? "Reward received" : "Reward failed");
+    if (type != AdKind::Rewarded) return SetStatus(*this, "Completed");
+    SetStatus(*this, completeCalled ? "Reward received" : "Reward failed");
 }
 
 void HiddenMenuAdsExtension::AdFormat::LastNetwork(const std::string& network) {

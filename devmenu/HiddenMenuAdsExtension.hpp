@@ -28,7 +28,8 @@ namespace ZUV::ADS {
 /// Main thread only.
 class HiddenMenuAdsExtension : public CanvasConstructor {
 public:
-    /// The state one advert kind shows in the block.
+    /// The state one advert kind shows in the block; the show-side state also goes to the ADS
+    /// channel as "Hidden menu KIND: STATE".
     struct AdFormat {
         AdKind type = AdKind::Banner;
         /// A rewarded advert completed since it was last shown.
