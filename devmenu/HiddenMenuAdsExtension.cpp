@@ -163,7 +163,7 @@ float HiddenMenuAdsExtension::Build(engine::UiRect* parent, float contentHeight)
     y += kTitleHeight;
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) y = BuildKind(kind, y);
     engine::UiRect* row = Named(AddHorizontal(parent, kRowHeight, y), "Backend row");
-    const int managers = AdMediation::BuildManager().managersCount();
+    const int managers = static_cast<int>(AdMediation::preset().managerIds.size());
     for (int i = 0; i < managers; ++i)
         Named(AddButton(row, "Open Debugger " + std::to_string(i), [i] { OpenDebugger(i); }),
               "Open Debugger " + std::to_string(i));
