@@ -65,10 +65,16 @@ void TestHelper::OnEnable() {
     Refresh();
 }
 
-void TestHelper::OnDisable() {
+void TestHelper::OnDisable() { StopListening(); }
+
+// A destroyed helper may not hear its disabling first.
+void TestHelper::OnDestroy() { StopListening(); }
+
+void TestHelper::StopListening() {
     engine::Log::RemoveListener({this, &TestHelper::OnLog});
     ADS::AdsInterop::remove_OnFullscreenAdVisibilityChanged({this, &TestHelper::OnFullscreenAdVisibilityChanged});
     if (overlay_) engine::SceneObject::Destroy(overlay_.get());
+    overlay_ = nullptr;
 }
 
 void TestHelper::OnLog(const engine::LogEntry& entry) {
@@ -109,7 +115,8 @@ void TestHelper::LateUpdate() {
     if (engine::Time::realtimeSinceStartup() < nextUpdateTime) return;
     nextUpdateTime = engine::Time::realtimeSinceStartup() + 1;
     const float frame = engine::Time::unscaledDeltaTime();
-    lastFPS = frame > 0 ? static_cast<int>(1 / frame) : 0;
+    // The frame time is a float: 1/60 s reads back as 59.99… frames a second.
+    lastFPS = frame > 0 ? static_cast<int>(1.0 / frame + 1e-3) : 0;
     if (open) totalSystemInfo = SystemInfoText();
     Refresh();
 }

@@ -44,6 +44,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     /// Collects errors, assertions and exceptions; plain lines and warnings are ignored.
@@ -62,6 +63,8 @@ public:
 
 private:
     void BuildOverlay();
+    /// Leaves the log and the advert visibility, and removes the overlay.
+    void StopListening();
     void Refresh();
 
     engine::Ref<engine::SceneObject> overlay_;
