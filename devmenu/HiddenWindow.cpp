@@ -53,10 +53,10 @@ std::shared_ptr<HiddenWindow> HiddenWindow::Open(std::string backToSceneName) {
     return window;
 }
 
-HiddenWindow::HiddenWindow(engine::Transform* canvasRect, std::string backTo)
+HiddenWindow::HiddenWindow(engine::UiRect* canvasRect, std::string backTo)
     : CanvasConstructor("HiddenMenu", canvasRect), backToSceneName(std::move(backTo)) {
     const float screenHeight = static_cast<float>(std::max(1, engine::Screen::height()));
-    const float canvasHeight = static_cast<engine::UiRect*>(canvasRect)->rect().height;
+    const float canvasHeight = canvasRect->rect().height;
     safeAreaTopOffset = canvasHeight * (engine::Screen::safeArea().y / screenHeight);
 }
 

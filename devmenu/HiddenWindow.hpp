@@ -45,7 +45,7 @@ public:
     /// How many tool lines `utilities` Utility entries start in this orientation.
     static int ExtensionLines(int utilities, bool landscape);
 
-    HiddenWindow(engine::Transform* canvasRect, std::string backTo);
+    HiddenWindow(engine::UiRect* canvasRect, std::string backTo);
 
 private:
     engine::Coroutine Build();

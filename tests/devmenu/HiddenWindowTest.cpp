@@ -5,10 +5,12 @@
 #include "devmenu/HiddenMenuExtensions.hpp"
 #include "devmenu/HiddenWindow.hpp"
 #include "devmenu/TestHelper.hpp"
+#include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Toggle.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/settings/ConstSettings.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "tests/devmenu/DevMenuFixture.hpp"
@@ -153,9 +155,13 @@ TEST_F(HiddenWindowTest, ASwitchedOnChannelShowsItsLinesAndWarningsShowWhenOff) 
     EXPECT_EQ(CountLog("ZUV Audio ► switched line"), 1);
 }
 
-TEST_F(HiddenWindowTest, ClearDataEmptiesTheStoreAndTheTestHelperToggleAddsTheOverlay) {
+TEST_F(HiddenWindowTest, TheToolsRateClearAndShowTheOverlay) {
     engine::Prefs::SetInt("kept", 3);
     OpenMenu();
+    Click(Named("Rate app"));
+    Step();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), ZUV::ConstSettings::GetApplicationMarketURL());
     Click(Named("Clear data"));
     Step();
     EXPECT_FALSE(engine::Prefs::HasKey("kept"));
