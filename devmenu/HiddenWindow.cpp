@@ -9,6 +9,7 @@
 #include "engine/Application.hpp"
 #include "engine/Button.hpp"
 #include "engine/AsyncOperation.hpp"
+#include "engine/CanvasScaler.hpp"
 #include "engine/Image.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SceneManager.hpp"
@@ -55,9 +56,12 @@ std::shared_ptr<HiddenWindow> HiddenWindow::Open(std::string backToSceneName) {
 
 HiddenWindow::HiddenWindow(engine::UiRect* canvasRect, std::string backTo)
     : CanvasConstructor("HiddenMenu", canvasRect), backToSceneName(std::move(backTo)) {
-    const float screenHeight = static_cast<float>(std::max(1, engine::Screen::height()));
-    const float canvasHeight = canvasRect->rect().height;
-    safeAreaTopOffset = canvasHeight * (engine::Screen::safeArea().y / screenHeight);
+    // The canvas height × (the safe area's lower y / the screen height), from the scale the
+    // canvas will take: a canvas made this frame has not been scaled yet.
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    const auto* scaler = canvasRect->gameObject().GetComponent<engine::CanvasScaler>();
+    const float scale = scaler ? scaler->ScaleFactorFor(screen) : 1;
+    safeAreaTopOffset = engine::Screen::safeArea().y / (scale > 0 ? scale : 1);
 }
 
 // Held by its own routine while it builds, then by its controls.
@@ -127,11 +131,6 @@ void HiddenWindow::BuildInformationText() {
     text->color = {1, 1, 1, 1};
     text->alignment = engine::TextAnchor::UpperCenter;
     contentHeight_ += height;
-}
-
-int HiddenWindow::ExtensionLines(int utilities, bool landscape) {
-    const int perLine = landscape ? kEntriesPerLineLandscape : kEntriesPerLinePortrait;
-    return (std::max(0, utilities) + perLine - 1) / perLine;
 }
 
 void HiddenWindow::BuildToolLines() {

@@ -42,8 +42,6 @@ public:
     /// The information text: the application, the engine, the device, then the BuildInfo
     /// entries' additions, without a final line break.
     std::string BuildInformation() const;
-    /// How many tool lines `utilities` Utility entries start in this orientation.
-    static int ExtensionLines(int utilities, bool landscape);
 
     HiddenWindow(engine::UiRect* canvasRect, std::string backTo);
 

@@ -7,6 +7,7 @@
 #include "devmenu/TestHelper.hpp"
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/Screen.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Toggle.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -75,16 +76,25 @@ TEST_F(HiddenWindowTest, UtilityEntriesFillLinesOfFourInPortrait) {
     EXPECT_FLOAT_EQ(Named("Lines")->rect()->sizeDelta.y, 4 * ZUV::HiddenWindow::singleControllLineHeight);
 }
 
-TEST_F(HiddenWindowTest, LinesPerOrientation) {
-    struct Case {
-        int entries;
-        bool landscape;
-        int lines;
-    };
-    for (const Case c : {Case{0, false, 0}, Case{1, false, 1}, Case{4, false, 1}, Case{5, false, 2}, Case{10, false, 3},
-                         Case{7, true, 1}, Case{8, true, 2}, Case{15, true, 3}})
-        EXPECT_EQ(ZUV::HiddenWindow::ExtensionLines(c.entries, c.landscape), c.lines)
-            << c.entries << (c.landscape ? " landscape" : " portrait");
+TEST_F(HiddenWindowTest, UtilityEntriesFillLinesOfSevenInLandscape) {
+    engine::Screen::SetResolution(960, 540);
+    engine::Screen::DeviceTurned(engine::ScreenOrientation::LandscapeLeft);
+    for (int i = 0; i < 7; ++i) HiddenMenuExtensions::Add(HiddenMenuExtension::Utility, "Tests.Entries.Counting", &Counting);
+    OpenMenu();
+    ASSERT_NE(Named("Line 2"), nullptr);
+    EXPECT_EQ(Named("Line 1")->children().size(), 7u);
+    EXPECT_EQ(Named("Line 2")->children().size(), 3u);
+    EXPECT_EQ(Named("Line 3"), nullptr);
+}
+
+TEST_F(HiddenWindowTest, TheContentStartsBelowTheSafeAreasOffset) {
+    const float height = static_cast<float>(engine::Screen::height());
+    engine::Screen::set_safeArea({0, height / 10, static_cast<float>(engine::Screen::width()), height * 0.9f});
+    OpenMenu();
+    const auto& window = *Named("HiddenMenu")->rect();
+    const float offset = window.rect().height * 0.1f;
+    // The information text's top is the offset and 5 below the content's top.
+    EXPECT_FLOAT_EQ(Named("Information")->rect()->anchoredPosition.y, -(offset + 5));
 }
 
 TEST_F(HiddenWindowTest, EntriesRunByPriorityAndKindAndBlocksFollowTheContentHeight) {
