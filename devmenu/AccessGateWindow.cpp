@@ -24,7 +24,7 @@ struct AccessGateLock {
 
 AccessGateLock& GateLock() { return engine::Context::Of<AccessGateLock>(); }
 
-double RealNow() { return engine::Time::realtimeSinceStartupAsDouble(); }
+double GateRealNow() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
 // Takes as long for every typed code of a length: no early exit on the first difference.
 bool SameCode(const std::string& typed, const std::string& expected) {
@@ -74,7 +74,7 @@ void AccessGateWindow::Build() {
     AddButton(column, "Cancel", [self] { self->CancelGate(); })->gameObject().set_name("Cancel");
 }
 
-bool AccessGateWindow::IsLocked() { return GateLock().lockedUntil >= 0 && RealNow() < GateLock().lockedUntil; }
+bool AccessGateWindow::IsLocked() { return GateLock().lockedUntil >= 0 && GateRealNow() < GateLock().lockedUntil; }
 
 void AccessGateWindow::CheckValidPassword() {
     if (!OnSuccess || !passwordInput) return;
@@ -90,7 +90,7 @@ void AccessGateWindow::CheckValidPassword() {
             return;
         }
         lock.wrongInRow = 0;
-        lock.lockedUntil = RealNow() + kLockSeconds;
+        lock.lockedUntil = GateRealNow() + kLockSeconds;
         ZUVDebugExtensions::Warning(ZUVDebug::Game, "Access gate: locked for 30 s after 5 wrong codes");
         return;
     }

@@ -27,7 +27,7 @@ struct OpenAdsBlock {
     std::shared_ptr<HiddenMenuAdsExtension> instance;
 };
 
-OpenAdsBlock& Block() { return engine::Context::Of<OpenAdsBlock>(); }
+OpenAdsBlock& AdsBlock() { return engine::Context::Of<OpenAdsBlock>(); }
 
 std::string AdsNumber(double value) {
     char buffer[32];
@@ -36,22 +36,22 @@ std::string AdsNumber(double value) {
 }
 
 // Positions 0-2 are the top side; every higher one counts as the bottom.
-bool IsBottom(BannerPosition position) { return static_cast<int>(position) > 2; }
+bool IsBannerBottom(BannerPosition position) { return static_cast<int>(position) > 2; }
 
 engine::Transform* NewAdsRoot() {
     engine::SceneObject* root = engine::SceneObject::CreateUI("ads");
     return root->rect();
 }
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+void SetAdsText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
 // The show side is also written to the advert channel, for a tester reading the log.
-void SetStatus(const HiddenMenuAdsExtension::AdFormat& format, std::string value) {
+void SetAdsStatus(const HiddenMenuAdsExtension::AdFormat& format, std::string value) {
     Utility::ZUVDebugExtensions::Log(Utility::ZUVDebug::ADS,
                                      "Hidden menu " + engine::EnumToString(format.type) + ": " + value);
-    SetText(format.adStatus, std::move(value));
+    SetAdsText(format.adStatus, std::move(value));
 }
 
 engine::Text* AddRowText(engine::Transform* row, std::string name) {
@@ -63,19 +63,19 @@ engine::Text* AddRowText(engine::Transform* row, std::string name) {
 
 // Controls are named after their labels, so that a tester's script can find them.
 template <typename Control>
-Control* Named(Control* control, std::string name) {
+Control* NamedControl(Control* control, std::string name) {
     control->gameObject().set_name(std::move(name));
     return control;
 }
 
 }  // namespace
 
-void HiddenMenuAdsExtension::AdFormat::Loaded() { SetText(adReadyInfo, "Ready"); }
-void HiddenMenuAdsExtension::AdFormat::LoadFailed(const std::string& error) { SetText(adReadyInfo, "Failed: " + error); }
+void HiddenMenuAdsExtension::AdFormat::Loaded() { SetAdsText(adReadyInfo, "Ready"); }
+void HiddenMenuAdsExtension::AdFormat::LoadFailed(const std::string& error) { SetAdsText(adReadyInfo, "Failed: " + error); }
 
 void HiddenMenuAdsExtension::AdFormat::Shown() {
     completeCalled = false;
-    SetStatus(*this, "Visible");
+    SetAdsStatus(*this, "Visible");
 }
 
 void HiddenMenuAdsExtension::AdFormat::Shown(const platform::ads::AdMetaData& meta) {
@@ -83,17 +83,17 @@ void HiddenMenuAdsExtension::AdFormat::Shown(const platform::ads::AdMetaData& me
     LastNetwork(meta.creativeIdentifier.empty() ? meta.network : meta.network + "(" + meta.creativeIdentifier + ")");
 }
 
-void HiddenMenuAdsExtension::AdFormat::ShowFailed(const std::string& error) { SetStatus(*this, "Show failed: " + error); }
-void HiddenMenuAdsExtension::AdFormat::Clicked() { SetStatus(*this, "Clicked"); }
+void HiddenMenuAdsExtension::AdFormat::ShowFailed(const std::string& error) { SetAdsStatus(*this, "Show failed: " + error); }
+void HiddenMenuAdsExtension::AdFormat::Clicked() { SetAdsStatus(*this, "Clicked"); }
 
 void HiddenMenuAdsExtension::AdFormat::Completed() {
     completeCalled = true;
-    SetStatus(*this, "Completed");
+    SetAdsStatus(*this, "Completed");
 }
 
 void HiddenMenuAdsExtension::AdFormat::Closed() {
-    if (type != AdKind::Rewarded) return SetStatus(*this, "Completed");
-    SetStatus(*this, completeCalled ? "Reward received" : "Reward failed");
+    if (type != AdKind::Rewarded) return SetAdsStatus(*this, "Completed");
+    SetAdsStatus(*this, completeCalled ? "Reward received" : "Reward failed");
 }
 
 void HiddenMenuAdsExtension::AdFormat::LastNetwork(const std::string& network) {
@@ -125,7 +125,7 @@ void HiddenMenuAdsExtension::AddAdsInfo(std::string& infoBuilder) {
 }
 
 void HiddenMenuAdsExtension::AddDebugModeToggle(engine::Transform* parent) {
-    Named(AddToggle(parent, "Debug Ads", AdMediation::settings().isDebugMode,
+    NamedControl(AddToggle(parent, "Debug Ads", AdMediation::settings().isDebugMode,
                     [](ChangeToggle&, bool on) {
                         Utility::ZUVDebugExtensions::SetEnabled(Utility::ZUVDebug::ADS, on);
                         AdMediation::settings().isDebugMode = on;
@@ -135,16 +135,16 @@ void HiddenMenuAdsExtension::AddDebugModeToggle(engine::Transform* parent) {
 
 float HiddenMenuAdsExtension::OnCreateMenu(engine::UiRect* parent, float contentHeight) {
     auto block = std::make_shared<HiddenMenuAdsExtension>();
-    Block().instance = block;
+    AdsBlock().instance = block;
     block->baseObject->parent()->AddComponent<Holder>()->block = block;
     return block->Build(parent, contentHeight);
 }
 
 void HiddenMenuAdsExtension::OnClosedMenu() {
-    if (const auto block = std::exchange(Block().instance, nullptr)) block->Close();
+    if (const auto block = std::exchange(AdsBlock().instance, nullptr)) block->Close();
 }
 
-const std::shared_ptr<HiddenMenuAdsExtension>& HiddenMenuAdsExtension::instance() { return Block().instance; }
+const std::shared_ptr<HiddenMenuAdsExtension>& HiddenMenuAdsExtension::instance() { return AdsBlock().instance; }
 
 HiddenMenuAdsExtension::HiddenMenuAdsExtension() : CanvasConstructor("Ads Manager", NewAdsRoot()) {
     for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) Format(kind).type = kind;
@@ -157,17 +157,17 @@ float HiddenMenuAdsExtension::Build(engine::UiRect* parent, float contentHeight)
         adManager = nullptr;  // the block still shows what AdsManager knows
     }
     contentRect = parent;
-    ApplyAnchors(IsBottom(AdsManager::GetAdPos()));
+    ApplyAnchors(IsBannerBottom(AdsManager::GetAdPos()));
     float y = contentHeight;
-    Named(AddText("- - - ADS - - -", parent, kTitleHeight, y), "Ads title")->color = {1, 1, 1, 1};
+    NamedControl(AddText("- - - ADS - - -", parent, kTitleHeight, y), "Ads title")->color = {1, 1, 1, 1};
     y += kTitleHeight;
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) y = BuildKind(kind, y);
-    engine::UiRect* row = Named(AddHorizontal(parent, kRowHeight, y), "Backend row");
+    engine::UiRect* row = NamedControl(AddHorizontal(parent, kRowHeight, y), "Backend row");
     const int managers = static_cast<int>(AdMediation::preset().managerIds.size());
     for (int i = 0; i < managers; ++i)
-        Named(AddButton(row, "Open Debugger " + std::to_string(i), [i] { OpenDebugger(i); }),
+        NamedControl(AddButton(row, "Open Debugger " + std::to_string(i), [i] { OpenDebugger(i); }),
               "Open Debugger " + std::to_string(i));
-    Named(AddButton(row, "ValidateAd", [] { AdMediation::ValidateIntegration(); }), "ValidateAd");
+    NamedControl(AddButton(row, "ValidateAd", [] { AdMediation::ValidateIntegration(); }), "ValidateAd");
     interstiitalInterval = AdMediation::settings().interstitialInterval;
     AdMediation::settings().interstitialInterval = 0;
     Subscribe();
@@ -177,11 +177,11 @@ float HiddenMenuAdsExtension::Build(engine::UiRect* parent, float contentHeight)
 float HiddenMenuAdsExtension::BuildKind(AdKind kind, float y) {
     engine::Transform* parent = contentRect.get();
     const std::string name = engine::EnumToString(kind);
-    engine::UiRect* row = Named(AddHorizontal(parent, kRowHeight, y), name + " row");
-    if (kind == AdKind::Interstitial) Named(AddButton(row, "Interstitial", [this] { ShowInterstitial(); }), name);
-    if (kind == AdKind::Rewarded) Named(AddButton(row, "Rewarded", [this] { ShowRewarded(); }), name);
+    engine::UiRect* row = NamedControl(AddHorizontal(parent, kRowHeight, y), name + " row");
+    if (kind == AdKind::Interstitial) NamedControl(AddButton(row, "Interstitial", [this] { ShowInterstitial(); }), name);
+    if (kind == AdKind::Rewarded) NamedControl(AddButton(row, "Rewarded", [this] { ShowRewarded(); }), name);
     if (kind == AdKind::Banner)
-        Named(AddToggle(row, "Banner", AdsManager::GetBannerVisible(),
+        NamedControl(AddToggle(row, "Banner", AdsManager::GetBannerVisible(),
                         [this](ChangeToggle&, bool on) { SetBannerVisible(on); }),
               name);
     AdFormat& format = Format(kind);
@@ -189,16 +189,16 @@ float HiddenMenuAdsExtension::BuildKind(AdKind kind, float y) {
     format.adStatus = AddRowText(row, "Status");
     y += kRowHeight;
     if (kind == AdKind::Banner) {
-        engine::UiRect* sides = Named(AddHorizontal(parent, kRowHeight, y), "Banner place");
-        bannerDownToggle = Named(AddToggle(sides, "Ad Bot|Top", IsBottom(AdsManager::GetAdPos()),
+        engine::UiRect* sides = NamedControl(AddHorizontal(parent, kRowHeight, y), "Banner place");
+        bannerDownToggle = NamedControl(AddToggle(sides, "Ad Bot|Top", IsBannerBottom(AdsManager::GetAdPos()),
                                            [this](ChangeToggle&, bool on) { SetBannerBottom(on); }),
                                  "Ad Bot|Top");
-        Named(AddButton(sides, "Ad Left", [this] { SetBannerColumn(0); }), "Ad Left");
-        Named(AddButton(sides, "Ad Center", [this] { SetBannerColumn(1); }), "Ad Center");
-        Named(AddButton(sides, "Ad Right", [this] { SetBannerColumn(2); }), "Ad Right");
+        NamedControl(AddButton(sides, "Ad Left", [this] { SetBannerColumn(0); }), "Ad Left");
+        NamedControl(AddButton(sides, "Ad Center", [this] { SetBannerColumn(1); }), "Ad Center");
+        NamedControl(AddButton(sides, "Ad Right", [this] { SetBannerColumn(2); }), "Ad Right");
         y += kRowHeight;
     }
-    engine::InputField* network = Named(AddInputField(parent), name + " network");
+    engine::InputField* network = NamedControl(AddInputField(parent), name + " network");
     engine::UiRect* rect = network->gameObject().rect();
     rect->pivot = {0.5f, 1};
     rect->anchorMin = {0, 1};
@@ -285,7 +285,7 @@ void HiddenMenuAdsExtension::SetBannerVisible(bool visible) {
 
 void HiddenMenuAdsExtension::SetBannerBottom(bool bottom) {
     const BannerPosition position = AdsManager::GetAdPos();
-    if (IsBottom(position) == bottom) return;
+    if (IsBannerBottom(position) == bottom) return;
     const int moved = static_cast<int>(position) + (bottom ? 3 : -3);
     AdsManager::SetBannerPosition(static_cast<BannerPosition>(moved));
     ApplyAnchors(bottom);
@@ -319,7 +319,7 @@ void HiddenMenuAdsExtension::ApplyAnchors(bool bottom) const {
 }
 
 void HiddenMenuAdsExtension::Holder::OnDestroy() {
-    if (Block().instance == block) Block().instance = nullptr;
+    if (AdsBlock().instance == block) AdsBlock().instance = nullptr;
     block->Close();
 }
 
