@@ -17,6 +17,7 @@
 #include "engine/WebRequest.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Window.hpp"
+#include "platform/Clipboard.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "game/GameSetup.hpp"
 #include "platform/DesktopOpener.hpp"
@@ -73,7 +74,11 @@ void GameApp::OpenWindow() {
     window.landscape = options_.landscape;
     std::string why;
     window_ = engine::render::Window::Open(window, why);
-    if (!window_) std::cerr << "zuv-game: no window (" << why << "); running headless\n";
+    if (!window_) {
+        std::cerr << "zuv-game: no window (" << why << "); running headless\n";
+        return;
+    }
+    platform::Clipboard::Install(&engine::render::Window::ClipboardText, &engine::render::Window::SetClipboardText);
 }
 
 std::optional<fs::path> GameApp::FindContent(const fs::path& program) {

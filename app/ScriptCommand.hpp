@@ -66,6 +66,12 @@ struct Press {
     ObjectPath path;
     bool down = true;
 };
+/// `count` taps on PATH, one frame apart: down and up in one frame, a finger at a UI object's
+/// centre or the mouse where the main camera shows a world object.
+struct Tap {
+    ObjectPath path;
+    int count = 1;
+};
 /// An operation of PATH's component, or a class-level one (`call static`) without a path.
 struct Call {
     std::optional<ObjectPath> path;
@@ -219,7 +225,7 @@ struct ExpectSpeed {
     bool above = false;
 };
 /// The mouse over a world object as the main camera shows it (none: over nothing); with `tap`
-/// it also goes down and up there.
+/// it also goes down and up there (one tap of `Tap` on a world object).
 struct Point {
     std::optional<ObjectPath> path;
     bool tap = false;
@@ -230,7 +236,7 @@ struct Screenshot {
 };
 
 using Action =
-    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Call,
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Tap, Call,
                  SetField, Watch, Let, WithValues, SceneChange, Ads, Bridge, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,

@@ -543,6 +543,7 @@ const std::map<std::string_view, Command>& Commands() {
         {"click", {ParseClick, Timing::NeedsStart}},
         {"press", {ParsePress, Timing::NeedsStart}},
         {"release", {ParseRelease, Timing::NeedsStart}},
+        {"tap", {ParseTap, Timing::NeedsStart}},
         {"call", {ParseCall, Timing::NeedsStart}},
         {"set", {ParseSet, Timing::NeedsStart}},
         {"watch", {ParseWatch, Timing::NeedsStart}},
@@ -561,7 +562,6 @@ const std::map<std::string_view, Command>& Commands() {
         {"drive", {ParseDrive, Timing::Runs}},
         {"place", {ParsePlace, Timing::NeedsStart}},
         {"point", {ParsePoint, Timing::NeedsStart}},
-        {"tap", {ParseTap, Timing::NeedsStart}},
     };
     return table;
 }

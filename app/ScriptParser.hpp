@@ -27,4 +27,7 @@ public:
     static cmd::Action ParseCommand(ScriptLine& line);
 };
 
+/// `tap PATH [N]` (in ScriptSessionTap.cpp).
+cmd::Action ParseTap(ScriptLine& line);
+
 }  // namespace app

@@ -35,7 +35,8 @@ namespace app {
 /// the device facts — and reports every check on `out` ("ok LINE: ...", "FAIL LINE: ...",
 /// then "N passed, N failed"); the game's log goes where GameApp prints it. The checks (the
 /// `expect` commands) are in ScriptSessionChecks.cpp, the player's car (driving, the autopilot,
-/// placing and where things are) in ScriptSessionDriving.cpp.
+/// placing and where things are) in ScriptSessionDriving.cpp, taps in ScriptSessionTap.cpp, the
+/// pointer on the world in ScriptSessionWorld.cpp, the phone's plug-ins in ScriptSessionStore.cpp.
 class ScriptSession {
 public:
     static constexpr int kPassed = 0;
@@ -106,6 +107,7 @@ private:
     Outcome Do(const cmd::Key& command);
     Outcome Do(const cmd::Click& command);
     Outcome Do(const cmd::Press& command);
+    Outcome Do(const cmd::Tap& command);
     Outcome Do(const cmd::Call& command);
     Outcome Do(const cmd::SetField& command);
     Outcome Do(const cmd::Watch& command);

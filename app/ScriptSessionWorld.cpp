@@ -19,8 +19,6 @@ cmd::Action ParsePoint(ScriptLine& line) {
     return cmd::Point{line.TakePath(), false};
 }
 
-cmd::Action ParseTap(ScriptLine& line) { return cmd::Point{line.TakePath(), true}; }
-
 namespace {
 
 // Where the main camera shows `object`'s position, when it is in front of it and on the screen.

@@ -33,6 +33,10 @@ struct ApplicationInfo {
 /// The application: identity, folders, external addresses and quitting.
 class Application {
 public:
+    /// The engine's name and version, as the developer menu shows them.
+    static constexpr const char* kEngineName = "ZUV Engine";
+    static constexpr const char* kEngineVersion = "0.1.0";
+
     static const ApplicationInfo& Info();
     static void Configure(ApplicationInfo info);
 

@@ -2,12 +2,19 @@
 
 #include <cctype>
 
+#include "engine/Context.hpp"
 #include "engine/Text.hpp"
 
 namespace engine {
 namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+struct FocusedField {
+    Ref<InputField> field;
+};
+
+Ref<InputField>& Focused() { return Context::Of<FocusedField>().field; }
 
 }  // namespace
 
@@ -25,12 +32,15 @@ void InputField::SetTextWithoutNotify(std::string value) {
 }
 
 void InputField::ActivateInputField() {
-    if (isActiveAndEnabled()) focused_ = true;
+    if (!isActiveAndEnabled()) return;
+    focused_ = true;
+    Focused() = this;
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (Focused().get() == this) Focused() = nullptr;
     onEndEdit.Invoke(text_);
 }
 
@@ -40,6 +50,19 @@ void InputField::Append(std::string_view typed) {
     for (char c : typed)
         if (Accepts(c, value)) value += c;
     set_text(std::move(value));
+}
+
+void InputField::Backspace() {
+    if (!focused_ || text_.empty()) return;
+    std::string value = text_;
+    while (!value.empty() && IsContinuationByte(value.back())) value.pop_back();
+    if (!value.empty()) value.pop_back();
+    set_text(std::move(value));
+}
+
+InputField* InputField::focused() {
+    InputField* field = Focused().get();
+    return field && field->focused_ ? field : nullptr;
 }
 
 void InputField::OnPointerClick(const PointerEventData&) {

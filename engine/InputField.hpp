@@ -35,6 +35,8 @@ public:
     void SetTextWithoutNotify(std::string value);
 
     bool isFocused() const { return focused_; }
+    /// The field typed text goes to: the last one focused, while it stays focused; or none.
+    static InputField* focused();
     /// Starts an edit (what a click does while the field accepts input).
     void ActivateInputField();
     /// Ends the edit, raising `onEndEdit` with the text.
@@ -42,6 +44,8 @@ public:
     /// Typed input while focused: characters the validation rejects and those beyond the
     /// limit are dropped; then `onValueChanged` when the text changed.
     void Append(std::string_view typed);
+    /// A typed backspace while focused: the last character goes.
+    void Backspace();
 
     void OnPointerClick(const PointerEventData& event) override;
     void OnEnable() override;

@@ -2,13 +2,18 @@
 
 #include "ads/AdsTypes.hpp"
 #include "ads_interop/AdsInterop.hpp"
+#include "devmenu/DevMenuTypes.hpp"
+#include "devmenu/HiddenMenuAdsExtension.hpp"
+#include "devmenu/HiddenMenuExtensions.hpp"
 #include "engine/Startup.hpp"
+#include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
 #include "foundation/lifecycle/LifecycleTypes.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/scheduling/SchedulingTypes.hpp"
 #include "foundation/settings/ConstSettings.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
+#include "foundation/settings/ZUVSettings.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
 #include "gameplay/car_shop/CarShopTypes.hpp"
 #include "gameplay/garage/GarageTypes.hpp"
@@ -28,8 +33,8 @@
 namespace ZUV {
 namespace {
 
-// In layer order: foundation, localization, ui_services, scene_flow, ads, store, gameplay (each of its
-// folders above the ones it builds on).
+// In layer order: foundation, localization, ui_services, scene_flow, ads, store, devmenu, gameplay
+// (each of its folders above the ones it builds on).
 void RegisterLayerTypes() {
     RegisterSettingsTypes();
     RegisterSchedulingTypes();
@@ -40,6 +45,7 @@ void RegisterLayerTypes() {
     SceneManagement::RegisterSceneFlowTypes();
     ADS::RegisterAdsTypes();
     RegisterStoreTypes();
+    RegisterDevMenuTypes();
     Race::RegisterRaceTypes();
     Gameplay::RegisterCarShopTypes();
     Gameplay::RegisterGarageTypes();
@@ -59,6 +65,17 @@ void WireLowerLayers() {
         if (!record) return std::nullopt;
         return ConstSettings::StoreRecordIds{record->bundleId, record->trackId};
     });
+}
+
+// The framework's own developer-menu entries; the game adds its own in its registration.
+void AddHiddenMenuEntries() {
+    using Utility::HiddenMenuExtension;
+    using Utility::HiddenMenuExtensions;
+    HiddenMenuExtensions::Add(HiddenMenuExtension::Utility, "ZUV.ZUVSettings.AddUnlockProgressToHiddenMenu",
+                              &ZUVSettings::AddUnlockProgressToHiddenMenu);
+    HiddenMenuExtensions::Add(HiddenMenuExtension::Utility, "ZUV.Utility.ZUVDebugExtensions.AddDebugToggleToHiddenMenu",
+                              &Utility::ZUVDebugExtensions::AddDebugToggleToHiddenMenu, 100);
+    ADS::HiddenMenuAdsExtension::RegisterMenuEntries();
 }
 
 void InstallStartupHooks() {
@@ -83,6 +100,7 @@ void RegisterFramework() {
     platform::RegisterPlatform();
     RegisterLayerTypes();
     WireLowerLayers();
+    AddHiddenMenuEntries();
     InstallStartupHooks();
 }
 

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/Input.hpp"
+#include "engine/InputField.hpp"
 #include "engine/PointerRaycaster.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Texture.hpp"
@@ -162,6 +163,15 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() = default;
 
+std::string Window::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string copied = text ? text : "";
+    SDL_free(text);
+    return copied;
+}
+
+void Window::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 bool Window::PumpEvents() {
     if (impl_->displayLost) return false;
     bool open = true;
@@ -170,7 +180,12 @@ bool Window::PumpEvents() {
         switch (event.type) {
             case SDL_QUIT: open = false; break;
             case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_BACKSPACE)
+                    if (InputField* field = InputField::focused()) field->Backspace();
                 if (!event.key.repeat) Input::KeyPressed(KeyFor(event.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                if (InputField* field = InputField::focused()) field->Append(event.text.text);
                 break;
             case SDL_KEYUP: Input::KeyReleased(KeyFor(event.key.keysym.sym)); break;
             case SDL_MOUSEBUTTONDOWN:

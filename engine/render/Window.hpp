@@ -38,6 +38,9 @@ public:
     void Present();
     /// Draws the current scene and writes it to `file` as PNG; false when it cannot be written.
     bool Screenshot(const std::filesystem::path& file);
+    /// The desktop's clipboard (SDL's), for the window's run.
+    static std::string ClipboardText();
+    static void SetClipboardText(const std::string& text);
     /// Draw calls of the last frame drawn.
     int drawCalls() const;
 

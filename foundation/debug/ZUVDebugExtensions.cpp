@@ -74,6 +74,11 @@ bool ZUVDebugExtensions::IsEnabled(ZUVDebug channel) {
     return DefaultOf(channel);
 }
 
+bool ZUVDebugExtensions::IsSwitchedOn(ZUVDebug channel) {
+    const std::uint8_t* value = SwitchOf(channel);
+    return value && *value == kOn;
+}
+
 void ZUVDebugExtensions::SetEnabled(ZUVDebug channel, bool on) {
     if (std::uint8_t* value = SwitchOf(channel)) *value = on ? kOn : kOff;
 }

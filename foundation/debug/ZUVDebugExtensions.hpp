@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/EngineFwd.hpp"
 #include "foundation/debug/ZUVDebug.hpp"
 
 namespace ZUV::Utility {
@@ -34,10 +35,16 @@ public:
 
     /// The channel's switch; a channel never switched follows its default (settings, build kind).
     static bool IsEnabled(ZUVDebug channel);
+    /// The channel has been switched on (not merely on by default).
+    static bool IsSwitchedOn(ZUVDebug channel);
     /// Switches the channel on or off.
     static void SetEnabled(ZUVDebug channel, bool on);
     /// Every channel on, or every channel back to its default (the developer menu's switch).
     static void SetAll(bool on);
+    /// Developer-menu Utility entry: the toggle "Debug ZUV" under `parent`, on while `Game` is
+    /// switched on; it switches every channel on or back to its default. Defined with the
+    /// menu's code (devmenu/), which builds controls above this layer.
+    static void AddDebugToggleToHiddenMenu(engine::Transform* parent);
     /// "ZUV " + channel name + " ► ".
     static std::string GetTag(ZUVDebug channel);
 

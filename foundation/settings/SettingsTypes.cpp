@@ -55,7 +55,8 @@ void RegisterSettingsData() {
         .Field("portrait_orientation_only", &D::portrait_orientation_only)
         .Field("static_awake_initialization", &D::static_awake_initialization)
         .Field("resized_capture_hotkey", &D::resized_capture_hotkey)
-        .Field("locking_capture_aspects", &D::locking_capture_aspects);
+        .Field("locking_capture_aspects", &D::locking_capture_aspects)
+        .Field("hidden_menu_access_code", &D::hidden_menu_access_code);
 }
 
 void RegisterEditorSettingsData() {

@@ -21,6 +21,9 @@ public:
 
     /// The developer menu's "Unlock progress" switch (not stored).
     static bool isUnlockedProgress();
+    /// Developer-menu Utility entry: the toggle "Unlock progress" under `parent`. Defined
+    /// with the menu's code (devmenu/), which builds controls above this layer.
+    static void AddUnlockProgressToHiddenMenu(engine::Transform* parent);
     /// Change handler of the developer menu's toggle.
     static void ToggleUnlockProgressInHiddenMenu(engine::Component* toggle, bool enabled);
 

@@ -52,6 +52,8 @@ struct ZUVSettingsData {
     bool static_awake_initialization = true;
     engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
     bool locking_capture_aspects = false;
+    /// The developer menu's access code (digits).
+    std::string hidden_menu_access_code = "7729";
 
     /// The content version: 1 without a version folder, the application's version number for 0.
     std::uint32_t global_assets_version() const;

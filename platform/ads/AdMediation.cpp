@@ -190,6 +190,37 @@ void AdMediation::SetFill(AdKind kind, const std::string& network, const std::st
     b.creative = creative;
 }
 
+std::string AdMediation::ErrorMessage(AdError error) {
+    switch (error) {
+        case AdError::NoFill: return "No fill: no network had an advert to serve";
+        case AdError::Internal: return "Internal error of the mediation";
+        case AdError::NotReady: return "The manager is not initialised yet";
+    }
+    return "Unknown error " + std::to_string(static_cast<int>(error));
+}
+
+void AdMediation::ValidateIntegration() {
+    bool passed = !preset().managerIds.empty();
+    for (const std::string& id : preset().managerIds) {
+        const auto manager = Manager(id);
+        const bool ready = manager && manager->initialized();
+        engine::Log::Info("AdMediation integration: manager " + id + (ready ? " initialised" : " not initialised"));
+        passed = passed && ready;
+    }
+    engine::Log::Info(passed ? kIntegrationPassed : "AdMediation integration check failed");
+}
+
+bool AdMediation::Click(AdKind kind) {
+    for (const auto& manager : state().managers)
+        if (manager->onScreen_ == kind) {
+            Raise(manager, [kind](MediationManager& self) {
+                (kind == AdKind::Interstitial ? self.OnInterstitialAdClicked : self.OnRewardedAdClicked).Invoke();
+            });
+            return true;
+        }
+    return false;
+}
+
 bool AdMediation::IsShowing() { return state().showing; }
 void AdMediation::set_showing(bool showing) { state().showing = showing; }
 

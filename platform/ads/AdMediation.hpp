@@ -35,6 +35,7 @@ public:
     /// The global settings of the SDK.
     struct Settings {
         double interstitialInterval = 20;  ///< real seconds between two interstitials
+        double bannerRefreshInterval = 30;  ///< seconds a banner shows before the next is loaded
         bool allowInterstitialAdsWhenVideoCostAreLower = false;
         ConsentStatus userConsent = ConsentStatus::Undefined;
         /// The user's region requires a data-processing consent; the consent flow then stores
@@ -57,6 +58,15 @@ public:
 
     /// The name of the built-in resource that holds the defaults.
     static constexpr const char* kResource = "AdMediationSettings";
+    /// What the integration check logs when every configured manager is in place.
+    static constexpr const char* kIntegrationPassed = "AdMediation integration check passed";
+
+    /// The SDK's version.
+    static const char* GetSDKVersion() { return "3.9.1"; }
+    /// The SDK's message for a load error.
+    static std::string ErrorMessage(AdError error);
+    /// The SDK's integration check: logs each configured manager's state and the verdict.
+    static void ValidateIntegration();
 
     static Settings& settings();
     static Preset& preset();
@@ -83,6 +93,8 @@ public:
     static void SetNextOutcome(AdKind kind, AdOutcome outcome);
     /// The network and creative that impressions of `kind` report.
     static void SetFill(AdKind kind, const std::string& network, const std::string& creative);
+    /// The player taps the full-screen advert of `kind` on screen; false when none is.
+    static bool Click(AdKind kind);
     /// A full-screen advert of any manager is on screen.
     static bool IsShowing();
 

@@ -58,6 +58,7 @@ void AdView::Pump(bool enabled, double now) {
     } else if (!loaded_ && now >= loadAt_) {
         loaded_ = behaviour.fills;
         loadAt_ = behaviour.fills ? -1 : now + behaviour.loadSeconds;
+        if (loaded_) AdMediation::Raise(shared_from_this(), [](AdView& self) { self.OnLoaded.Invoke(self); });
         if (!loaded_ && active_)
             AdMediation::Raise(shared_from_this(), [](AdView& self) { self.OnFailed.Invoke(self, AdError::NoFill); });
     }

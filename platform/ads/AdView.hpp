@@ -26,6 +26,7 @@ public:
     /// The banner's place on the screen in pixels (origin at the lower left).
     engine::Rect rectInPixels() const;
 
+    AdEvent<AdView&> OnLoaded;
     AdEvent<AdView&, const AdMetaData&> OnImpression;
     AdEvent<AdView&, AdError> OnFailed;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.hpp"
 #include "engine/Time.hpp"
 #include "platform/ads/AdMediation.hpp"
 #include "platform/ads/AdView.hpp"
@@ -46,11 +47,9 @@ void MediationManager::ShowAd(AdKind kind) {
         behaviour.next.pop_front();
     }
     unit.loaded = false;
+    if (outcome == AdOutcome::Failed) return FailToShow(kind, "Internal error");
     AdMediation::set_showing(true);
-    if (outcome == AdOutcome::Failed) {
-        AdMediation::set_showing(false);
-        return FailToShow(kind, "Internal error");
-    }
+    onScreen_ = kind;
     const AdMetaData meta{kind, behaviour.network, behaviour.creative};
     Later(Now(), [this, kind, meta] {
         AdMediation::Raise(shared_from_this(), [kind, meta](MediationManager& self) {
@@ -71,6 +70,7 @@ void MediationManager::FailToShow(AdKind kind, const std::string& error) {
 
 void MediationManager::Finish(AdKind kind, AdOutcome outcome) {
     AdMediation::set_showing(false);
+    onScreen_.reset();
     if (kind == AdKind::Interstitial) {
         AdMediation::RestartInterstitialInterval();
         return AdMediation::Raise(shared_from_this(),
@@ -147,10 +147,30 @@ void MediationManager::PumpLoad(AdKind kind, Unit& unit, double now) {
     const KindBehaviour& behaviour = AdMediation::behaviour(kind);
     if (unit.loadAt < 0) {
         unit.loadAt = now + behaviour.loadSeconds;
-    } else if (now >= unit.loadAt) {
-        unit.loaded = behaviour.fills;
-        unit.loadAt = behaviour.fills ? -1 : now + behaviour.loadSeconds;
+        return;
     }
+    if (now < unit.loadAt) return;
+    unit.loaded = behaviour.fills;
+    unit.loadAt = behaviour.fills ? -1 : now + behaviour.loadSeconds;
+    const bool interstitial = kind == AdKind::Interstitial;
+    if (unit.loaded)
+        return AdMediation::Raise(shared_from_this(), [interstitial](MediationManager& self) {
+            (interstitial ? self.OnInterstitialAdLoaded : self.OnRewardedAdLoaded).Invoke();
+        });
+    AdMediation::Raise(shared_from_this(), [interstitial](MediationManager& self) {
+        (interstitial ? self.OnInterstitialAdFailedToLoad : self.OnRewardedAdFailedToLoad).Invoke(AdError::NoFill);
+    });
+}
+
+void MediationManager::TryOpenDebugger() {
+    ++debuggerOpened_;
+    engine::Log::Info("AdMediation debugger opened for manager " + id_);
+}
+
+bool MediationManager::InvokeByName(std::string_view name) {
+    if (name != "TryOpenDebugger") return false;
+    TryOpenDebugger();
+    return true;
 }
 
 }  // namespace platform::ads

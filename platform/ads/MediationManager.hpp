@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,20 @@ public:
     /// The mediation extras the manager was initialised with.
     const std::map<std::string, std::string>& mediationExtras() const { return extras_; }
 
+    /// Opens the SDK's debugger for this manager; reached by name (InvokeByName), as SDK
+    /// versions without it exist.
+    void TryOpenDebugger();
+    /// Times the debugger was opened.
+    int debuggerOpened() const { return debuggerOpened_; }
+    /// Calls the operation `name` (without arguments) when this SDK version has it.
+    bool InvokeByName(std::string_view name);
+
+    AdEvent<> OnInterstitialAdLoaded;
+    AdEvent<AdError> OnInterstitialAdFailedToLoad;
+    AdEvent<> OnInterstitialAdClicked;
+    AdEvent<> OnRewardedAdLoaded;
+    AdEvent<AdError> OnRewardedAdFailedToLoad;
+    AdEvent<> OnRewardedAdClicked;
     AdEvent<const AdMetaData&> OnInterstitialAdImpression;
     AdEvent<const std::string&> OnInterstitialAdFailedToShow;
     AdEvent<> OnInterstitialAdClosed;
@@ -79,6 +95,8 @@ private:
     std::vector<Pending> pending_;
     InitialConfiguration config_;  ///< what the completed initialisation reported
     double initAt_ = -1;
+    std::optional<AdKind> onScreen_;  ///< the full-screen kind on screen, from the show to its end
+    int debuggerOpened_ = 0;
     bool initialized_ = false;
     bool appReturnAds_ = false;
 };

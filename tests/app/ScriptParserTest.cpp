@@ -126,6 +126,12 @@ const Fault kFaults[] = {
     {"run 1s\nstart", 2, "already started"},
     {"click A", 1, "needs the running game"},
     {"press A", 1, "needs the running game"},
+    {"tap A", 1, "needs the running game"},
+    {"start\ntap", 2, "expected an object path"},
+    {"start\ntap A 0", 2, "expected a number of taps from 1 to 100, not \"0\""},
+    {"start\ntap A 101", 2, "expected a number of taps from 1 to 100"},
+    {"start\ntap A twice", 2, "expected a number of taps from 1 to 100, not \"twice\""},
+    {"start\ntap A 2 3", 2, "unexpected \"3\""},
     {"start\nrelease", 2, "expected an object path"},
     {"call A T.M", 1, "needs the running game"},
     {"switch level1", 1, "needs the running game"},
@@ -286,7 +292,9 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
         "expect speed below 5\n"
         "expect speed above 10\n"
         "press Canvas/GameUI/GasButton\n"
-        "release \"Canvas/Game UI/Gas\"\n");
+        "release \"Canvas/Game UI/Gas\"\n"
+        "tap Canvas/HiddenSpot 6\n"
+        "tap \"Canvas/Hidden Spot\"\n");
     EXPECT_EQ(As<cmd::Key>(script, 1).key, engine::KeyCode::Escape) << "key names ignore case";
     EXPECT_EQ(As<cmd::Click>(script, 2).path.text(), "Canvas/Main Menu/Play");
     const auto& call = As<cmd::Call>(script, 3);
@@ -328,6 +336,10 @@ TEST(ScriptParser, CommandsOfTheRunningGame) {
     EXPECT_TRUE(As<cmd::Press>(script, 19).down);
     EXPECT_EQ(As<cmd::Press>(script, 20).path.text(), "Canvas/Game UI/Gas");
     EXPECT_FALSE(As<cmd::Press>(script, 20).down);
+    EXPECT_EQ(As<cmd::Tap>(script, 21).path.text(), "Canvas/HiddenSpot");
+    EXPECT_EQ(As<cmd::Tap>(script, 21).count, 6);
+    EXPECT_EQ(As<cmd::Tap>(script, 22).path.text(), "Canvas/Hidden Spot");
+    EXPECT_EQ(As<cmd::Tap>(script, 22).count, 1);
 }
 
 }  // namespace

@@ -232,6 +232,25 @@ TEST_F(ScriptSessionTest, PressesNeedAWidgetOnTopAndAReleaseItsPress) {
     EXPECT_THAT(output, HasSubstr("FAIL 7: expected Title to be pressed, got no press on it"));
 }
 
+// Taps go through the hit test one frame apart; one that lands elsewhere ends the series.
+TEST_F(ScriptSessionTest, TapsClickThroughTheHitTestOneFrameApart) {
+    Write("scenes/Lobby.json", R"({ "objects": [
+      { "name": "Canvas", "rect": { "sizeDelta": [100, 100] }, "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "Pad", "rect": { "anchoredPosition": [-40, 0], "sizeDelta": [15, 15] },
+          "components": [ { "type": "Image" }, { "type": "Probe" } ] },
+        { "name": "Covered", "rect": { "sizeDelta": [10, 10] }, "components": [ { "type": "Probe" } ] },
+        { "name": "Cover", "rect": { "sizeDelta": [60, 60] }, "components": [ { "type": "Image" } ] } ] } ] })");
+    EXPECT_EQ(Play("start\nlet F0 Canvas/Pad Probe.frames\ntap Canvas/Pad 3\nexpect field Canvas/Pad Probe.clicks 3\n"
+                   "let F3 ${F0} + 3\nexpect field Canvas/Pad Probe.frames ${F3}\ntap Canvas/Covered 2\n"
+                   "expect field Canvas/Covered Probe.clicks 0\ntap Gone"),
+              1);
+    EXPECT_THAT(output, HasSubstr("ok 4:"));
+    EXPECT_THAT(output, HasSubstr("ok 6:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 7: expected Canvas/Covered under its centre, got covered by Cover"));
+    EXPECT_THAT(output, HasSubstr("ok 8:"));
+    EXPECT_THAT(output, HasSubstr("FAIL 9: expected an object at Gone, got none"));
+}
+
 TEST_F(ScriptSessionTest, CallsBoundOperationsWithTypedArguments) {
     EXPECT_EQ(Play("start\ncall Menu/Play Probe.Add 3 true\nexpect field Menu/Play Probe.clicks 6\n"
                    "call Menu/Play Probe.Say \"two words\"\nexpect log \"two words\"\n"

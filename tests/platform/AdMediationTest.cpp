@@ -182,3 +182,42 @@ TEST_F(AdMediationTest, ABannerViewReportsItsImpressionOnceShownAndItsSizeInPixe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdMediationTest, LoadsEndInALoadedOrFailedEventAndClicksReachTheAdvertOnScreen) {
+    const auto manager = Make();
+    manager->OnInterstitialAdLoaded += [this] { journal.push_back("loaded"); };
+    manager->OnRewardedAdFailedToLoad += [this](AdError e) { journal.push_back("load failed " + AdMediation::ErrorMessage(e)); };
+    manager->OnInterstitialAdClicked += [this] { journal.push_back("clicked"); };
+    AdMediation::behaviour(AdKind::Interstitial).fills = true;
+    Advance(1.2);  // initialised, then one load of each kind
+    EXPECT_THAT(journal, ElementsAre("loaded", "load failed " + AdMediation::ErrorMessage(AdError::NoFill)));
+    manager->SetEnableAd(AdKind::Rewarded, false);  // its retries would fill the journal
+    journal.clear();
+    EXPECT_FALSE(AdMediation::Click(AdKind::Interstitial)) << "nothing on screen";
+    manager->ShowAd(AdKind::Interstitial);
+    Step(2);
+    EXPECT_TRUE(AdMediation::Click(AdKind::Interstitial));
+    EXPECT_FALSE(AdMediation::Click(AdKind::Rewarded));
+    Advance(5);
+    // The next advert loads while this one shows.
+    EXPECT_THAT(journal, ElementsAre("impression " + AdMediation::behaviour(AdKind::Interstitial).network, "clicked",
+                                     "loaded", "closed"));
+    EXPECT_FALSE(AdMediation::Click(AdKind::Interstitial)) << "closed";
+}
+
+TEST_F(AdMediationTest, TheDebuggerIsReachedByNameAndTheIntegrationCheckNamesEachManager) {
+    const auto manager = Make();
+    EXPECT_FALSE(manager->InvokeByName("OpenMediationDebugger"));
+    EXPECT_TRUE(manager->InvokeByName("TryOpenDebugger"));
+    EXPECT_EQ(manager->debuggerOpened(), 1);
+    AdMediation::ValidateIntegration();
+    EXPECT_EQ(CountLog("AdMediation integration: manager test-primary not initialised"), 1);
+    EXPECT_EQ(CountLog("AdMediation integration check failed"), 1);
+    Advance(1);
+    AdMediation::ValidateIntegration();
+    EXPECT_EQ(CountLog(AdMediation::kIntegrationPassed), 1);
+}
+
+}  // namespace

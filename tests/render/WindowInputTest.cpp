@@ -9,6 +9,8 @@
 #include "engine/Collider.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
+#include "engine/InputField.hpp"
+#include "engine/render/Window.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
@@ -100,6 +102,33 @@ TEST_F(WindowInput, KeysAreHeldUntilReleasedAndEscapeIsTheBackKey) {
     Key(SDL_KEYUP, SDLK_w);
     Frame();
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
+}
+
+TEST_F(WindowInput, TypedTextAndBackspaceGoToTheFocusedFieldOnly) {
+    engine::SceneObject* object = engine::SceneObject::CreateUI("Field", counter->gameObject().parent()->rect());
+    auto* field = object->AddComponent<engine::InputField>();
+    field->characterValidation = engine::CharacterValidation::Integer;
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "77a29", sizeof typed.text.text);
+    SDL_PushEvent(&typed);
+    Frame();
+    EXPECT_EQ(field->text(), "") << "not focused";
+    field->ActivateInputField();
+    SDL_PushEvent(&typed);
+    Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    Key(SDL_KEYUP, SDLK_BACKSPACE);
+    Frame();
+    EXPECT_EQ(field->text(), "772");
+    field->DeactivateInputField();
+    SDL_PushEvent(&typed);
+    Frame();
+    EXPECT_EQ(field->text(), "772");
+}
+
+TEST_F(WindowInput, TheClipboardIsTheDesktops) {
+    engine::render::Window::SetClipboardText("-- copied error");
+    EXPECT_EQ(engine::render::Window::ClipboardText(), "-- copied error");
 }
 
 TEST_F(WindowInput, PressAndReleaseOnAWidgetClicksIt) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
+#include "engine/Object.hpp"
+
+namespace engine {
+struct LogEntry;
+}
+
+namespace ZUV {
+
+/// The testers' overlay, on the service container: a button showing the frame rate that opens
+/// a label with the scene, its time, the interstitials shown, the real time and the frame
+/// rate, and a time-scale control; the errors logged meanwhile behind an "ERRORS: N" button,
+/// readable full screen and copied to the clipboard by "Click to copy". Main thread only.
+class TestHelper : public engine::Component {
+public:
+    static constexpr int kPortraitLineLength = 55;
+    static constexpr int kLandscapeLineLength = 110;
+    static constexpr int kStackLines = 3;
+    static constexpr float kMaxTimeScale = 6;
+
+    /// Adds the overlay to the service container (on) or removes it (off).
+    static void SetShown(bool on);
+
+    int errorsCount = 0;
+    /// Extra lines the wrapped error texts take.
+    int additionalLine = 0;
+    int interShownCount = 0;
+    /// Characters on one line of the error log.
+    int maxLogLineCount = kPortraitLineLength;
+    int lastFPS = 0;
+    /// Real time of the next label refresh.
+    float nextUpdateTime = 0;
+    bool open = true;
+    bool openErrorsLog = false;
+    bool firstChange = true;
+    std::string totalSystemInfo;
+    /// The collected errors.
+    std::string errorsList;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+    /// Collects errors, assertions and exceptions; plain lines and warnings are ignored.
+    void OnLog(const engine::LogEntry& entry);
+    void OnFullscreenAdVisibilityChanged(bool visible);
+    /// The label's text for now.
+    std::string SystemInfoText() const;
+    /// The main button: the label and the time-scale control shown or hidden.
+    void ToggleOpen();
+    void OpenErrorsLog();
+    void CloseErrorsLog();
+    /// Copies the collected errors to the clipboard.
+    void CopyErrors() const;
+    /// The time scale `halfSteps` half-steps further, within 0 .. kMaxTimeScale.
+    void ChangeTimeScale(int halfSteps);
+
+private:
+    void BuildOverlay();
+    /// Leaves the log and the advert visibility, and removes the overlay.
+    void StopListening();
+    void Refresh();
+
+    engine::Ref<engine::SceneObject> overlay_;
+    engine::Ref<engine::Text> mainLabel_, infoLabel_, scaleLabel_, errorsLabel_, logText_;
+    engine::Ref<engine::SceneObject> infoPanel_, errorsButton_, logPanel_;
+};
+
+}  // namespace ZUV
