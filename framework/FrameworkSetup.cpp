@@ -18,12 +18,13 @@
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
+#include "screen/ScreenTypes.hpp"
 #include "ui_services/UiServiceTypes.hpp"
 
 namespace ZUV {
 namespace {
 
-// In layer order: foundation, localization, ui_services, scene_flow, ads, gameplay (each of its
+// In layer order: foundation, localization, ui_services, screen, scene_flow, ads, gameplay (each of its
 // folders above the ones it builds on).
 void RegisterLayerTypes() {
     RegisterSettingsTypes();
@@ -32,6 +33,7 @@ void RegisterLayerTypes() {
     RegisterLifecycleTypes();
     RegisterLocalizationTypes();
     RegisterUiServiceTypes();
+    RegisterScreenTypes();
     SceneManagement::RegisterSceneFlowTypes();
     ADS::RegisterAdsTypes();
     Race::RegisterRaceTypes();
