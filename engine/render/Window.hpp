@@ -40,6 +40,9 @@ public:
     bool Screenshot(const std::filesystem::path& file);
     /// Draw calls of the last frame drawn.
     int drawCalls() const;
+    /// Takes a new size in pixels, as the player dragging the window's border does: the screen
+    /// has it from the next events on (its layouts follow in the frame after).
+    void Resize(int width, int height);
 
 private:
     struct Impl;
