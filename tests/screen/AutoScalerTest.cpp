@@ -263,3 +263,67 @@ TEST_F(AutoScalerTest, AFillAmountBecomesTheLinesScaleAndThePivotKeepsItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+using CameraScaler::SavedUIParameter;
+using CameraScaler::UIParameterValue;
+
+class UIParameterValueTest : public zuv::test::FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        Boot();
+        engine::SceneObject* parent = engine::SceneObject::CreateUI("Parent");
+        parent->rect()->sizeDelta = {1000, 2000};  // a centred parent: local positions are the anchored ones
+        widget = engine::SceneObject::CreateUI("Panel", &parent->transform())->rect();
+        widget->anchoredPosition = {30, 40};
+        widget->sizeDelta = {200, 100};
+    }
+    engine::UiRect* widget = nullptr;
+};
+
+// Each parameter reads its own value of the rectangle; applying one changes that value alone,
+// and the two vertical edges are recorded only.
+TEST_F(UIParameterValueTest, EachParameterReadsAndAppliesItsOwnValue) {
+    struct Case {
+        SavedUIParameter parameter;
+        float recorded;
+        glm::vec2 position, size;
+        float scale;
+    };
+    const Case cases[] = {
+        {SavedUIParameter::PosX, 30, {77, 40}, {200, 100}, 1},
+        {SavedUIParameter::PosY, 40, {30, 77}, {200, 100}, 1},
+        {SavedUIParameter::Height, 100, {30, 40}, {200, 77}, 1},
+        {SavedUIParameter::Width, 200, {30, 40}, {77, 100}, 1},
+        {SavedUIParameter::Botton, 50, {30, 40}, {200, 100}, 1},  // y-minimum −50 plus the height
+        {SavedUIParameter::Top, -50, {30, 40}, {200, 100}, 1},
+        {SavedUIParameter::localScale, 1, {30, 40}, {200, 100}, 77},
+    };
+    for (const Case& c : cases) {
+        widget->anchoredPosition = {30, 40};
+        widget->sizeDelta = {200, 100};
+        widget->set_localScale(glm::vec3(1));
+        const UIParameterValue value(*widget, c.parameter, 0.5f);
+        EXPECT_EQ(value.value, c.recorded) << engine::EnumToString(c.parameter);
+        EXPECT_EQ(value.GetAspect(), 0.5f);
+        value.SetParameterIn(*widget, 77);
+        EXPECT_EQ(widget->anchoredPosition, c.position) << engine::EnumToString(c.parameter);
+        EXPECT_EQ(widget->sizeDelta, c.size) << engine::EnumToString(c.parameter);
+        EXPECT_EQ(widget->localScale(), glm::vec3(c.scale)) << engine::EnumToString(c.parameter);
+    }
+}
+
+TEST_F(UIParameterValueTest, ARecordGivesItsAspectToValuesWithoutOne) {
+    CameraScaler::AspectRatioUIStats record(widget, {SavedUIParameter::Width, SavedUIParameter::PosX}, 1.5f);
+    ASSERT_EQ(record.parametersToSave.size(), 2u);
+    EXPECT_EQ(record.parametersToSave[1].value, 30);
+    record.parametersToSave[0].SetAsprct(0);
+    record.Init();
+    EXPECT_EQ(record.parametersToSave[0].GetAspect(), 1.5f);
+    const CameraScaler::AspectRatioUIStats none(nullptr, {SavedUIParameter::Width}, 1.5f);
+    EXPECT_TRUE(none.parametersToSave.empty()) << "nothing to record without a rectangle";
+}
+
+}  // namespace
