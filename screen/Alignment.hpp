@@ -18,8 +18,7 @@ namespace ZUV {
 class Alignment : public engine::Component {
 public:
     ENGINE_NESTED_ENUM(VerticalAlign, std::int32_t, none = 0, top = 1, center = 2, bottom = 3, centerRelative = 4)
-    ENGINE_NESTED_ENUM(HorizontalAlign, std::int32_t, none = 0, left = 1, center = 2, right = 3,
-                       centerRelative = 4)
+    ENGINE_NESTED_ENUM(HorizontalAlign, std::int32_t, none = 0, left = 1, center = 2, right = 3, centerRelative = 4)
 
     bool awakeApply = true;
     /// Obsoleted! Use Aligment.centerRelative each axis instead!

@@ -27,4 +27,5 @@ struct AspectRatioItemsStats {
 
 /// Read and written as its registered fields.
 template <>
-struct engine::FieldCodec<CameraScaler::AspectRatioItemsStats> : engine::RecordCodec<CameraScaler::AspectRatioItemsStats> {};
+struct engine::FieldCodec<CameraScaler::AspectRatioItemsStats>
+    : engine::RecordCodec<CameraScaler::AspectRatioItemsStats> {};

@@ -25,4 +25,5 @@ struct CameraAspectRatioStats {
 
 /// Read and written as its registered fields.
 template <>
-struct engine::FieldCodec<CameraScaler::CameraAspectRatioStats> : engine::RecordCodec<CameraScaler::CameraAspectRatioStats> {};
+struct engine::FieldCodec<CameraScaler::CameraAspectRatioStats>
+    : engine::RecordCodec<CameraScaler::CameraAspectRatioStats> {};

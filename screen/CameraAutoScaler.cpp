@@ -57,10 +57,8 @@ void CameraAutoScaler::UpdateAllStats(const CameraAspectRatioStats& cars) {
     current_Cars = cars;
     engine::Camera* camera = TheCamera();
     if (!camera) return;
-    if (_isPerspectiveCamera)
-        camera->fieldOfView = cars.mainCamera_scale;
-    else
-        camera->orthographicSize = cars.mainCamera_scale;
+    if (_isPerspectiveCamera) camera->fieldOfView = cars.mainCamera_scale;
+    else camera->orthographicSize = cars.mainCamera_scale;
     camera->transform().set_position(cars.mainCamera_pos);
     camera->transform().set_rotation(cars.mainCameraRotation);
 }
@@ -69,8 +67,8 @@ void CameraAutoScaler::AutoScaleToCurrentRatio() {
     engine::Camera* camera = TheCamera();
     if (!camera) return;
     UpdateAutoScaler(camera->aspect());
-    engine::Log::Info("IAS Camera [ " + moviePointName + " ] установлены параметры аспекта :" +
-                      CameraScalerNumber(camera->aspect()));
+    engine::Log::Info("IAS Camera [ " + moviePointName +
+                      " ] установлены параметры аспекта :" + CameraScalerNumber(camera->aspect()));
 }
 
 void CameraAutoScaler::AddRatioStats() {
@@ -80,13 +78,13 @@ void CameraAutoScaler::AddRatioStats() {
     for (CameraAspectRatioStats& record : cameraAspectRatioStats)
         if (record.aspectRatio == made.aspectRatio) {
             record = made;
-            engine::Log::Info("IAS Camera [ " + moviePointName + " ] обновлены параметры аспекта :" +
-                              CameraScalerNumber(made.aspectRatio));
+            engine::Log::Info("IAS Camera [ " + moviePointName +
+                              " ] обновлены параметры аспекта :" + CameraScalerNumber(made.aspectRatio));
             return;
         }
     cameraAspectRatioStats.push_back(made);
-    engine::Log::Info("IAS Camera [ " + moviePointName + " ] добавлены параметры аспекта :" +
-                      CameraScalerNumber(made.aspectRatio));
+    engine::Log::Info("IAS Camera [ " + moviePointName +
+                      " ] добавлены параметры аспекта :" + CameraScalerNumber(made.aspectRatio));
 }
 
 CameraAspectRatioStats CameraAutoScaler::GetMovieAspectRatioStats() {

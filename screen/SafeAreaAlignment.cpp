@@ -27,9 +27,9 @@ void SafeAreaAlignment::SetAlignment() {
     watch_.Applied();
 }
 
-glm::vec3 SafeAreaAlignment::CalculatePosition(glm::vec3 position, const engine::Camera& camera,
-                                               HorizontalAlign hAlign, VerticalAlign vAlign, float xOffset,
-                                               float yOffset, bool relativeSafeArea) {
+glm::vec3 SafeAreaAlignment::CalculatePosition(glm::vec3 position, const engine::Camera& camera, HorizontalAlign hAlign,
+                                               VerticalAlign vAlign, float xOffset, float yOffset,
+                                               bool relativeSafeArea) {
     const glm::vec3 min = relativeSafeArea ? SafeAreaContainer::MinSafeAreaWorld() : GetScreen::MinWorld(camera);
     const glm::vec3 max = relativeSafeArea ? SafeAreaContainer::MaxSafeAreaWorld() : GetScreen::MaxWorld(camera);
     const glm::vec3 centre =

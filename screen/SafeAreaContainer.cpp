@@ -1,8 +1,8 @@
 #include "screen/SafeAreaContainer.hpp"
 
 #include "engine/Log.hpp"
-#include "engine/Screen.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
 #include "foundation/utils/GetScreen.hpp"
@@ -53,16 +53,10 @@ void SafeAreaContainer::Refresh(engine::Rect safeArea, engine::UiRect& rect, boo
 
 engine::Rect SafeAreaContainer::SafeArea() { return engine::Screen::safeArea(); }
 
-glm::vec3 SafeAreaContainer::MinSafeAreaWorld() {
-    return GetScreen::ScreenToWorldPoint({SafeArea().min(), 0});
-}
+glm::vec3 SafeAreaContainer::MinSafeAreaWorld() { return GetScreen::ScreenToWorldPoint({SafeArea().min(), 0}); }
 
-glm::vec3 SafeAreaContainer::MaxSafeAreaWorld() {
-    return GetScreen::ScreenToWorldPoint({SafeArea().max(), 0});
-}
+glm::vec3 SafeAreaContainer::MaxSafeAreaWorld() { return GetScreen::ScreenToWorldPoint({SafeArea().max(), 0}); }
 
-glm::vec3 SafeAreaContainer::CenterSafeAreaWorld() {
-    return GetScreen::ScreenToWorldPoint({SafeArea().center(), 0});
-}
+glm::vec3 SafeAreaContainer::CenterSafeAreaWorld() { return GetScreen::ScreenToWorldPoint({SafeArea().center(), 0}); }
 
 }  // namespace ZUV::Utility

@@ -20,7 +20,7 @@ public:
     int defaultAspectX = 16;
     int defaultAspectY = 9;
     /// In priority order: the first entry the screen's aspect reaches is taken.
-    std::vector<Aspect> aspects{{13, 6, 1}, {37, 18, 1}, {18, 9, 1}, {16, 9, 0},
+    std::vector<Aspect> aspects{{13, 6, 1},  {37, 18, 1}, {18, 9, 1}, {16, 9, 0},
                                 {17, 10, 2}, {16, 10, 2}, {3, 2, 1},  {4, 3, 1}};
 
     void Awake() override;

@@ -17,9 +17,7 @@ struct OrientationMonitorState {
 
 }  // namespace
 
-SafeEvent<void()>& OrientationMonitor::changed() {
-    return engine::Context::Of<OrientationMonitorState>().changed;
-}
+SafeEvent<void()>& OrientationMonitor::changed() { return engine::Context::Of<OrientationMonitorState>().changed; }
 
 bool OrientationMonitor::MayTurnBothWays() {
     return (Screen::autorotateToLandscapeLeft() || Screen::autorotateToLandscapeRight()) &&

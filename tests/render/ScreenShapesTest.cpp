@@ -43,7 +43,9 @@ const Shape kShapes[] = {
 // A drawn rectangle in screen pixels (from the lower-left).
 struct Box {
     float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const { return x0 < o.x1 - 0.5f && o.x0 < x1 - 0.5f && y0 < o.y1 - 0.5f && o.y0 < y1 - 0.5f; }
+    bool Overlaps(const Box& o) const {
+        return x0 < o.x1 - 0.5f && o.x0 < x1 - 0.5f && y0 < o.y1 - 0.5f && o.y0 < y1 - 0.5f;
+    }
     bool Inside(const Rect& r) const {
         return x0 >= r.xMin() - 0.5f && y0 >= r.yMin() - 0.5f && x1 <= r.xMax() + 0.5f && y1 <= r.yMax() + 0.5f;
     }
@@ -97,7 +99,9 @@ protected:
         WindowedGame::SetUp();
         if (GetParam().safeArea) Screen::set_safeArea(*GetParam().safeArea);
     }
-    static Rect ScreenRect() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+    static Rect ScreenRect() {
+        return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    }
 
     // The projected bounds of every box mesh of `car`, in screen pixels.
     static Box CarBox(const engine::SceneObject& car) {
@@ -142,16 +146,15 @@ void Tap(const std::string& path) {
 const std::vector<std::string> kMenu = {"Canvas/Title",          "Canvas/PlayButton",     "Canvas/Level1Button",
                                         "Canvas/Level2Button",   "Canvas/MenuButton",     "Canvas/RateButton",
                                         "Canvas/SettingsButton", "Canvas/LanguageButton", "Canvas/QuitButton"};
-const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton",  "Canvas/SelectUI/AdsButton",
-                                          "Canvas/SelectUI/LeftArrow",   "Canvas/SelectUI/RightArrow",
-                                          "Canvas/SelectUI/ShopButton",  "Canvas/SelectUI/RepairButton",
+const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/SelectUI/AdsButton",
+                                          "Canvas/SelectUI/LeftArrow",  "Canvas/SelectUI/RightArrow",
+                                          "Canvas/SelectUI/ShopButton", "Canvas/SelectUI/RepairButton",
                                           "Canvas/CoinsPanel"};
-const std::vector<std::string> kDriving = {"Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton",
-                                           "Canvas/GameUI/RightButton",  "Canvas/GameUI/BrakeButton",
-                                           "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",
-                                           "Canvas/MissionButton",       "Canvas/MissionTimer"};
-const std::vector<std::string> kRace = {"Canvas/Title",      "Canvas/PauseButton",   "Canvas/CoinsPanel",
-                                        "Canvas/NextButton", "Canvas/MenuButton",    "Canvas/WatchAdButton"};
+const std::vector<std::string> kDriving = {
+    "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton", "Canvas/GameUI/RightButton", "Canvas/GameUI/BrakeButton",
+    "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/MissionButton",      "Canvas/MissionTimer"};
+const std::vector<std::string> kRace = {"Canvas/Title",      "Canvas/PauseButton", "Canvas/CoinsPanel",
+                                        "Canvas/NextButton", "Canvas/MenuButton",  "Canvas/WatchAdButton"};
 
 TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
     ASSERT_TRUE(SceneUp("MainMenu"));

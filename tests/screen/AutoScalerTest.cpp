@@ -127,7 +127,8 @@ TEST_F(AutoScalerTest, AnItemBlendsTheTwoNearestRecordsOnlyBetweenThem) {
         bool blend;
         float x;
     };
-    for (const Case c : {Case{1.7f, true, 4}, Case{1.7f, false, 0}, Case{1.9f, false, 10}, Case{2.2f, true, 10}, Case{1.2f, true, 0}}) {
+    for (const Case c : {Case{1.7f, true, 4}, Case{1.7f, false, 0}, Case{1.9f, false, 10}, Case{2.2f, true, 10},
+                         Case{1.2f, true, 0}}) {
         ScreenOf(c.screen);
         auto* item = engine::SceneObject::Create("Item")->AddComponent<ItemAutoScaler>();
         item->_useExtrapolate = c.blend;

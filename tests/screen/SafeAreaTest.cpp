@@ -97,10 +97,10 @@ TEST_F(SafeAreaTest, TheSmartAspectRatioWidensAnOrthographicCameraByItsAspectEnt
     };
     const float d = 16.0f / 9;
     const Case cases[] = {
-        {1920, 1080, 5},                                                               // the design: unchanged
-        {1440, 1080, ZUV::SmartAspectRatio::SizeForAspect(5, 4.0f / 3, 1, d)},       // 4:3, half-way
+        {1920, 1080, 5},                                                              // the design: unchanged
+        {1440, 1080, ZUV::SmartAspectRatio::SizeForAspect(5, 4.0f / 3, 1, d)},        // 4:3, half-way
         {2340, 1080, ZUV::SmartAspectRatio::SizeForAspect(5, 2340.0f / 1080, 1, d)},  // 19.5:9 takes 13:6
-        {1920, 1200, 5 * d / 1.6f},                                                    // 16:10 keeps the width
+        {1920, 1200, 5 * d / 1.6f},                                                   // 16:10 keeps the width
     };
     for (const Case& c : cases) {
         Screen::SetResolution(c.width, c.height);
@@ -120,16 +120,17 @@ TEST_F(SafeAreaTest, TheSmartAspectRatioWidensAnOrthographicCameraByItsAspectEnt
 TEST_F(SafeAreaTest, CentreRelativeAlignmentTakesAShareOfTheHalfScreen) {
     Screen::SetResolution(1000, 500);  // aspect 2: the view is x −10..10, y −5..5
     using A = ZUV::Alignment;
-    EXPECT_FLOAT_EQ(A::CalculatePosition({3, 3, 7}, *camera, A::HorizontalAlign::centerRelative,
-                                         A::VerticalAlign::none, 1, 0).x,
-                    10);
-    EXPECT_FLOAT_EQ(A::CalculatePosition({3, 3, 7}, *camera, A::HorizontalAlign::centerRelative,
-                                         A::VerticalAlign::none, 0.5f, 0).x,
-                    5);
+    EXPECT_FLOAT_EQ(
+        A::CalculatePosition({3, 3, 7}, *camera, A::HorizontalAlign::centerRelative, A::VerticalAlign::none, 1, 0).x,
+        10);
+    EXPECT_FLOAT_EQ(
+        A::CalculatePosition({3, 3, 7}, *camera, A::HorizontalAlign::centerRelative, A::VerticalAlign::none, 0.5f, 0).x,
+        5);
     const glm::vec3 corner =
         A::CalculatePosition({3, 3, 7}, *camera, A::HorizontalAlign::left, A::VerticalAlign::top, 1, -1);
     EXPECT_EQ(corner, glm::vec3(-9, 4, 7));
-    const glm::vec2 back = A::CalculateOffsetForPosition(corner, *camera, A::HorizontalAlign::left, A::VerticalAlign::top);
+    const glm::vec2 back =
+        A::CalculateOffsetForPosition(corner, *camera, A::HorizontalAlign::left, A::VerticalAlign::top);
     EXPECT_EQ(back, glm::vec2(1, -1));
 
     engine::SceneObject* badge = engine::SceneObject::Create("Badge");
@@ -160,8 +161,8 @@ TEST_F(SafeAreaTest, SafeAreaAlignmentKeepsAnObjectBelowTheNotch) {
     Screen::set_safeArea({0, 0, 500, 1000});  // no notch: against the screen's top
     Step();
     EXPECT_FLOAT_EQ(button->transform().position().y, 4.5f);
-    const glm::vec3 onScreen = S::CalculatePosition({0, 0, 0}, *camera, S::HorizontalAlign::left,
-                                                    S::VerticalAlign::bottom, 0, 0, false);
+    const glm::vec3 onScreen =
+        S::CalculatePosition({0, 0, 0}, *camera, S::HorizontalAlign::left, S::VerticalAlign::bottom, 0, 0, false);
     EXPECT_EQ(glm::vec2(onScreen), glm::vec2(-2.5f, -5));
 }
 

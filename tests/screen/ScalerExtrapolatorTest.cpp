@@ -17,20 +17,20 @@ struct FloatCase {
 
 TEST(ScalerExtrapolator, FloatsBlendBetweenTheAspectsAndTakeTheNearerOutside) {
     const FloatCase cases[] = {
-        {100, 200, 1.5f, 2.0f, 1.6f, 120},   // a fifth of the way
-        {200, 100, 1.5f, 2.0f, 1.6f, 180},   // falling values
-        {100, 200, 2.0f, 1.5f, 1.6f, 180},   // the records in the other order
-        {100, 200, 1.5f, 2.0f, 1.4f, 100},   // below both: the nearer record
-        {100, 200, 1.5f, 2.0f, 2.3f, 200},   // above both
-        {100, 200, 1.5f, 2.0f, 1.5f, 100},   // an end is included
+        {100, 200, 1.5f, 2.0f, 1.6f, 120},     // a fifth of the way
+        {200, 100, 1.5f, 2.0f, 1.6f, 180},     // falling values
+        {100, 200, 2.0f, 1.5f, 1.6f, 180},     // the records in the other order
+        {100, 200, 1.5f, 2.0f, 1.4f, 100},     // below both: the nearer record
+        {100, 200, 1.5f, 2.0f, 2.3f, 200},     // above both
+        {100, 200, 1.5f, 2.0f, 1.5f, 100},     // an end is included
         {100, 200, 1.75f, 1.75f, 1.75f, 100},  // one aspect twice: the first record, not NaN
         {100, 200, 1.75f, 1.75f, 1.8f, 100},
     };
     for (const FloatCase& c : cases) {
         const float got = ScalerExtrapolator::ExtrapolateFloat(c.a, c.b, c.aspectA, c.aspectB, c.current);
         EXPECT_FALSE(std::isnan(got));
-        EXPECT_NEAR(got, c.expected, 1e-3f) << c.a << "→" << c.b << " for " << c.aspectA << ".." << c.aspectB
-                                            << " at " << c.current;
+        EXPECT_NEAR(got, c.expected, 1e-3f)
+            << c.a << "→" << c.b << " for " << c.aspectA << ".." << c.aspectB << " at " << c.current;
     }
     EXPECT_EQ(ScalerExtrapolator::CalculateAspectRatioFactor(1.75f, 1.75f, 1.75f), 0);
     EXPECT_EQ(ScalerExtrapolator::GetNearestValue(1.5f, 2.0f, 1.75f), 1.5f) << "a tie goes to the first";
