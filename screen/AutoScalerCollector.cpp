@@ -20,7 +20,17 @@ void AutoScalerCollector::SubscribeOnSaveAutoScaled() {
 
 void AutoScalerCollector::AddToCollector(ICanAutoScale* icas) {
     if (!scalers_) scalers_.emplace();
-    if (std::find(scalers_->begin(), scalers_->end(), icas) == scalers_->end()) scalers_->push_back(icas);
+    auto* component = dynamic_cast<engine::Component*>(icas);
+    if (!component) return;
+    if (std::find(scalers_->begin(), scalers_->end(), component) == scalers_->end()) scalers_->emplace_back(component);
+}
+
+std::vector<ICanAutoScale*> AutoScalerCollector::Scalers() const {
+    std::vector<ICanAutoScale*> alive;
+    if (!scalers_) return alive;
+    for (const auto& scaler : *scalers_)
+        if (auto* icas = dynamic_cast<ICanAutoScale*>(scaler.get())) alive.push_back(icas);
+    return alive;
 }
 
 void AutoScalerCollector::BuildWhenMissing() {
@@ -29,12 +39,12 @@ void AutoScalerCollector::BuildWhenMissing() {
 
 void AutoScalerCollector::AutoScaleToCurrentRatio() {
     BuildWhenMissing();
-    for (ICanAutoScale* scaler : *scalers_) scaler->AddRatioStats();
+    for (ICanAutoScale* scaler : Scalers()) scaler->AddRatioStats();
 }
 
 void AutoScalerCollector::LoadAllItems() {
     BuildWhenMissing();
-    for (ICanAutoScale* scaler : *scalers_) scaler->AutoScaleToCurrentRatio();
+    for (ICanAutoScale* scaler : Scalers()) scaler->AutoScaleToCurrentRatio();
 }
 
 }  // namespace CameraScaler

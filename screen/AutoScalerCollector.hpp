@@ -24,13 +24,14 @@ public:
     void AutoScaleToCurrentRatio();
     /// Applies every scaler of the group.
     void LoadAllItems();
-    /// The group (none until built).
-    const std::optional<std::vector<ICanAutoScale*>>& scalers() const { return scalers_; }
+    /// The group's scalers that still exist, in order (empty until built).
+    std::vector<ICanAutoScale*> Scalers() const;
 
 private:
     void BuildWhenMissing();
 
-    std::optional<std::vector<ICanAutoScale*>> scalers_;
+    // Held weakly: a scaler destroyed after joining drops out.
+    std::optional<std::vector<engine::Ref<engine::Component>>> scalers_;
 };
 
 }  // namespace CameraScaler

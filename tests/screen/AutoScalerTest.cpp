@@ -235,8 +235,7 @@ TEST_F(AutoScalerTest, ACollectorRecordsAndAppliesItsGroup) {
     first->transform().set_localPosition({1, 0, 0});
     second->transform().set_localPosition({2, 0, 0});
     collector->AutoScaleToCurrentRatio();
-    ASSERT_TRUE(collector->scalers());
-    EXPECT_THAT(*collector->scalers(), ::testing::ElementsAre(firstScaler, secondScaler));
+    EXPECT_THAT(collector->Scalers(), ::testing::ElementsAre(firstScaler, secondScaler));
     EXPECT_EQ(firstScaler->itemStats.size(), 1u);
 
     first->transform().set_localPosition({9, 0, 0});
@@ -244,6 +243,11 @@ TEST_F(AutoScalerTest, ACollectorRecordsAndAppliesItsGroup) {
     collector->LoadAllItems();
     EXPECT_EQ(first->transform().localPosition().x, 1);
     EXPECT_EQ(second->transform().localPosition().x, 2);
+
+    engine::SceneObject::Destroy(secondScaler);
+    Step();  // gone at the end of the frame: the group goes on without it
+    EXPECT_THAT(collector->Scalers(), ::testing::ElementsAre(firstScaler));
+    collector->LoadAllItems();
 }
 
 TEST_F(AutoScalerTest, AFillAmountBecomesTheLinesScaleAndThePivotKeepsItsSize) {
