@@ -167,6 +167,21 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
         EXPECT_EQ(engine::UiRaycaster::Raycast({(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2}), widget) << button;
     }
 
+    // The menu's panels open on screen, their buttons apart.
+    Tap("Canvas/LanguageButton");
+    Frames(60);
+    ExpectLaidOut({"Canvas/LanguagePanel/Title", "Canvas/LanguagePanel/List", "Canvas/LanguagePanel/CloseButton"});
+    Tap("Canvas/LanguagePanel/CloseButton");
+    Frames(60);
+    Tap("Canvas/SettingsButton");
+    Frames(60);
+    ExpectLaidOut({"Canvas/SettingsPanel/Box"});
+    ExpectLaidOut({"Canvas/SettingsPanel/Box/Title", "Canvas/SettingsPanel/Box/Quality/Down",
+                   "Canvas/SettingsPanel/Box/Quality/Up", "Canvas/SettingsPanel/Box/PrivacyButton",
+                   "Canvas/SettingsPanel/Box/TermsButton", "Canvas/SettingsPanel/Box/CloseButton"});
+    Tap("Canvas/SettingsPanel/Box/CloseButton");
+    Frames(60);
+
     // The garage: every car of the catalogue in view as the camera circles it, no button over it.
     Tap("Canvas/PlayButton");
     ASSERT_TRUE(SceneUp("City"));
