@@ -4,8 +4,8 @@
 
 namespace app {
 
-bool DeviceProfile::OnlyNetwork() const {
-    return network && !platform && !language && !width && !height && !safeArea && !orientation && !processors &&
+bool DeviceProfile::OnlyRunningFacts() const {
+    return (network || width || height || safeArea || orientation) && !platform && !language && !processors &&
            !memoryMb && !locale;
 }
 

@@ -23,8 +23,9 @@ struct DeviceProfile {
     /// The Java side's default locale, an ISO 639 language code ("kk").
     std::optional<std::string> locale;
 
-    /// Only the network is set: the one fact that may change while the game runs.
-    bool OnlyNetwork() const;
+    /// Only facts that may change while the game runs are set: the network and the screen
+    /// (its size, orientation and safe area, as a resized window or a turned phone).
+    bool OnlyRunningFacts() const;
     /// Hands the facts to the application, the device and the screen: the screen's size first
     /// (which resets the safe area), then the orientation (which may swap its sides), then the
     /// safe area in the pixels of that orientation.

@@ -71,6 +71,8 @@ public:
     bool storeInUse() const { return lock_ && lock_->inUse(); }
     /// The run draws in a window.
     bool windowed() const { return window_ != nullptr; }
+    /// The window drawn in, or null when headless.
+    engine::render::Window* window() const { return window_.get(); }
     /// The window's display went away during the run (the window is closed since).
     bool displayLost() const { return displayLost_; }
     /// Tells the game it quits, saves and releases everything; false (with an error) when

@@ -573,10 +573,10 @@ const Command& CommandOf(ScriptLine& line) {
     return found->second;
 }
 
-// Only a change of the network may come after the start.
+// Only a change of the network or of the screen may come after the start.
 Timing TimingOf(const Command& command, const cmd::Action& action) {
     const auto* device = std::get_if<cmd::Device>(&action);
-    return device && device->profile.OnlyNetwork() ? Timing::Any : command.timing;
+    return device && device->profile.OnlyRunningFacts() ? Timing::Any : command.timing;
 }
 
 void CheckOrder(const ScriptLine& line, Timing timing, bool& started) {
@@ -584,8 +584,8 @@ void CheckOrder(const ScriptLine& line, Timing timing, bool& started) {
         case Timing::BeforeStart:
             if (started)
                 line.Fail(
-                    "device, settings and remote set come before start (or the first run); only network may change "
-                    "later");
+                    "device, settings and remote set come before start (or the first run); only network, width, "
+                    "height, orientation and safe_area may change later");
             break;
         case Timing::Starts:
             if (started) line.Fail("the game has already started (by start or the first run)");

@@ -25,6 +25,7 @@
 #include "scene_flow/SceneFlowTypes.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "scene_flow/SplashMovie.hpp"
+#include "screen/ScreenTypes.hpp"
 #include "store/ApplicationInfo.hpp"
 #include "store/InAppUpdate.hpp"
 #include "store/StoreTypes.hpp"
@@ -33,8 +34,8 @@
 namespace ZUV {
 namespace {
 
-// In layer order: foundation, localization, ui_services, scene_flow, ads, store, devmenu, gameplay
-// (each of its folders above the ones it builds on).
+// In layer order: foundation, localization, ui_services, screen, scene_flow, ads, store, devmenu,
+// gameplay (each of its folders above the ones it builds on).
 void RegisterLayerTypes() {
     RegisterSettingsTypes();
     RegisterSchedulingTypes();
@@ -42,6 +43,7 @@ void RegisterLayerTypes() {
     RegisterLifecycleTypes();
     RegisterLocalizationTypes();
     RegisterUiServiceTypes();
+    RegisterScreenTypes();
     SceneManagement::RegisterSceneFlowTypes();
     ADS::RegisterAdsTypes();
     RegisterStoreTypes();

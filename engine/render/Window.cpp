@@ -205,6 +205,11 @@ bool Window::PumpEvents() {
 
 bool Window::displayLost() const { return impl_->displayLost; }
 
+void Window::Resize(int width, int height) {
+    if (impl_->displayLost) return;
+    SDL_SetWindowSize(impl_->window, width, height);
+}
+
 void Window::Draw() {
     impl_->builder->Build();
     impl_->drawCalls = impl_->renderer->Draw(impl_->builder->scene(), impl_->builder->ui(), impl_->builder->atlas(),

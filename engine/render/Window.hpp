@@ -43,6 +43,9 @@ public:
     static void SetClipboardText(const std::string& text);
     /// Draw calls of the last frame drawn.
     int drawCalls() const;
+    /// Takes a new size in pixels, as the player dragging the window's border does: the screen
+    /// has it from the next events on (its layouts follow in the frame after).
+    void Resize(int width, int height);
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include "foundation/lifecycle/OrientationMonitor.hpp"
 
+#include "engine/Context.hpp"
 #include "engine/Screen.hpp"
 
 namespace ZUV {
@@ -7,10 +8,16 @@ namespace ZUV {
 using engine::Screen;
 using engine::ScreenOrientation;
 
-SafeEvent<void()>& OrientationMonitor::changed() {
-    static SafeEvent<void()> event;
-    return event;
-}
+namespace {
+
+// The subscribers belong to the run, not to the process.
+struct OrientationMonitorState {
+    SafeEvent<void()> changed;
+};
+
+}  // namespace
+
+SafeEvent<void()>& OrientationMonitor::changed() { return engine::Context::Of<OrientationMonitorState>().changed; }
 
 bool OrientationMonitor::MayTurnBothWays() {
     return (Screen::autorotateToLandscapeLeft() || Screen::autorotateToLandscapeRight()) &&

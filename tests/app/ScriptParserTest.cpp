@@ -121,6 +121,7 @@ const Fault kFaults[] = {
     {"expect no-analytics X later", 1, "unexpected \"later\""},
     // Order around the start of the game.
     {"start\ndevice platform=Android", 2, "device, settings and remote set come before start"},
+    {"start\ndevice width=800 language=German", 2, "device, settings and remote set come before start"},
     {"run 1 frame\nsettings transition_duration=1", 2, "device, settings and remote set come before start"},
     {"device network=none\nstart\nstart", 3, "already started"},
     {"run 1s\nstart", 2, "already started"},
@@ -239,7 +240,8 @@ TEST(ScriptParser, DeviceFacts) {
         "device language=Hindi\n"
         "device language=ChineseSimplified\n"
         "start\n"
-        "device network=none\n");
+        "device network=none\n"
+        "device orientation=landscape width=2340 height=1080 safe_area=80,0,2180,1080\n");
     const auto& first = As<cmd::Device>(script, 0).profile;
     EXPECT_EQ(first.platform, engine::RuntimePlatform::Android);
     EXPECT_EQ(first.language, engine::SystemLanguage::Ukrainian);
@@ -255,7 +257,11 @@ TEST(ScriptParser, DeviceFacts) {
     EXPECT_EQ(As<cmd::Device>(script, 2).profile.language, engine::SystemLanguage::Unknown)
         << "a language devices do not report";
     EXPECT_EQ(As<cmd::Device>(script, 3).profile.language, engine::SystemLanguage::ChineseSimplified);
-    EXPECT_TRUE(As<cmd::Device>(script, 5).profile.OnlyNetwork());
+    EXPECT_TRUE(As<cmd::Device>(script, 5).profile.OnlyRunningFacts());
+    const auto& turned = As<cmd::Device>(script, 6).profile;
+    EXPECT_TRUE(turned.OnlyRunningFacts()) << "the screen may change while the game runs";
+    EXPECT_EQ(turned.safeArea, (engine::Rect{80, 0, 2180, 1080}));
+    EXPECT_FALSE(first.OnlyRunningFacts());
 }
 
 TEST(ScriptParser, PrefsValuesKeepTheirType) {
