@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct Shape {
     int width, height;
     std::optional<Rect> safeArea;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name << " " << shape.width << "x" << shape.height;
+}
 
 const Shape kShapes[] = {
     {"Phone9x16", 540, 960, std::nullopt},
