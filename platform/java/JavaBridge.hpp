@@ -111,11 +111,12 @@ public:
     /// `new className(args)`; throws JavaException as JavaClass does, or when it has no constructor.
     JavaObject(const std::string& className, const JavaArgs& args = {});
     /// Wraps an object a call returned; throws JavaException when `value` holds no object.
-    explicit JavaObject(const JavaValue& value);
+    static JavaObject From(const JavaValue& value);
     JavaValue Call(const std::string& method, const JavaArgs& args = {}) const;
     const std::shared_ptr<JavaInstance>& instance() const { return instance_; }
 
 private:
+    explicit JavaObject(std::shared_ptr<JavaInstance> instance) : instance_(std::move(instance)) {}
     std::shared_ptr<JavaInstance> instance_;
 };
 
