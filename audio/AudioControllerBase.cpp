@@ -15,7 +15,12 @@
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "ui_services/CanvasConstructor.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
+using SceneManagement::SceneLoaderBase;
+using ADS::AdsInterop;
 
 struct AudioControllerBase::State {
     std::vector<std::unique_ptr<AudioStreamContainer>> groups;
@@ -246,4 +251,4 @@ void AudioControllerBase::OnSceneTransitionStart() {
 
 void AudioControllerBase::OnSceneLoadProgressChange(float percent) { state().valid_play = percent > 0.5f; }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

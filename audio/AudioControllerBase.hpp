@@ -8,7 +8,7 @@
 #include "audio/AudioStreamContainer.hpp"
 #include "engine/EngineFwd.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 /// The audio library's entry point: the groups (from the settings' audio groups), requests by
 /// sound name or clip, group-wide operations, and the refusal of new sounds while a scene
@@ -68,4 +68,4 @@ private:
     static void OnSceneLoadProgressChange(float percent);
 };
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -12,7 +12,10 @@
 #include "foundation/scheduling/DelayedCallHandler.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
 
 bool AudioHandler::Locked(const char* label) const {
     if (!playingSound) return false;
@@ -183,4 +186,4 @@ PlayingSoundRef AudioHandler::InternalStart(engine::SoundSource* source) {
     return playingSound;
 }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

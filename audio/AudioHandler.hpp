@@ -11,7 +11,7 @@ namespace engine {
 class SoundSource;
 }
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 /// One sound request: what to play (clips and the pauses between them), on which group and
 /// how; started once. After the start the settings that shape the request are locked and the
@@ -81,4 +81,4 @@ private:
     bool HasClips() const { return audio_clips && !audio_clips->empty(); }
 };
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

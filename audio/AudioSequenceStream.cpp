@@ -4,7 +4,7 @@
 #include "audio/WaitForEndAudio.hpp"
 #include "engine/SoundSource.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 bool AudioSequenceStream::MoveNext() {
     current = {};
@@ -40,4 +40,4 @@ bool AudioSequenceStream::MoveNext() {
     return true;
 }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -10,7 +10,7 @@ namespace engine {
 class SoundClip;
 }
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 class AudioStream;
 
@@ -40,4 +40,4 @@ public:
     engine::RoutineHandle handle;
 };
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -17,7 +17,10 @@
 #include "foundation/utils/ExceptionLog.hpp"
 #include "foundation/utils/TextTools.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
 
 namespace {
 
@@ -279,4 +282,4 @@ void AudioStream::LogClip(std::string_view msg, bool error) const {
     else if (ZUVSettings::settings().audio_controller_debug) engine::Log::Info(line);
 }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

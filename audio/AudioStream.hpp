@@ -15,7 +15,7 @@ class SceneObject;
 class SoundSource;
 }  // namespace engine
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 class AudioHandler;
 class AudioSequenceStream;
@@ -78,4 +78,4 @@ private:
     AudioStreamContainer* container_;
 };
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -13,7 +13,10 @@
 #include "foundation/scheduling/NextFrameCall.hpp"
 #include "foundation/utils/ExceptionLog.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
 
 AudioStreamContainer::AudioStreamContainer(const AudioGroupSettings& settings, std::string name)
     : stream_type_name(std::move(name)), group_settings(settings) {
@@ -177,4 +180,4 @@ void AudioStreamContainer::UnbindStream(const AudioStream* stream) {
     std::erase_if(elements, [&](const auto& s) { return s.get() == stream; });
 }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -14,7 +14,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 class AudioStream;
 
@@ -86,4 +86,4 @@ private:
     engine::RoutineHandle fadeVolumeAction;
 };
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

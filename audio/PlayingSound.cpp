@@ -10,7 +10,10 @@
 #include "foundation/debug/ZUVDebugExtensions.hpp"
 #include "foundation/scheduling/NextFrameCall.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
+
+using Utility::ZUVDebug;
+using Utility::ZUVDebugExtensions;
 
 namespace {
 struct EmptySoundHandle {
@@ -157,4 +160,4 @@ bool PlayingSound::TryGetSource(engine::SoundSource*& source) const {
     return true;
 }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -12,7 +12,7 @@ class SoundSource;
 struct AudioMixerGroup;
 }  // namespace engine
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 class AudioStream;
 
@@ -81,4 +81,4 @@ private:
 
 using PlayingSoundRef = std::shared_ptr<PlayingSound>;
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

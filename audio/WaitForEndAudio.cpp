@@ -3,7 +3,7 @@
 #include "audio/AudioStream.hpp"
 #include "engine/SoundSource.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 bool WaitForEndAudio::MoveNext() {
     const auto watched = stream.lock();
@@ -13,4 +13,4 @@ bool WaitForEndAudio::MoveNext() {
     return source->isPlaying() || source->timeSamples() != 0;
 }
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

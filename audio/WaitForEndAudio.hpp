@@ -4,7 +4,7 @@
 
 #include "engine/Routine.hpp"
 
-namespace ZUV {
+namespace ZUV::Audio {
 
 class AudioStream;
 
@@ -20,4 +20,4 @@ public:
     std::weak_ptr<AudioStream> stream;
 };
 
-}  // namespace ZUV
+}  // namespace ZUV::Audio

@@ -2,6 +2,7 @@
 
 #include "engine/EngineSetup.hpp"
 #include "platform/ads/AdMediationTypes.hpp"
+#include "platform/java/VibrationPlugin.hpp"
 #include "platform/vehicle/VehicleTypes.hpp"
 
 namespace platform {
@@ -10,6 +11,7 @@ void RegisterPlatform() {
     engine::RegisterEngine();
     ads::RegisterAdMediationTypes();
     vehicle::RegisterVehicleTypes();
+    java::VibrationPlugin::Install();
 }
 
 }  // namespace platform
