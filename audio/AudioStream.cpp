@@ -126,7 +126,7 @@ engine::Coroutine AudioStream::SmoothVolume(std::shared_ptr<AudioStream> self, f
                                                                   : engine::Time::deltaTime();
         const float step = speed * dt;
         const float gap = target - self->volume_self;
-        self->SetVolume(std::fabs(gap) <= step ? target : self->volume_self + std::copysign(step, gap));
+        self->SetVolume(std::fabs(gap) <= step * 1.0001f ? target : self->volume_self + std::copysign(step, gap));
         co_yield {};
     }
 }

@@ -69,7 +69,8 @@ engine::Coroutine AudioStreamContainer::FadeGroupVolume(AudioStreamContainer* gr
             co_return;
         }
         const float gap = target - group->volume;
-        group->ApplyVolume(std::fabs(gap) <= step ? target : group->volume + std::copysign(step, gap));
+        // Within float rounding of a step the target is reached: five steps make a second.
+        group->ApplyVolume(std::fabs(gap) <= step * 1.0001f ? target : group->volume + std::copysign(step, gap));
         co_yield engine::WaitForSecondsRealtime{0.2f};
     }
 }
