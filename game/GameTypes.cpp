@@ -1,6 +1,9 @@
 #include "game/GameTypes.hpp"
 
+#include "audio/AudioToggle.hpp"
+#include "audio/ButtonClickSound.hpp"
 #include "engine/TypeRegistry.hpp"
+#include "game/CarAudio.hpp"
 #include "game/BannerDelayActivator.hpp"
 #include "game/GoToSceneButton.hpp"
 #include "game/RewardedAdButton.hpp"
@@ -51,6 +54,16 @@ void RegisterGarageControls() {
         .Method("ShowRewarded", &RewardedCoinsButton::ShowRewarded);
 }
 
+// The sounds' components: the cars' sounds, the click and the settings' audio switches.
+void RegisterSoundTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterComponent<CarAudio>("CarAudio").Field("squealSlip", &CarAudio::squealSlip);
+    TypeRegistry::RegisterComponent<ZUV::Audio::ButtonClickSound>("ButtonClickSound")
+        .Method("Play", &ZUV::Audio::ButtonClickSound::Play);
+    TypeRegistry::RegisterComponent<ZUV::Audio::AudioToggle>("AudioToggle")
+        .Field("ToggleType", &ZUV::Audio::AudioToggle::ToggleType);
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -67,6 +80,7 @@ void RegisterGameTypes() {
     TypeRegistry::RegisterComponent<RewardedAdButton>("RewardedAdButton")
         .Method("ShowRewarded", &RewardedAdButton::ShowRewarded);
     RegisterGarageControls();
+    RegisterSoundTypes();
 }
 
 }  // namespace Game

@@ -37,7 +37,7 @@ notes "$fx/Mission Failed.ogg" -6 triangle 0.3:440 0.5:311
 tone "$fx/Collision.ogg" synth 0.25 brownnoise lowpass 400 fade q 0 0.25 0.22 gain -2
 tone "$fx/Tyre Squeal.ogg" synth 1.0 pinknoise bandpass 2400 300 tremolo 23 40 gain -10
 # The engine note: a low buzz looped by the car, its pitch following the wheels.
-tone "$fx/Engine.ogg" synth 1.0 sawtooth 55 lowpass 900 gain -10
+tone "$fx/Car Engine.ogg" synth 1.0 sawtooth 55 lowpass 900 gain -10
 # The menu music: a short chord loop.
 for chord in "220 277 330" "196 247 294" "175 220 262" "196 247 294"; do
   set -- $chord
