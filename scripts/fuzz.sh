@@ -22,6 +22,7 @@ declare -A seeds=(
   [TextTableXmlFuzz]="$root/fuzz/corpus/TextTableXmlFuzz $root/tests/content/tables"
   [TextTableCsvFuzz]="$root/fuzz/corpus/TextTableCsvFuzz $root/tests/content/tables"
   [RemoteValuesFuzz]="$root/fuzz/corpus/RemoteValuesFuzz $root/content/streaming"
+  [SoundClipFuzz]="$root/fuzz/corpus/SoundClipFuzz $root/content/resources/Sounds/NonLanguage"
 )
 mkdir -p "$dir/artifacts" "$dir/logs"
 pids=()
