@@ -275,11 +275,12 @@ engine::Coroutine AudioStream::MonitorEnd(std::shared_ptr<AudioStream> self) {
 }
 
 void AudioStream::LogClip(std::string_view msg, bool error) const {
+    if (!error && !ZUVSettings::settings().audio_controller_debug) return;
     const engine::SoundSource* source = src();
     const std::string line = "Audio: " + (source ? source->name() : std::string("source is missing")) + " [" +
                              GetClipName() + "] " + std::string(msg);
     if (error) engine::Log::Error(line);
-    else if (ZUVSettings::settings().audio_controller_debug) engine::Log::Info(line);
+    else engine::Log::Info(line);
 }
 
 }  // namespace ZUV::Audio

@@ -3,6 +3,7 @@
 #include "engine/Context.hpp"
 #include "engine/SceneManager.hpp"
 #include "game/AudioController.hpp"
+#include "foundation/scheduling/NextFrameCall.hpp"
 #include "localization/LocalizationManager.hpp"
 
 namespace ZUV {
@@ -15,7 +16,10 @@ struct GameMusic::State {
 GameMusic::State& GameMusic::state() { return engine::Context::Of<State>(); }
 
 void GameMusic::StaticAwake() {
-    engine::SceneManager::add_activeSceneChanged([](const engine::Scene&, const engine::Scene&) { Play(); });
+    // On the next frame: the change is reported from inside the scene's loading, where a new
+    // sound source would be made among the scene's own objects.
+    engine::SceneManager::add_activeSceneChanged(
+        [](const engine::Scene&, const engine::Scene&) { NextFrameCall::AddOneTimeCall(&GameMusic::Play); });
 }
 
 bool GameMusic::HasSound(const std::string& name) {
