@@ -2,12 +2,14 @@
 
 #include "ads/AdsTypes.hpp"
 #include "ads_interop/AdsInterop.hpp"
+#include "audio/AudioControllerBase.hpp"
 #include "engine/Startup.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
 #include "foundation/lifecycle/LifecycleTypes.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
 #include "foundation/scheduling/SchedulingTypes.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
+#include "foundation/utils/AudioCoreBridge.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
 #include "gameplay/car_shop/CarShopTypes.hpp"
 #include "gameplay/garage/GarageTypes.hpp"
@@ -46,6 +48,8 @@ void WireLowerLayers() {
     PauseManager::set_isFullscreenAdVisible(&ADS::AdsInterop::isFullscreenAdVisible);
     // The key listener stays deaf while a scene change runs.
     KeyListener::set_isLoadingLevel(&SceneManagement::SceneLoaderBase::IsLoadingLevel);
+    // The developer menu's time-scale switch for the sounds reaches the audio groups.
+    AudioCoreBridge::set_timeScaleHandler(&Audio::AudioControllerBase::SetHandleTimeScale);
 }
 
 void InstallStartupHooks() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Collision.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SoundSource.hpp"
@@ -21,6 +22,7 @@ using platform::vehicle::VehicleManager;
 namespace {
 constexpr const char* kEngineSound = "Car Engine";
 constexpr const char* kSquealSound = "Tyre Squeal";
+constexpr const char* kThumpSound = "Collision";
 }  // namespace
 
 float CarAudio::EnginePitch(float kmh, float maxKmh) {
@@ -37,6 +39,7 @@ engine::SoundSource* CarAudio::AddSource() {
 void CarAudio::OnEnable() {
     if (!engineSource_) engineSource_ = AddSource();
     if (!tyreSource_) tyreSource_ = AddSource();
+    if (!thumpSource_) thumpSource_ = AddSource();
 }
 
 void CarAudio::OnDisable() {
@@ -71,6 +74,14 @@ void CarAudio::Update() {
             tyreSource_.get());
     else if (!sliding && squealing)
         squeal_->Stop(0.15f);
+}
+
+void CarAudio::OnCollisionEnter(const engine::Collision& collision) {
+    const float closing = glm::length(collision.relativeVelocity);
+    if (closing < thumpSpeed || !thumpSource_ || !ZUV::GameMusic::HasSound(kThumpSound)) return;
+    ZUV::AudioController::Play(std::vector<std::string>{kThumpSound})
+        .Volume(std::clamp(closing / (4 * thumpSpeed), 0.3f, 1.0f))
+        .Start(thumpSource_.get());
 }
 
 }  // namespace Game

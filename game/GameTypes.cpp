@@ -57,7 +57,9 @@ void RegisterGarageControls() {
 // The sounds' components: the cars' sounds, the click and the settings' audio switches.
 void RegisterSoundTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::RegisterComponent<CarAudio>("CarAudio").Field("squealSlip", &CarAudio::squealSlip);
+    TypeRegistry::RegisterComponent<CarAudio>("CarAudio")
+        .Field("squealSlip", &CarAudio::squealSlip)
+        .Field("thumpSpeed", &CarAudio::thumpSpeed);
     TypeRegistry::RegisterComponent<ZUV::Audio::ButtonClickSound>("ButtonClickSound")
         .Method("Play", &ZUV::Audio::ButtonClickSound::Play);
     TypeRegistry::RegisterComponent<ZUV::Audio::AudioToggle>("AudioToggle")

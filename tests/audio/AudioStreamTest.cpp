@@ -1,7 +1,9 @@
 #include "audio/AudioControllerBase.hpp"
 #include "audio/AudioStream.hpp"
 #include "engine/SoundSource.hpp"
+#include "engine/Time.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
+#include "foundation/utils/AudioCoreBridge.hpp"
 #include "game/AudioController.hpp"
 #include "tests/audio/AudioTestSounds.hpp"
 
@@ -220,6 +222,20 @@ TEST_F(AudioStreamTest, AnEmptyClipOrAZeroPitchGivesFiniteLengthsAndEnds) {
     EXPECT_TRUE(std::isfinite(slow.CalculateFullLength()));
     const auto sound = slow.Start();
     EXPECT_TRUE(std::isfinite(sound->TimeLeft()));
+}
+
+TEST_F(AudioStreamTest, TheCoreBridgeMakesEveryGroupFollowTheTimeScale) {
+    const auto sound = ZUV::AudioController::PlaySound("long");
+    ZUV::AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
+    for (const auto& group : AudioControllerBase::GetGroups()) EXPECT_TRUE(group->HandleTimeScale());
+    engine::Time::set_timeScale(0.5f);
+    Step();
+    engine::SoundSource* source = nullptr;
+    ASSERT_TRUE(sound->TryGetSource(source));
+    EXPECT_FLOAT_EQ(source->pitch(), 0.5f);
+    EXPECT_FLOAT_EQ(sound->Pitch(), 1.0f);
+    ZUV::AudioCoreBridge::ChangeHandleTimeScaleForAudio(false);
+    EXPECT_FLOAT_EQ(source->pitch(), 1.0f);
 }
 
 }  // namespace
