@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-double TakeLevel(ScriptLine& line, std::string_view what) {
+double TakeAudioLevel(ScriptLine& line, std::string_view what) {
     const std::string word = line.Take(what);
     const auto number = ScriptLine::Number(word);
     if (!number || *number < 0 || *number > 1) line.Fail("expected " + std::string(what) + " (0 to 1), got " + ScriptLine::Quoted(word));
@@ -23,7 +23,7 @@ double TakeLevel(ScriptLine& line, std::string_view what) {
 }
 
 // A group by its name ("FX", "VOICE", "MUSIC", "Id 3") or its index.
-ZUV::Audio::AudioStreamContainer* FindGroup(const std::string& name) {
+ZUV::Audio::AudioStreamContainer* FindAudioGroup(const std::string& name) {
     for (const auto& group : ZUV::AudioController::GetGroups())
         if (group->name() == name) return group.get();
     if (const auto index = ScriptLine::Number(name); index && *index == std::floor(*index))
@@ -43,7 +43,7 @@ cmd::Action ParseExpectSound(ScriptLine& line) {
 
 cmd::Action ParseExpectVolume(ScriptLine& line) {
     std::string group = line.Take("an audio group (FX, VOICE, MUSIC)");
-    return cmd::ExpectVolume{std::move(group), static_cast<float>(TakeLevel(line, "a volume"))};
+    return cmd::ExpectVolume{std::move(group), static_cast<float>(TakeAudioLevel(line, "a volume"))};
 }
 
 cmd::Action ParseExpectVibrated(ScriptLine& line) {
@@ -57,13 +57,13 @@ cmd::Action ParseExpectVibrated(ScriptLine& line) {
 cmd::Action ParseExpectAudioLevel(ScriptLine& line) {
     const bool above = line.TakeIf("above");
     if (!above && !line.TakeIf("below")) line.Fail("expected audio-level above L or audio-level below L");
-    return cmd::ExpectAudioLevel{static_cast<float>(TakeLevel(line, "a level")), above};
+    return cmd::ExpectAudioLevel{static_cast<float>(TakeAudioLevel(line, "a level")), above};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectSound& command) {
     bool playing = false;
     if (command.group) {
-        ZUV::Audio::AudioStreamContainer* group = FindGroup(*command.group);
+        ZUV::Audio::AudioStreamContainer* group = FindAudioGroup(*command.group);
         if (!group) return Verdict{false, "an audio group " + *command.group, "none"};
         playing = group->IsSoundPlaying(command.name, true);
     } else {
@@ -75,7 +75,7 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectSound& command) {
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectVolume& command) {
-    const ZUV::Audio::AudioStreamContainer* group = FindGroup(command.group);
+    const ZUV::Audio::AudioStreamContainer* group = FindAudioGroup(command.group);
     if (!group) return Verdict{false, "an audio group " + command.group, "none"};
     if (std::fabs(group->Volume() - command.volume) <= 1e-3f) return Verdict{};
     return Verdict{false, "volume " + FieldText::Number(command.volume), FieldText::Number(group->Volume())};

@@ -9,7 +9,7 @@ namespace ZUV::Audio {
 namespace {
 
 // The groups the FX, Music and Voice toggles switch.
-int ToggledGroup(Toggles type) {
+int AudioToggledGroup(Toggles type) {
     switch (type) {
         case Toggles::FX: return 0;
         case Toggles::Music: return 2;
@@ -32,7 +32,7 @@ void AudioToggle::SetValues() {
     bool on = false;
     if (ToggleType == Toggles::Sounds) on = AudioControllerBase::GetVolume() == 0;
     else if (ToggleType == Toggles::Vibro) on = !Vibration::IsEnabled();
-    else if (const int index = ToggledGroup(ToggleType); index >= 0) {
+    else if (const int index = AudioToggledGroup(ToggleType); index >= 0) {
         const auto& groups = AudioControllerBase::GetGroups();
         on = index < static_cast<int>(groups.size()) && groups[static_cast<std::size_t>(index)]->IsMuted();
     }
@@ -44,7 +44,7 @@ void AudioToggle::OnValueChanged(bool param) {
     if (!active) return;
     if (ToggleType == Toggles::Sounds) return AudioControllerBase::Mute(param, true);
     if (ToggleType == Toggles::Vibro) return Vibration::SetEnabled(!param, true);
-    if (const int index = ToggledGroup(ToggleType); index >= 0)
+    if (const int index = AudioToggledGroup(ToggleType); index >= 0)
         if (AudioStreamContainer* group = AudioControllerBase::GetGroup(index)) group->Mute(param, false);
 }
 

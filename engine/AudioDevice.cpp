@@ -25,26 +25,26 @@ struct AudioSlot {
     std::unique_ptr<AudioDevice> device;
 };
 
-AudioSlot& Slot() { return Context::Of<AudioSlot>(); }
+AudioSlot& AudioSlotOf() { return Context::Of<AudioSlot>(); }
 
-ALCdevice* AsDevice(void* device) { return static_cast<ALCdevice*>(device); }
-ALCcontext* AsContext(void* context) { return static_cast<ALCcontext*>(context); }
+ALCdevice* AsAlDevice(void* device) { return static_cast<ALCdevice*>(device); }
+ALCcontext* AsAlContext(void* context) { return static_cast<ALCcontext*>(context); }
 
 }  // namespace
 
 void AudioDevice::Configure(Config config) {
-    AudioSlot& slot = Slot();
+    AudioSlot& slot = AudioSlotOf();
     slot.device.reset();
     slot.config = std::move(config);
 }
 
 AudioDevice& AudioDevice::Get() {
-    AudioSlot& slot = Slot();
+    AudioSlot& slot = AudioSlotOf();
     if (!slot.device) slot.device.reset(new AudioDevice(slot.config));
     return *slot.device;
 }
 
-bool AudioDevice::Exists() { return Context::HasCurrent() && Slot().device != nullptr; }
+bool AudioDevice::Exists() { return Context::HasCurrent() && AudioSlotOf().device != nullptr; }
 
 void AudioDevice::EndFrame(double seconds) {
     if (!Exists()) return;
@@ -57,12 +57,12 @@ void AudioDevice::EndFrame(double seconds) {
 AudioDevice::AudioDevice(const Config& config) : config_(config) {
     if (config_.output == AudioOutput::Speakers) {
         device_ = alcOpenDevice(nullptr);
-        if (device_) context_ = alcCreateContext(AsDevice(device_), nullptr);
+        if (device_) context_ = alcCreateContext(AsAlDevice(device_), nullptr);
         if (context_) {
             loopback_ = false;
         } else {
             Log::Warning("No audio device could be opened: the game goes on silent");
-            if (device_) alcCloseDevice(AsDevice(device_));
+            if (device_) alcCloseDevice(AsAlDevice(device_));
             device_ = nullptr;
         }
     }
@@ -86,9 +86,9 @@ void AudioDevice::OpenLoopback() {
     device_ = open(nullptr);
     const ALCint attributes[] = {ALC_FREQUENCY, kFrequency,      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (device_) context_ = alcCreateContext(AsDevice(device_), attributes);
+    if (device_) context_ = alcCreateContext(AsAlDevice(device_), attributes);
     if (!context_) throw std::runtime_error("OpenAL Soft's loopback device did not open");
-    render_ = alcGetProcAddress(AsDevice(device_), "alcRenderSamplesSOFT");
+    render_ = alcGetProcAddress(AsAlDevice(device_), "alcRenderSamplesSOFT");
 }
 
 AudioDevice::~AudioDevice() {
@@ -98,17 +98,17 @@ AudioDevice::~AudioDevice() {
     for (auto& [samples, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
     if (wav_) sf_close(static_cast<SNDFILE*>(wav_));
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(AsContext(context_));
-    alcCloseDevice(AsDevice(device_));
+    alcDestroyContext(AsAlContext(context_));
+    alcCloseDevice(AsAlDevice(device_));
 }
 
 void AudioDevice::MakeCurrent() {
-    if (alcGetCurrentContext() != AsContext(context_)) alcMakeContextCurrent(AsContext(context_));
+    if (alcGetCurrentContext() != AsAlContext(context_)) alcMakeContextCurrent(AsAlContext(context_));
 }
 
 void AudioDevice::Render(int frames, float* out) {
     MakeCurrent();
-    reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(AsDevice(device_), out, frames);
+    reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(AsAlDevice(device_), out, frames);
 }
 
 void AudioDevice::Mix(double seconds) {

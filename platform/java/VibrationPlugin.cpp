@@ -12,10 +12,10 @@ struct VibrationPluginState {
     std::int64_t milliseconds = 0;
 };
 
-VibrationPluginState& PluginState() { return engine::Context::Of<VibrationPluginState>(); }
+VibrationPluginState& VibrationStandInState() { return engine::Context::Of<VibrationPluginState>(); }
 
 JavaValue CallVibration(const std::string& method, const JavaArgs& args) {
-    VibrationPluginState& s = PluginState();
+    VibrationPluginState& s = VibrationStandInState();
     if (s.failing) throw JavaException("java.lang.UnsatisfiedLinkError: vibration service unavailable");
     if (method == "Vibrate" && args.size() == 1) {
         s.milliseconds += JavaAs<std::int64_t>(args[0]);
@@ -31,8 +31,8 @@ JavaValue CallVibration(const std::string& method, const JavaArgs& args) {
 
 void VibrationPlugin::Install() { JavaBridge::DefineClass(kClassName, JavaClassDefinition{&CallVibration, {}, {}}); }
 
-void VibrationPlugin::SetFailing(bool failing) { PluginState().failing = failing; }
+void VibrationPlugin::SetFailing(bool failing) { VibrationStandInState().failing = failing; }
 
-std::int64_t VibrationPlugin::VibratedMilliseconds() { return PluginState().milliseconds; }
+std::int64_t VibrationPlugin::VibratedMilliseconds() { return VibrationStandInState().milliseconds; }
 
 }  // namespace platform::java
