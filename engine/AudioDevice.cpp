@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/AudioListener.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "engine/SoundClip.hpp"
@@ -127,8 +128,10 @@ void AudioDevice::Mix(double seconds) {
 
 void AudioDevice::Follow() {
     for (SoundSource* source : sources_) source->Follow();
-    if (listeners_.empty()) return;
-    const Transform& at = listeners_.back()->transform();
+    // The ears are the last listener enabled; a scene without one hears from its main camera.
+    const Camera* camera = listeners_.empty() ? Camera::main() : nullptr;
+    if (listeners_.empty() && !camera) return;
+    const Transform& at = camera ? camera->transform() : listeners_.back()->transform();
     const glm::vec3 p = at.position(), f = at.forward(), u = at.up();
     alListener3f(AL_POSITION, p.x, p.y, p.z);
     const ALfloat orientation[] = {f.x, f.y, f.z, u.x, u.y, u.z};

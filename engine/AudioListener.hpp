@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The ears of the scene, on the camera: the positional sources are heard from here.
+/// The ears of the scene, on the camera: the positional sources are heard from here (from the
+/// main camera while no listener is enabled).
 /// Class-level: the master volume and the global pause of every source.
 class AudioListener : public Component {
 public:
