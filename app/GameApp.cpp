@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.hpp"
+#include "engine/AudioDevice.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
@@ -134,6 +135,10 @@ bool GameApp::Prepare() {
     Game::RegisterGame();
     for (const auto& registration : options_.registrations) registration();
     if (options_.window) OpenWindow();
+    // A window plays to the speakers; headless runs (and a written mix) mix in step with the frames.
+    engine::AudioDevice::Configure({window_ && options_.audioOut.empty() ? engine::AudioOutput::Speakers
+                                                                         : engine::AudioOutput::Loopback,
+                                    options_.audioOut.string()});
     std::unique_ptr<engine::IClock> clock;
     if (window_ && options_.wallClock) clock = std::make_unique<engine::WallClock>();
     else clock = std::make_unique<engine::SimulatedClock>(1.0 / options_.fps);

@@ -35,6 +35,8 @@ struct GameOptions {
     int width = 540, height = 960;  ///< the window's size in pixels
     bool landscape = false;         ///< the screen reports a landscape orientation
     std::filesystem::path screenshot;  ///< with a window: the last frame of Run is written here as PNG
+    /// The mix is written to this WAV file, made in step with the frames (a window plays no sound then).
+    std::filesystem::path audioOut;
     /// Further registrations, run in the run's context after the game's (a test's own types).
     std::vector<std::function<void()>> registrations;
 };

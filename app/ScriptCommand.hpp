@@ -230,6 +230,26 @@ struct Point {
     std::optional<ObjectPath> path;
     bool tap = false;
 };
+/// The sound `name` plays (or, `playing` false, does not), in `group` or in any group.
+struct ExpectSound {
+    std::string name;
+    bool playing = true;
+    std::optional<std::string> group;
+};
+/// The audio group's user volume is `volume`.
+struct ExpectVolume {
+    std::string group;
+    float volume = 1;
+};
+/// The vibration plug-in was asked to vibrate `times` times so far.
+struct ExpectVibrated {
+    int times = 0;
+};
+/// The last mixed frame's level (root mean square, 0..1) is above (or below) `level`.
+struct ExpectAudioLevel {
+    float level = 0;
+    bool above = true;
+};
 /// The window's picture as a PNG file (a windowed session only).
 struct Screenshot {
     std::string file;
@@ -240,7 +260,8 @@ using Action =
                  SetField, Watch, Let, WithValues, SceneChange, Ads, Bridge, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,
-                 Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed, Point>;
+                 Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed, Point, ExpectSound, ExpectVolume,
+                 ExpectVibrated, ExpectAudioLevel>;
 
 }  // namespace app::cmd
 

@@ -11,6 +11,7 @@
 #include "app/FieldText.hpp"
 #include "app/ScriptSessionStore.hpp"
 #include "app/ScriptLine.hpp"
+#include "app/ScriptParserAudio.hpp"
 #include "app/ScriptSessionWorld.hpp"
 #include "engine/EnumTable.hpp"
 #include "localization/Languages.hpp"
@@ -502,6 +503,10 @@ const std::map<std::string_view, Parser>& Expectations() {
              if (!above && !l.TakeIf("below")) l.Fail("expected speed below V or speed above V");
              return cmd::ExpectSpeed{TakeDistance(l), above};
          }},
+        {"sound", ParseExpectSound},
+        {"volume", ParseExpectVolume},
+        {"vibrated", ParseExpectVibrated},
+        {"audio-level", ParseExpectAudioLevel},
         {"timescale",
          [](ScriptLine& l) -> cmd::Action {
              const std::string word = l.Take("a time scale");

@@ -142,6 +142,10 @@ private:
     Outcome Do(const cmd::ExpectNear& command);
     Outcome Do(const cmd::ExpectSpeed& command);
     Outcome Do(const cmd::Point& command);
+    Outcome Do(const cmd::ExpectSound& command);
+    Outcome Do(const cmd::ExpectVolume& command);
+    Outcome Do(const cmd::ExpectVibrated& command);
+    Outcome Do(const cmd::ExpectAudioLevel& command);
 
     GameOptions options_;
     std::ostream& out_;

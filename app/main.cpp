@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The window's size in pixels, WxH (default 540x960, or 960x540 landscape)");
     cli.add_flag("--landscape", options.landscape, "The screen is in landscape orientation");
     cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file");
+    cli.add_option("--audio-out", options.audioOut, "Write the game's sound, mixed in step with the frames, to this WAV file");
     std::filesystem::path checked;
     auto* check = cli.add_option("--check-content", checked,
                                  "Read every scene, template, record and text table of DIR (default: the content "

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.hpp"
 
+#include "engine/AudioListener.hpp"
 #include "engine/Transform.hpp"
 #include "engine/TypeRegistry.hpp"
 #include "engine/UiRect.hpp"
@@ -15,6 +16,8 @@ void RegisterEngineTypes() {
         .Field("pivot", &UiRect::pivot)
         .Field("anchoredPosition", &UiRect::anchoredPosition)
         .Field("sizeDelta", &UiRect::sizeDelta);
+    // Where a scene's positional sounds are heard from (without one, from the main camera).
+    TypeRegistry::RegisterComponent<AudioListener>("AudioListener");
 }
 
 }  // namespace engine

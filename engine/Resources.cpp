@@ -120,7 +120,7 @@ std::shared_ptr<Texture> Read<Texture>(const std::string& path) {
 
 template <>
 std::shared_ptr<SoundClip> Read<SoundClip>(const std::string& path) {
-    auto bytes = ReadBytes(path, FindFile(path, {".wav", ".ogg", ".mp3"}));
+    auto bytes = ReadBytes(path, FindFile(path, {".wav", ".ogg", ".flac", ".mp3"}));
     return bytes ? std::make_shared<SoundClip>(NameOf(path), std::move(*bytes)) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/AudioDevice.hpp"
 #include "engine/Context.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
@@ -95,6 +96,7 @@ void World::Frame() {
     routines_.Resume(RoutineScheduler::Phase::Frame);
     Walk(lateUpdaters_, &Component::LateUpdate);
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
+    AudioDevice::EndFrame(real);
     ProcessDestroyQueue();
     scenes_->Process();
     Prefs::RetryFailedSave();

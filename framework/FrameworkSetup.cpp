@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.hpp"
 #include "ads_interop/AdsInterop.hpp"
+#include "audio/AudioControllerBase.hpp"
 #include "devmenu/DevMenuTypes.hpp"
 #include "devmenu/HiddenMenuAdsExtension.hpp"
 #include "devmenu/HiddenMenuExtensions.hpp"
@@ -14,6 +15,7 @@
 #include "foundation/settings/ConstSettings.hpp"
 #include "foundation/settings/SettingsTypes.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
+#include "foundation/utils/AudioCoreBridge.hpp"
 #include "foundation/utils/UtilsTypes.hpp"
 #include "gameplay/car_shop/CarShopTypes.hpp"
 #include "gameplay/garage/GarageTypes.hpp"
@@ -67,6 +69,8 @@ void WireLowerLayers() {
         if (!record) return std::nullopt;
         return ConstSettings::StoreRecordIds{record->bundleId, record->trackId};
     });
+    // The developer menu's time-scale switch for the sounds reaches the audio groups.
+    AudioCoreBridge::set_timeScaleHandler(&Audio::AudioControllerBase::SetHandleTimeScale);
 }
 
 // The framework's own developer-menu entries; the game adds its own in its registration.

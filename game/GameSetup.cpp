@@ -5,6 +5,7 @@
 #include "analytics/TenjinProvider.hpp"
 #include "engine/Startup.hpp"
 #include "framework/FrameworkSetup.hpp"
+#include "game/GameMusic.hpp"
 #include "game/GameSceneOffers.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SmallBannerLifecycle.hpp"
@@ -28,6 +29,7 @@ void InstallStartupHooks() {
     engine::Startup::Register(StartupStage::AfterSceneLoad, AnalyticsFirebase::kStartupHook,
                               &AnalyticsFirebase::Subscribe);
     engine::Startup::Register(StartupStage::AfterSceneLoad, TenjinProvider::kStartupHook, &TenjinProvider::Init);
+    engine::Startup::Register(StartupStage::AfterSceneLoad, ZUV::GameMusic::kStartupHook, &ZUV::GameMusic::StaticAwake);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/GameTypes.hpp"
 
+#include "audio/AudioToggle.hpp"
+#include "audio/ButtonClickSound.hpp"
 #include "engine/TypeRegistry.hpp"
+#include "game/CarAudio.hpp"
 #include "game/BannerDelayActivator.hpp"
 #include "game/GoToSceneButton.hpp"
 #include "game/RewardedAdButton.hpp"
@@ -52,6 +55,18 @@ void RegisterGarageControls() {
         .Method("ShowRewarded", &RewardedCoinsButton::ShowRewarded);
 }
 
+// The sounds' components: the cars' sounds, the click and the settings' audio switches.
+void RegisterSoundTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterComponent<CarAudio>("CarAudio")
+        .Field("squealSlip", &CarAudio::squealSlip)
+        .Field("thumpSpeed", &CarAudio::thumpSpeed);
+    TypeRegistry::RegisterComponent<ZUV::Audio::ButtonClickSound>("ButtonClickSound")
+        .Method("Play", &ZUV::Audio::ButtonClickSound::Play);
+    TypeRegistry::RegisterComponent<ZUV::Audio::AudioToggle>("AudioToggle")
+        .Field("ToggleType", &ZUV::Audio::AudioToggle::ToggleType);
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -84,6 +99,7 @@ void RegisterGameTypes() {
         .Method("StartLevel9", &UIManagerScript::StartLevel9)
         .Method("StartLevel10", &UIManagerScript::StartLevel10)
         .Method("ExitGame", &UIManagerScript::ExitGame);
+    RegisterSoundTypes();
 }
 
 }  // namespace Game

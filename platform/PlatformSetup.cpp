@@ -5,6 +5,7 @@
 #include "platform/java/AndroidSystem.hpp"
 #include "platform/java/ReviewPlugin.hpp"
 #include "platform/java/UpdatePlugin.hpp"
+#include "platform/java/VibrationPlugin.hpp"
 #include "platform/vehicle/VehicleTypes.hpp"
 
 namespace platform {
@@ -16,6 +17,7 @@ void RegisterPlatform() {
     java::AndroidSystem::Install();
     java::ReviewPlugin::Install();
     java::UpdatePlugin::Install();
+    java::VibrationPlugin::Install();
 }
 
 }  // namespace platform

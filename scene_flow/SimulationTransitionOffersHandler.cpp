@@ -1,7 +1,9 @@
 #include "scene_flow/SimulationTransitionOffersHandler.hpp"
 
 #include "ads_interop/AdsInterop.hpp"
+#include "engine/AudioListener.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "foundation/scheduling/CoroutineHandler.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -45,7 +47,14 @@ engine::Coroutine SimulationTransitionOffersHandler::LoadOfferScene(
     std::shared_ptr<SimulationTransitionOffersHandler> self, std::shared_ptr<engine::AsyncOperation> operation) {
     if (self->animation_duration > 0) co_yield engine::WaitForSecondsRealtime{self->animation_duration};
     while (!operation->isDone()) co_yield {};
-    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(self->target_scene));
+    const engine::Scene offerScene = engine::SceneManager::GetSceneByName(self->target_scene);
+    // One listener at a time: the offer scene's own is switched off.
+    for (engine::SceneObject* root : offerScene.GetRootGameObjects())
+        if (auto* listener = root->GetComponentInChildren<engine::AudioListener>(true)) {
+            listener->set_enabled(false);
+            break;
+        }
+    engine::SceneManager::SetActiveScene(offerScene);
     ServiceFade::HideLoadingUI();
     self->loadAction = {};
     self->Uncover();

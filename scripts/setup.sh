@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libtinygltf-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
   libcurl4-openssl-dev libsimdjson-dev libpugixml-dev libcpp-httplib-dev
+  libopenal-dev libsndfile1-dev
   "$@"
 )
 missing=()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/AudioListener.hpp"
 #include "engine/Context.hpp"
 #include "engine/Time.hpp"
 #include "foundation/debug/ZUVDebugExtensions.hpp"
@@ -77,6 +78,6 @@ void PauseManager::StaticAwake() {
     ApplicationEventAgent::add_OnPause(&PauseManager::OnAppPause);
 }
 
-void PauseManager::SetAudioPaused(bool) {}
+void PauseManager::SetAudioPaused(bool paused) { engine::AudioListener::set_pause(paused); }
 
 }  // namespace ZUV

@@ -49,8 +49,7 @@ private:
 
     /// The system paused (true) or resumed the application.
     static void OnAppPause(bool appPause);
-    /// Pauses or resumes all audio output; the audio controller's global pause fills it when
-    /// the engine has audio.
+    /// Pauses or resumes all audio output (the listener's global pause).
     static void SetAudioPaused(bool paused);
 };
 

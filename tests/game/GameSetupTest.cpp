@@ -77,7 +77,7 @@ TEST_F(GameSetupTest, StartupHooksRunTheFrameworksFirstThenTheGames) {
     EXPECT_THAT(Startup::Names(StartupStage::AfterSceneLoad),
                 ElementsAre("SceneLoaderBase.StaticAwake", "PauseManager.StaticAwake", "InitLocalization.Init",
                             "AdsManager.AwakeManager", "SmallBannerLifecycle.StaticAwake",
-                            "AnalyticsFirebase.Subscribe", "TenjinProvider.Init"));
+                            "AnalyticsFirebase.Subscribe", "TenjinProvider.Init", "GameMusic.StaticAwake"));
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include "ads_interop/AdsInterop.hpp"
 #include "engine/Application.hpp"
+#include "engine/AudioListener.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "scene_flow/InitializeSceneOfferAttribute.hpp"
@@ -186,6 +190,25 @@ TEST_F(SceneOffersTest, AnOfferSceneShownInANamedSimulationKeepsItOpenUntilTheOf
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(ActiveScene(), "InitScene");
     EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneOffersTest, AnOfferSceneShownInANamedSimulationHasItsOwnListenerSwitchedOff) {
+    auto offer = std::make_shared<TestOffer>(5, false);
+    offer->scene = "RateMeScene";
+    offer->onTryShow = [](const std::string&, const std::string&) {
+        SceneLoaderBase::SetTargetScene("RateMeScene");
+        return OfferReply::ShownNoAds;
+    };
+    SceneLoaderBase::AddOffer(offer);
+    std::vector<engine::Ref<engine::AudioListener>> ears;
+    engine::SceneManager::add_sceneLoaded([&](engine::Scene scene, engine::LoadSceneMode) {
+        for (engine::SceneObject* root : scene.GetRootGameObjects()) ears.emplace_back(root->AddComponent<engine::AudioListener>());
+    });
+    SceneLoaderBase::SimulateTransition("Shop", [] {});
+    ASSERT_GT(FramesUntil([] { return ActiveScene() == "RateMeScene"; }), 0);
+    ASSERT_FALSE(ears.empty());
+    EXPECT_FALSE(ears.front()->enabled());
+    for (std::size_t i = 1; i < ears.size(); ++i) EXPECT_TRUE(ears[i]->enabled()) << "only the first is switched off";
 }
 
 TEST_F(SceneOffersTest, AnAdvertInANamedSimulationIsWaitedFor) {
