@@ -16,7 +16,6 @@
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
-#include "engine/UiRect.hpp"
 
 namespace engine {
 namespace {
@@ -55,7 +54,14 @@ struct Solid {
     Placement placement;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> object;  // a body without mass: vehicle rays only see bodies
+    unsigned moves = 0;                   // the collider's placement changes when last placed
     bool seen = false;
+};
+
+// A step action and the flag it reads to know it still runs.
+struct StepAction {
+    btActionInterface* action;
+    bool* running;
 };
 
 struct Body {
@@ -64,7 +70,7 @@ struct Body {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>();
     std::unique_ptr<btRigidBody> body;
-    std::vector<btActionInterface*> actions;
+    std::vector<StepAction> actions;
     // What the scene held after the last read-back: a difference is the scene's own change.
     glm::vec3 position{0};
     glm::quat rotation{1, 0, 0, 0};
@@ -125,6 +131,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint64_t, Solid> solids;
     std::unordered_map<std::uint64_t, Body> bodies;
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
+    std::unordered_map<const btActionInterface*, std::uint64_t> actionBodies;
 
     ~Impl() {
         for (auto& [key, b] : bodies) Remove(b);
@@ -132,7 +139,11 @@ struct PhysicsWorld::Impl {
     }
 
     void Remove(Body& b) {
-        for (btActionInterface* a : b.actions) world.removeAction(a);
+        for (const StepAction& a : b.actions) {
+            world.removeAction(a.action);
+            *a.running = false;
+            actionBodies.erase(a.action);
+        }
         world.removeRigidBody(b.body.get());
     }
 
@@ -154,6 +165,8 @@ struct PhysicsWorld::Impl {
     void SyncSolid(Collider& c) {
         Solid& s = solids[Pack(c.id())];
         s.seen = true;
+        if (s.object && s.moves == c.placementChanges()) return;
+        s.moves = c.placementChanges();
         const Placement p = PlacementIn(c, nullptr, glm::vec3(1));
         const Transform& t = c.transform();
         if (s.object && s.placement.key == p.key && s.placement.scale == p.scale) {
@@ -371,20 +384,20 @@ btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return impl_->world; }
 
 btRigidBody& PhysicsWorld::BodyOf(Rigidbody& body) { return *impl_->Entry(body).body; }
 
-void PhysicsWorld::AddAction(Rigidbody& body, btActionInterface* action) {
-    impl_->Entry(body).actions.push_back(action);
+void PhysicsWorld::AddAction(Rigidbody& body, btActionInterface* action, bool& running) {
+    impl_->Entry(body).actions.push_back({action, &running});
+    impl_->actionBodies[action] = Pack(body.id());
     impl_->world.addAction(action);
+    running = true;
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface* action) {
-    for (auto& [key, b] : impl_->bodies) std::erase(b.actions, action);
+    if (auto it = impl_->actionBodies.find(action); it != impl_->actionBodies.end()) {
+        if (auto body = impl_->bodies.find(it->second); body != impl_->bodies.end())
+            std::erase_if(body->second.actions, [&](const StepAction& a) { return a.action == action; });
+        impl_->actionBodies.erase(it);
+    }
     impl_->world.removeAction(action);
-}
-
-bool PhysicsWorld::HasAction(const btActionInterface* action) const {
-    for (const auto& [key, b] : impl_->bodies)
-        if (std::find(b.actions.begin(), b.actions.end(), action) != b.actions.end()) return true;
-    return false;
 }
 
 std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gravity,
@@ -397,7 +410,7 @@ std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gra
     for (Rigidbody* rb : bodies) parts[rb];
     for (Collider* c : colliders) {
         // Screen-space boxes (a banner's) are in pixels, not in the world's units.
-        if (c->isTrigger || dynamic_cast<const UiRect*>(&c->transform())) continue;
+        if (c->isTrigger || c->onScreen()) continue;
         Rigidbody* rb = c->attachedRigidbody();
         if (!rb) w.SyncSolid(*c);
         else if (auto it = parts.find(rb); it != parts.end()) it->second.push_back(c);

@@ -7,12 +7,15 @@
 namespace platform::vehicle {
 
 /// Drives the CarController on its object round its waypoint loop: steers at the next
-/// waypoint, holds `targetSpeed`, and moves on once within `reachDistance` of it.
+/// waypoint, holds `targetSpeed`, and moves on once within `reachDistance` of it. With a
+/// `followDistance` it slows for another car in its path closer than that and stops 6.5 m
+/// (centre to centre) behind it; of two cars each in the other's path, the later made waits.
 class AICarController final : public engine::Component {
 public:
     engine::Ref<WaypointContainer> waypointContainer;
     float targetSpeed = 40;  ///< km/h
     float reachDistance = 6;
+    float followDistance = 0;  ///< metres; 0: never slows for other cars
 
     /// The waypoint now driven to.
     int currentWaypoint() const { return current_; }
@@ -21,6 +24,8 @@ public:
     void FixedUpdate() override;
 
 private:
+    /// The share of the wanted speed the car ahead leaves (1 when none is close).
+    float RoomAhead() const;
     int current_ = 0;
 };
 
