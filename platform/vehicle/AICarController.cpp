@@ -20,7 +20,7 @@ namespace {
 constexpr float kStopGap = 6.5f;   // centre to centre: a car length and a bumper's gap
 constexpr float kLaneHalf = 2.0f;  // how far aside a car still stands in the path
 
-// Where the following drivers stood before this physics step, read once for all.
+// Where the cars stood before this physics step, read once for all the following drivers.
 struct FollowPlaces {
     std::uint64_t step = ~std::uint64_t{0};
     struct Car {
@@ -53,12 +53,11 @@ float AICarController::RoomAhead() const {
     if (places.step != engine::Physics::steps()) {
         places.step = engine::Physics::steps();
         places.cars.clear();
-        for (const CarController* car : CarController::AllEnabled())
-            if (const auto* driver = car->GetComponent<AICarController>(); driver && driver->followDistance > 0) {
-                const engine::Transform& t = car->transform();
-                places.cars.push_back({driver, Flat(t.position()), Heading(t),
-                                       driver->followDistance});
-            }
+        for (const CarController* car : CarController::AllEnabled()) {
+            const auto* driver = car->GetComponent<AICarController>();
+            const engine::Transform& t = car->transform();
+            places.cars.push_back({driver, Flat(t.position()), Heading(t), driver ? driver->followDistance : 0.0f});
+        }
     }
     const auto self = std::find_if(places.cars.begin(), places.cars.end(), [&](auto& c) { return c.driver == this; });
     if (self == places.cars.end()) return 1;
@@ -67,8 +66,10 @@ float AICarController::RoomAhead() const {
     for (auto other = places.cars.begin(); other != places.cars.end(); ++other) {
         const float along = other == self ? -1.0f : AheadIn(*self, other->position, reach);
         if (along < 0 || along >= nearest) continue;
-        // Two cars each in the other's path: the earlier listed goes first.
-        if (AheadIn(*other, self->position, kStopGap + other->followDistance) >= 0 && self < other) continue;
+        // Two following cars each in the other's path: the earlier listed goes first.
+        const bool mutual = other->followDistance > 0 &&
+                            AheadIn(*other, self->position, kStopGap + other->followDistance) >= 0;
+        if (mutual && self < other) continue;
         nearest = along;
     }
     return std::clamp((nearest - kStopGap) / followDistance, 0.0f, 1.0f);

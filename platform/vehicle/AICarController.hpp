@@ -8,8 +8,9 @@ namespace platform::vehicle {
 
 /// Drives the CarController on its object round its waypoint loop: steers at the next
 /// waypoint, holds `targetSpeed`, and moves on once within `reachDistance` of it. With a
-/// `followDistance` it slows for another car in its path closer than that and stops 6.5 m
-/// (centre to centre) behind it; of two cars each in the other's path, the later made waits.
+/// `followDistance` it slows for any car in its path (within 2 m of its heading) closer than
+/// 6.5 m (centre to centre) plus that, stopping at 6.5 m; of two following cars each in the
+/// other's path, the later enabled waits.
 class AICarController final : public engine::Component {
 public:
     engine::Ref<WaypointContainer> waypointContainer;
