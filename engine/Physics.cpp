@@ -208,11 +208,13 @@ struct StillQuery final : btDbvt::ICollide {
 
 // A pair needs a trigger and a rigid body: moving triggers meet every moving collider and
 // the still ones near them; moving solids meet the still triggers near them.
-std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders) {
+std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders,
+                                           const std::vector<Rigidbody*>& carriers) {
     StillColliders& still = State().still;
     std::vector<Candidate> moving;
-    for (Collider* c : colliders) {
-        if (const Rigidbody* body = c->attachedRigidbody()) moving.push_back({c->order(), c, body, c->worldShape()});
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
+        if (const Rigidbody* body = carriers[i]) moving.push_back({c->order(), c, body, c->worldShape()});
         else Refresh(still, *c);
     }
     DropUnseen(still);
@@ -261,10 +263,15 @@ void Physics::Step() {
     auto& s = State();
     ++s.steps;
     const std::vector<Collider*> colliders = ActiveColliders();
-    for (Collider* c : colliders)
-        if (!c->attachedRigidbody()) c->Track();
-    const auto touched = PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, ActiveBodies());
-    auto now = FindContacts(colliders);
+    std::vector<Rigidbody*> carriers;
+    carriers.reserve(colliders.size());
+    for (Collider* c : colliders) {
+        carriers.push_back(c->attachedRigidbody());
+        if (!carriers.back()) c->Track();
+    }
+    const auto touched =
+        PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, carriers, ActiveBodies());
+    auto now = FindContacts(colliders, carriers);
     // Messages are decided first and delivered after, so hooks may change the scene freely.
     std::vector<Pending> messages;
     for (const auto& [key, contact] : s.contacts)

@@ -402,16 +402,18 @@ void PhysicsWorld::RemoveAction(btActionInterface* action) {
 
 std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gravity,
                                                          const std::vector<Collider*>& colliders,
+                                                         const std::vector<Rigidbody*>& carriers,
                                                          const std::vector<Rigidbody*>& bodies) {
     Impl& w = *impl_;
     // Every body's own gravity is set below; the world's applies to bodies as they are added.
     if (w.world.getGravity() != Bt(gravity)) w.world.setGravity(Bt(gravity));
     std::unordered_map<const Rigidbody*, std::vector<Collider*>> parts;
     for (Rigidbody* rb : bodies) parts[rb];
-    for (Collider* c : colliders) {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
         // Screen-space boxes (a banner's) are in pixels, not in the world's units.
         if (c->isTrigger || c->onScreen()) continue;
-        Rigidbody* rb = c->attachedRigidbody();
+        Rigidbody* rb = carriers[i];
         if (!rb) w.SyncSolid(*c);
         else if (auto it = parts.find(rb); it != parts.end()) it->second.push_back(c);
     }

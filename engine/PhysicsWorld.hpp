@@ -36,11 +36,12 @@ public:
         Collision forA, forB;
     };
 
-    /// Brings the world in line with `colliders` (active, enabled) and `bodies` (active),
-    /// simulates `dt` seconds, then moves the bodies' objects; answers the new solid contacts.
-    /// A static collider is placed again only when its placement changes count moved.
+    /// Brings the world in line with `colliders` (active, enabled; `carriers` gives each one's
+    /// attached body, or null) and `bodies` (active), simulates `dt` seconds, then moves the
+    /// bodies' objects; answers the new solid contacts. A static collider is placed again only
+    /// when its `placementChanges` count moved.
     std::vector<NewContact> Step(float dt, glm::vec3 gravity, const std::vector<Collider*>& colliders,
-                                 const std::vector<Rigidbody*>& bodies);
+                                 const std::vector<Rigidbody*>& carriers, const std::vector<Rigidbody*>& bodies);
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
 
     btDiscreteDynamicsWorld& dynamics();
