@@ -182,7 +182,7 @@ BENCHMARK(BM_PlainBulletStep)
 // The cars drive the same whichever raycaster casts their wheels: the largest gap after 10 s.
 void BM_RaycasterDrift(benchmark::State& state) {
     const bench::PlainCarSpec spec = PlainCar();
-    double gap = 0;
+    std::vector<float> gaps;
     for (auto _ : state) {
         bench::PlainBulletWorld byDefault(false), own(true);
         for (bench::PlainBulletWorld* w : {&byDefault, &own}) {
@@ -193,13 +193,15 @@ void BM_RaycasterDrift(benchmark::State& state) {
                 w->Step(kStep);
             }
         }
-        gap = 0;
+        gaps.clear();
         for (std::size_t i = 0; i < own.carCount(); ++i)
-            gap = std::max(gap, static_cast<double>(glm::distance(own.carPosition(i), byDefault.carPosition(i))));
+            gaps.push_back(glm::distance(own.carPosition(i), byDefault.carPosition(i)));
+        std::sort(gaps.begin(), gaps.end());
     }
-    state.counters["gap_m"] = gap;
+    state.counters["gap_m"] = gaps.back();
+    state.counters["median_gap_m"] = gaps[gaps.size() / 2];
 }
-BENCHMARK(BM_RaycasterDrift)->ArgName("cars")->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycasterDrift)->ArgName("cars")->Arg(6)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,15 +75,17 @@ std::unique_ptr<btCollisionShape> PrimitiveShape(PrimitiveType primitive, glm::v
 
 Collider::Collider() { Physics::Register(this); }
 
-Rigidbody* Collider::attachedRigidbody() const {
+Rigidbody* Collider::attachedRigidbody() const { return FindBody(Physics::bodiesMade()); }
+
+Rigidbody* Collider::FindBody(unsigned bodiesMade) const {
     std::size_t depth = 0;
-    bool same = bodyMade_ == Physics::bodiesMade() && (body_.id() == ObjectId{} || body_);
+    bool same = bodyMade_ == bodiesMade && (body_.id() == ObjectId{} || body_);
     for (const SceneObject* o = &gameObject(); same && o; o = o->parent(), ++depth)
         same = depth < bodyPath_.size() && bodyPath_[depth] == o;
     if (same && depth == bodyPath_.size()) return body_.get();
     bodyPath_.clear();
     for (const SceneObject* o = &gameObject(); o; o = o->parent()) bodyPath_.push_back(o);
-    bodyMade_ = Physics::bodiesMade();
+    bodyMade_ = bodiesMade;
     // A body being destroyed is still found, as before its Ref went null.
     Rigidbody* body = gameObject().GetComponentInParent<Rigidbody>(true);
     body_ = body;

@@ -61,6 +61,8 @@ private:
     /// Compares the local placements up to the root and the shape with those seen last;
     /// counts a change in `moves_`.
     void Track();
+    /// attachedRigidbody, told how many bodies were made.
+    Rigidbody* FindBody(unsigned bodiesMade) const;
     /// On a UI object: in pixels, never solid.
     bool onScreen() const;
 

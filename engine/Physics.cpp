@@ -151,10 +151,13 @@ std::vector<Rigidbody*> ActiveBodies() {
 
 std::vector<Collider*> ActiveColliders() {
     auto& s = State();
-    DropDead(s.colliders);
     std::vector<Collider*> active;
-    for (const auto& ref : s.colliders)
-        if (Collider* c = ref.get(); c && c->isActiveAndEnabled()) active.push_back(c);
+    active.reserve(s.colliders.size());
+    std::erase_if(s.colliders, [&](const Ref<Collider>& ref) {
+        Collider* c = ref.get();
+        if (c && c->isActiveAndEnabled()) active.push_back(c);
+        return !c;
+    });
     return active;
 }
 
@@ -266,7 +269,7 @@ void Physics::Step() {
     std::vector<Rigidbody*> carriers;
     carriers.reserve(colliders.size());
     for (Collider* c : colliders) {
-        carriers.push_back(c->attachedRigidbody());
+        carriers.push_back(c->FindBody(s.bodiesMade));
         if (!carriers.back()) c->Track();
     }
     const auto touched =

@@ -133,6 +133,10 @@ struct PhysicsWorld::Impl {
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
     std::unordered_map<const btActionInterface*, std::uint64_t> actionBodies;
 
+    // Bullet boxes only what is awake; whatever the scene moves is boxed again where it is
+    // placed (SyncSolid, Place, Stop), so resting statics cost nothing per step.
+    Impl() { world.setForceUpdateAllAabbs(false); }
+
     ~Impl() {
         for (auto& [key, b] : bodies) Remove(b);
         for (auto& [key, s] : solids) world.removeRigidBody(s.object.get());
