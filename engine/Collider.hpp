@@ -78,6 +78,7 @@ private:
     ShapeKey seenKey_{};
     unsigned moves_ = 0;
     mutable signed char onScreen_ = -1;  // not yet known
+    std::uint32_t solidSlot_ = ~0u, stillSlot_ = ~0u;  ///< PhysicsSlots of the world and the trigger step
     std::uint64_t order_ = 0;  ///< registration order
     mutable Ref<Rigidbody> body_;
     mutable std::vector<const SceneObject*> bodyPath_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -13,6 +12,7 @@
 #include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Log.hpp"
+#include "engine/PhysicsSlots.hpp"
 #include "engine/PhysicsWorld.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
@@ -49,6 +49,7 @@ struct Candidate {
 // A collider without a body, boxed in a tree of still triggers or of still solids; its box
 // is made again only when its placement or shape changed.
 struct StillEntry {
+    std::uint64_t key = 0;
     Candidate candidate{};
     unsigned moves = 0;
     bool trigger = false;
@@ -58,7 +59,7 @@ struct StillEntry {
 
 struct StillColliders {
     btDbvt triggers, solids;
-    std::unordered_map<std::uint64_t, StillEntry> entries;
+    PhysicsSlots<StillEntry> entries;
 
     btDbvt& TreeOf(const StillEntry& e) { return e.trigger ? triggers : solids; }
 };
@@ -175,9 +176,8 @@ btDbvtVolume VolumeOf(const Collider::WorldShape& shape) {
 }
 
 // Brings a still collider's box in line with what its last Track saw.
-void Refresh(StillColliders& still, Collider& c) {
-    StillEntry& e = still.entries[Pack(c.id())];
-    e.seen = true;
+void Refresh(StillColliders& still, Collider& c, std::uint32_t& slot) {
+    StillEntry& e = still.entries.Of(slot, Pack(c.id()));
     e.candidate.collider = &c;
     if (e.leaf && e.trigger == c.isTrigger && e.moves == c.placementChanges()) return;
     if (e.leaf) still.TreeOf(e).remove(e.leaf);
@@ -188,15 +188,7 @@ void Refresh(StillColliders& still, Collider& c) {
 }
 
 void DropUnseen(StillColliders& still) {
-    for (auto it = still.entries.begin(); it != still.entries.end();) {
-        StillEntry& e = it->second;
-        if (std::exchange(e.seen, false)) {
-            ++it;
-            continue;
-        }
-        still.TreeOf(e).remove(e.leaf);
-        it = still.entries.erase(it);
-    }
+    still.entries.Sweep([&](StillEntry& e) { still.TreeOf(e).remove(e.leaf); });
 }
 
 // Tests one moving collider against the still ones whose boxes overlap its own.
@@ -211,16 +203,17 @@ struct StillQuery final : btDbvt::ICollide {
 
 // A pair needs a trigger and a rigid body: moving triggers meet every moving collider and
 // the still ones near them; moving solids meet the still triggers near them.
+// (The still colliders' boxes are brought up to date first: Refresh, DropUnseen.)
 std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders,
                                            const std::vector<Rigidbody*>& carriers) {
     StillColliders& still = State().still;
+    bool movingTrigger = false;
+    for (std::size_t i = 0; i < colliders.size() && !movingTrigger; ++i)
+        movingTrigger = carriers[i] && colliders[i]->isTrigger;
+    if (!movingTrigger && !still.triggers.m_root) return {};  // no trigger can be met
     std::vector<Candidate> moving;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider* c = colliders[i];
-        if (const Rigidbody* body = carriers[i]) moving.push_back({c->order(), c, body, c->worldShape()});
-        else Refresh(still, *c);
-    }
-    DropUnseen(still);
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        if (const Rigidbody* body = carriers[i]) moving.push_back({colliders[i]->order(), colliders[i], body, colliders[i]->worldShape()});
     std::map<ContactKey, Contact> found;
     for (std::size_t i = 0; i < moving.size(); ++i) {
         const Candidate& m = moving[i];
@@ -270,8 +263,11 @@ void Physics::Step() {
     carriers.reserve(colliders.size());
     for (Collider* c : colliders) {
         carriers.push_back(c->FindBody(s.bodiesMade));
-        if (!carriers.back()) c->Track();
+        if (carriers.back()) continue;
+        c->Track();
+        Refresh(s.still, *c, c->stillSlot_);
     }
+    DropUnseen(s.still);
     const auto touched =
         PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, carriers, ActiveBodies());
     auto now = FindContacts(colliders, carriers);
