@@ -235,7 +235,11 @@ void BM_CityTrafficStep(benchmark::State& state) {
         for (engine::Component* c : city.drivers) c->FixedUpdate();
         engine::Physics::Step();
     }
-    state.counters["cars"] = static_cast<double>(CarController::AllEnabled().size());
+    const std::vector<CarController*> cars = CarController::AllEnabled();
+    state.counters["cars"] = static_cast<double>(cars.size());
+    // The traffic flows: how many cars drive faster than walking pace at the end.
+    state.counters["moving"] = static_cast<double>(
+        std::count_if(cars.begin(), cars.end(), [](const CarController* car) { return car->speed() > 5; }));
 }
 BENCHMARK(BM_CityTrafficStep)->Unit(benchmark::kMicrosecond);
 
