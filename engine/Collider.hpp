@@ -77,9 +77,9 @@ private:
     std::vector<Link> links_;
     ShapeKey seenKey_{};
     unsigned moves_ = 0;
-    mutable signed char onScreen_ = -1;  // not yet known
+    mutable signed char onScreen_ = -1;                // not yet known
     std::uint32_t solidSlot_ = ~0u, stillSlot_ = ~0u;  ///< PhysicsSlots of the world and the trigger step
-    std::uint64_t order_ = 0;  ///< registration order
+    std::uint64_t order_ = 0;                          ///< registration order
     mutable Ref<Rigidbody> body_;
     mutable std::vector<const SceneObject*> bodyPath_;
     mutable unsigned bodyMade_ = ~0u;  ///< bodies made when body_ was found

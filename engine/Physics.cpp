@@ -213,7 +213,7 @@ std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& collide
     if (!movingTrigger && !still.triggers.m_root) return {};  // no trigger can be met
     std::vector<Candidate> moving;
     for (std::size_t i = 0; i < colliders.size(); ++i)
-        if (const Rigidbody* body = carriers[i]) moving.push_back({colliders[i]->order(), colliders[i], body, colliders[i]->worldShape()});
+        if (Collider* c = colliders[i]; carriers[i]) moving.push_back({c->order(), c, carriers[i], c->worldShape()});
     std::map<ContactKey, Contact> found;
     for (std::size_t i = 0; i < moving.size(); ++i) {
         const Candidate& m = moving[i];

@@ -137,6 +137,8 @@ struct PhysicsWorld::Impl {
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
     std::unordered_map<const btActionInterface*, std::uint64_t> actionBodies;
     std::vector<Placement> placements;  // a body's parts as this step finds them
+    // Steps since static geometry last changed; counting stops once the broadphase is rebuilt.
+    int stepsSinceStaticChange = 0;
 
     // Bullet boxes only what is awake; whatever the scene moves is boxed again where it is
     // placed (SyncSolid, Place, Stop), so resting statics cost nothing per step.
@@ -175,6 +177,7 @@ struct PhysicsWorld::Impl {
         Solid& s = solids.Of(c.solidSlot_, Pack(c.id()));
         if (s.object && s.moves == c.placementChanges()) return;
         s.moves = c.placementChanges();
+        stepsSinceStaticChange = 0;
         const Placement p = PlacementIn(c, nullptr, glm::vec3(1));
         const Transform& t = c.transform();
         if (s.object && s.placement.key == p.key && s.placement.scale == p.scale) {
@@ -368,6 +371,15 @@ struct PhysicsWorld::Impl {
         return fresh;
     }
 
+    // Bullet moves resting objects into its tree of fixed ones a few steps after they last
+    // moved, one insertion at a time; once settled that tree is rebuilt whole, so that rays
+    // (a car's wheels) walk a balanced tree.
+    void OptimizeWhenSettled() {
+        if (stepsSinceStaticChange < 0 || ++stepsSinceStaticChange <= 4) return;
+        broadphase.optimize();
+        stepsSinceStaticChange = -1;
+    }
+
     void DropUnseenBodies() {
         for (auto it = bodies.begin(); it != bodies.end();) {
             if (it->second.seen) {
@@ -431,7 +443,11 @@ std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gra
             it->second.stepParts.push_back(c);
     }
     for (std::size_t i = 0; i < bodies.size(); ++i) w.SyncBody(*bodies[i], *listed[i], dt, gravity);
-    w.solids.Sweep([&](Solid& s) { w.world.removeRigidBody(s.object.get()); });
+    w.solids.Sweep([&](Solid& s) {
+        w.world.removeRigidBody(s.object.get());
+        w.stepsSinceStaticChange = 0;
+    });
+    w.OptimizeWhenSettled();
     w.DropUnseenBodies();
     w.world.stepSimulation(dt, 1, dt);
     auto contacts = w.NewContacts();

@@ -67,8 +67,8 @@ float AICarController::RoomAhead() const {
         const float along = other == self ? -1.0f : AheadIn(*self, other->position, reach);
         if (along < 0 || along >= nearest) continue;
         // Two following cars each in the other's path: the earlier listed goes first.
-        const bool mutual = other->followDistance > 0 &&
-                            AheadIn(*other, self->position, kStopGap + other->followDistance) >= 0;
+        const bool mutual =
+            other->followDistance > 0 && AheadIn(*other, self->position, kStopGap + other->followDistance) >= 0;
         if (mutual && self < other) continue;
         nearest = along;
     }

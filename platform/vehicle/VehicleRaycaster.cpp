@@ -18,7 +18,9 @@ struct RayPoint final : btSphereShape {
 // around it; every other shape goes through Bullet's own test.
 struct NearestHit final : btBroadphaseRayCallback {
     NearestHit(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
-        : chassis(&chassis), from(btQuaternion::getIdentity(), from), to(btQuaternion::getIdentity(), to),
+        : chassis(&chassis),
+          from(btQuaternion::getIdentity(), from),
+          to(btQuaternion::getIdentity(), to),
           closest(from, to) {
         const btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {

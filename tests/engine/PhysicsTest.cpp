@@ -198,17 +198,35 @@ TEST_F(Physics, StaticCollidersFollowTheirMovesTheirParentsAndTheirShape) {
     };
     const Change changes[] = {
         {"as placed", [] {}, 29.5f},
-        {"its parent moves", [&] { block->transform().set_position({0, 0, 20}); }, 39.5f},
-        {"it moves", [&] { wall->transform().set_localPosition({0, 0, -5}); }, 34.5f},
-        {"its parent scales", [&] { block->transform().set_localScale({1, 1, 2}); }, 29},
-        {"its shape grows", [&] { box->size = {1, 1, 3}; }, 27},
-        {"its parent turns", [&] { block->transform().set_rotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))); }, 47},
+        {"its parent moves",
+         [&] {
+             block->transform().set_position({0, 0, 20});
+         },
+         39.5f},
+        {"it moves",
+         [&] {
+             wall->transform().set_localPosition({0, 0, -5});
+         },
+         34.5f},
+        {"its parent scales",
+         [&] {
+             block->transform().set_localScale({1, 1, 2});
+         },
+         29},
+        {"its shape grows",
+         [&] {
+             box->size = {1, 1, 3};
+         },
+         27},
+        {"its parent turns",
+         [&] { block->transform().set_rotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))); }, 47},
         {"nothing changes", [] {}, 47},
     };
     for (const Change& change : changes) {
         change.apply();
         Step();
-        EXPECT_NEAR(wallDistance(), change.distance, 0.02f) << change.what;  // a turned box's face: to Bullet's precision
+        EXPECT_NEAR(wallDistance(), change.distance, 0.02f)
+            << change.what;  // a turned box's face: to Bullet's precision
     }
 }
 

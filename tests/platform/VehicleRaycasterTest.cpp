@@ -81,8 +81,8 @@ TEST_F(VehicleRaycasterTest, AWheelRayFromInsideTheChassisMeetsWhatTheDefaultMee
     VehicleRaycaster own(world, chassis);
     btDefaultVehicleRaycaster byDefault(&world);
     // Four wheel rays from the suspension mounts inside the chassis, one of them over the crate.
-    for (const btVector3 mount : {btVector3(-0.8f, 1, 1.5f), btVector3(0.8f, 1, 1.5f), btVector3(-0.8f, 1, -1.5f),
-                                  btVector3(0.8f, 1, -1.5f)}) {
+    for (const btVector3 mount :
+         {btVector3(-0.8f, 1, 1.5f), btVector3(0.8f, 1, 1.5f), btVector3(-0.8f, 1, -1.5f), btVector3(0.8f, 1, -1.5f)}) {
         const btVector3 to = mount - btVector3(0, 1.5f, 0);
         const Cast a = CastWith(own, mount, to), b = CastWith(byDefault, mount, to);
         ASSERT_EQ(a.hit, b.hit);

@@ -305,7 +305,8 @@ TEST_F(Vehicle, AICarsWithAFollowDistanceStopBehindACarAhead) {
             SceneObject::Create("Point", &loop->transform())->transform().set_position(p);
         CarController* parked =
             VehicleManager::Spawn(*carTemplate, {0, 0.5f, 30}, glm::quat(1, 0, 0, 0), false, false, false);
-        CarController* car = VehicleManager::Spawn(*carTemplate, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
+        CarController* car =
+            VehicleManager::Spawn(*carTemplate, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
         auto* ai = car->gameObject().AddComponent<AICarController>();
         ai->waypointContainer = container;
         ai->targetSpeed = 30;
