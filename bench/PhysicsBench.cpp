@@ -140,34 +140,34 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep)->ArgName("cars")->ArgsProduct({kCarCounts})->Unit(benchmark::kMicrosecond);
 
 // The engine's car of kCar as Bullet gets it (CarController's defaults for the rest).
-bench::PlainCarSpec PlainCar() {
+bench::PlainCarModel PlainCar() {
     engine::Context run;
     const engine::Context::Scope scope(run);
     platform::RegisterPlatform();
     engine::World::Create({});
-    bench::PlainCarSpec spec;
-    spec.boxes = {{{0, 0.45f, 0}, {1.8f, 0.7f, 4.2f}}, {{0, 1, -0.3f}, {1.6f, 0.5f, 2}}};
-    spec.mass = 1200;
-    spec.centerOfMass = {0, -0.2f, 0};
+    bench::PlainCarModel model;
+    model.boxes = {{{0, 0.45f, 0}, {1.8f, 0.7f, 4.2f}}, {{0, 1, -0.3f}, {1.6f, 0.5f, 2}}};
+    model.mass = 1200;
+    model.centerOfMass = {0, -0.2f, 0};
     const CarController& defaults = *SceneObject::Create("Car")->AddComponent<CarController>();
-    spec.restLength = defaults.suspensionRestLength;
-    spec.stiffness = defaults.suspensionStiffness;
-    spec.damping = defaults.suspensionDamping;
-    spec.frictionSlip = defaults.frictionSlip;
-    for (const WheelSettings& w : defaults.wheels) spec.wheels.push_back({w.position, w.radius, w.steers, w.drives});
-    spec.engineForce = defaults.engineForce;
+    model.restLength = defaults.suspensionRestLength;
+    model.stiffness = defaults.suspensionStiffness;
+    model.damping = defaults.suspensionDamping;
+    model.frictionSlip = defaults.frictionSlip;
+    for (const WheelSettings& w : defaults.wheels) model.wheels.push_back({w.position, w.radius, w.steers, w.drives});
+    model.engineForce = defaults.engineForce;
     engine::World::Shutdown();
-    return spec;
+    return model;
 }
 
 void BM_PlainBulletStep(benchmark::State& state) {
-    const bench::PlainCarSpec spec = PlainCar();
+    const bench::PlainCarModel model = PlainCar();
     bench::PlainBulletWorld world(state.range(1) != 0);
     for (const StaticBox& box : CityBoxes()) world.AddStaticBox(box.center, box.size);
-    for (int i = 0; i < state.range(0); ++i) world.AddCar(spec, CarPlace(i));
+    for (int i = 0; i < state.range(0); ++i) world.AddCar(model, CarPlace(i));
     long steps = 0;
     const auto step = [&] {
-        world.Drive(Throttle(steps) * spec.engineForce, 0);
+        world.Drive(Throttle(steps) * model.engineForce, 0);
         world.Step(kStep);
         ++steps;
     };
@@ -181,15 +181,15 @@ BENCHMARK(BM_PlainBulletStep)
 
 // The cars drive the same whichever raycaster casts their wheels: the largest gap after 10 s.
 void BM_RaycasterDrift(benchmark::State& state) {
-    const bench::PlainCarSpec spec = PlainCar();
+    const bench::PlainCarModel model = PlainCar();
     std::vector<float> gaps;
     for (auto _ : state) {
         bench::PlainBulletWorld byDefault(false), own(true);
         for (bench::PlainBulletWorld* w : {&byDefault, &own}) {
             for (const StaticBox& box : CityBoxes()) w->AddStaticBox(box.center, box.size);
-            for (int i = 0; i < state.range(0); ++i) w->AddCar(spec, CarPlace(i));
+            for (int i = 0; i < state.range(0); ++i) w->AddCar(model, CarPlace(i));
             for (long s = 0; s < 500; ++s) {
-                w->Drive(Throttle(s) * spec.engineForce, 0);
+                w->Drive(Throttle(s) * model.engineForce, 0);
                 w->Step(kStep);
             }
         }

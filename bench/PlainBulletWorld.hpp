@@ -11,7 +11,7 @@
 namespace bench {
 
 /// One car as the engine builds it from a car template.
-struct PlainCarSpec {
+struct PlainCarModel {
     struct Box {
         glm::vec3 center, size;
     };
@@ -40,7 +40,7 @@ public:
 
     void AddStaticBox(glm::vec3 center, glm::vec3 size);
     /// A car at rest at `position`, unturned.
-    void AddCar(const PlainCarSpec& spec, glm::vec3 position);
+    void AddCar(const PlainCarModel& model, glm::vec3 position);
     /// Every car's controls for the next step: `engineForce` on the driven wheels, `brake` on all.
     void Drive(float engineForce, float brake);
     void Step(float dt);
