@@ -9,7 +9,9 @@
 #include "engine/MeshFilter.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Rigidbody.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/UiRect.hpp"
 
 namespace engine {
 namespace {
@@ -73,9 +75,43 @@ std::unique_ptr<btCollisionShape> PrimitiveShape(PrimitiveType primitive, glm::v
 
 Collider::Collider() { Physics::Register(this); }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(true); }
+Rigidbody* Collider::attachedRigidbody() const { return FindBody(Physics::bodiesMade()); }
 
-bool Collider::Overlaps(const Collider& other) const { return ShapesOverlap(worldShape(), other.worldShape()); }
+Rigidbody* Collider::FindBody(unsigned bodiesMade) const {
+    std::size_t depth = 0;
+    bool same = bodyMade_ == bodiesMade && (body_.id() == ObjectId{} || body_);
+    for (const SceneObject* o = &gameObject(); same && o; o = o->parent(), ++depth)
+        same = depth < bodyPath_.size() && bodyPath_[depth] == o;
+    if (same && depth == bodyPath_.size()) return body_.get();
+    bodyPath_.clear();
+    for (const SceneObject* o = &gameObject(); o; o = o->parent()) bodyPath_.push_back(o);
+    bodyMade_ = bodiesMade;
+    // A body being destroyed is still found, as before its Ref went null.
+    Rigidbody* body = gameObject().GetComponentInParent<Rigidbody>(true);
+    body_ = body;
+    return body;
+}
+
+bool Collider::onScreen() const {
+    if (onScreen_ < 0) onScreen_ = dynamic_cast<const UiRect*>(&transform()) != nullptr;
+    return onScreen_ > 0;
+}
+
+void Collider::Track() {
+    const ShapeKey key = shapeKey();
+    bool same = key == seenKey_ && !links_.empty();
+    std::size_t depth = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+        const Link link{t, t->localPosition(), t->localRotation(), t->localScale()};
+        if (depth < links_.size() && links_[depth] == link) continue;
+        same = false;
+        if (depth < links_.size()) links_[depth] = link;
+        else links_.push_back(link);
+    }
+    if (depth != links_.size()) links_.resize(depth), same = false;
+    seenKey_ = key;
+    if (!same) ++moves_;
+}
 
 Collider::WorldShape BoxCollider::worldShape() const {
     const Transform& t = transform();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Component.hpp"
@@ -39,13 +41,48 @@ public:
     virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale, bool moving) const = 0;
     /// Where the shape's centre lies in the object's space.
     virtual glm::vec3 localCenter() const { return {0, 0, 0}; }
-    /// The rigid body on this object or the nearest parent, or null.
+    /// The rigid body on this object or the nearest parent, or null (kept until a body is
+    /// made, the found one goes, or the object moves to another parent).
     Rigidbody* attachedRigidbody() const;
     /// The volumes overlap (touching counts).
     bool Overlaps(const Collider& other) const;
+    /// Where the collider came among the colliders made in this run.
+    std::uint64_t order() const { return order_; }
+    /// How many changes of placement (up to the root) or shape the physics steps have seen
+    /// on this collider while it had no rigid body.
+    unsigned placementChanges() const { return moves_; }
 
 protected:
     Collider();
+
+private:
+    friend class Physics;
+    friend class PhysicsWorld;
+    /// Compares the local placements up to the root and the shape with those seen last;
+    /// counts a change in `moves_`.
+    void Track();
+    /// attachedRigidbody, told how many bodies were made.
+    Rigidbody* FindBody(unsigned bodiesMade) const;
+    /// On a UI object: in pixels, never solid.
+    bool onScreen() const;
+
+    // One transform between the collider and the root, as last seen.
+    struct Link {
+        const Transform* transform;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+        bool operator==(const Link&) const = default;
+    };
+    std::vector<Link> links_;
+    ShapeKey seenKey_{};
+    unsigned moves_ = 0;
+    mutable signed char onScreen_ = -1;                // not yet known
+    std::uint32_t solidSlot_ = ~0u, stillSlot_ = ~0u;  ///< PhysicsSlots of the world and the trigger step
+    std::uint64_t order_ = 0;                          ///< registration order
+    mutable Ref<Rigidbody> body_;
+    mutable std::vector<const SceneObject*> bodyPath_;
+    mutable unsigned bodyMade_ = ~0u;  ///< bodies made when body_ was found
 };
 
 /// A box. For trigger and overlap tests the object's rotation is ignored (the world volume

@@ -5,11 +5,14 @@
 #include <map>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include <glm/common.hpp>
 
 #include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Log.hpp"
+#include "engine/PhysicsSlots.hpp"
 #include "engine/PhysicsWorld.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
@@ -36,11 +39,40 @@ struct Contact {
 
 Contact ContactOf(Collider* a, Collider* b) { return {a, b, &a->gameObject(), &b->gameObject()}; }
 
+struct Candidate {
+    std::uint64_t order;  ///< registration order: the earlier collider is the pair's first side
+    Collider* collider;
+    const Rigidbody* body;
+    Collider::WorldShape shape;
+};
+
+// A collider without a body, boxed in a tree of still triggers or of still solids; its box
+// is made again only when its placement or shape changed.
+struct StillEntry {
+    std::uint64_t key = 0;
+    Candidate candidate{};
+    unsigned moves = 0;
+    bool trigger = false;
+    btDbvtNode* leaf = nullptr;
+    bool seen = false;
+};
+
+struct StillColliders {
+    btDbvt triggers, solids;
+    PhysicsSlots<StillEntry> entries;
+
+    btDbvt& TreeOf(const StillEntry& e) { return e.trigger ? triggers : solids; }
+};
+
 struct PhysicsState {
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<Rigidbody>> bodies;
     std::map<ContactKey, Contact> contacts;
+    StillColliders still;
     glm::vec3 gravity{0, -9.81f, 0};
+    std::uint64_t collidersMade = 0;
+    unsigned bodiesMade = 0;
+    std::uint64_t steps = 0;
 };
 
 PhysicsState& State() {
@@ -120,19 +152,15 @@ std::vector<Rigidbody*> ActiveBodies() {
 
 std::vector<Collider*> ActiveColliders() {
     auto& s = State();
-    DropDead(s.colliders);
     std::vector<Collider*> active;
-    for (const auto& ref : s.colliders)
-        if (Collider* c = ref.get(); c && c->isActiveAndEnabled()) active.push_back(c);
+    active.reserve(s.colliders.size());
+    std::erase_if(s.colliders, [&](const Ref<Collider>& ref) {
+        Collider* c = ref.get();
+        if (c && c->isActiveAndEnabled()) active.push_back(c);
+        return !c;
+    });
     return active;
 }
-
-struct Candidate {
-    std::size_t order;  ///< registration order: the earlier collider is the pair's first side
-    Collider* collider;
-    const Rigidbody* body;
-    Collider::WorldShape shape;
-};
 
 void Consider(const Candidate& a, const Candidate& b, std::map<ContactKey, Contact>& found) {
     if (!a.collider->isTrigger && !b.collider->isTrigger) return;
@@ -141,17 +169,61 @@ void Consider(const Candidate& a, const Candidate& b, std::map<ContactKey, Conta
     found.emplace(KeyOf(*a.collider, *b.collider), ContactOf(first->collider, second->collider));
 }
 
-// A pair needs a rigid body on one side, so only pairs with a moving side are tested.
-std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders) {
-    std::vector<Candidate> moving, still;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        const Rigidbody* body = colliders[i]->attachedRigidbody();
-        (body ? moving : still).push_back({i, colliders[i], body, colliders[i]->worldShape()});
+btDbvtVolume VolumeOf(const Collider::WorldShape& shape) {
+    const glm::vec3 half = shape.sphere ? glm::vec3(shape.radius) : shape.halfExtents;
+    const glm::vec3 low = shape.center - half, high = shape.center + half;
+    return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
+}
+
+// Brings a still collider's box in line with what its last Track saw.
+void Refresh(StillColliders& still, Collider& c, std::uint32_t& slot) {
+    StillEntry& e = still.entries.Of(slot, Pack(c.id()));
+    e.candidate.collider = &c;
+    if (e.leaf && e.trigger == c.isTrigger && e.moves == c.placementChanges()) return;
+    if (e.leaf) still.TreeOf(e).remove(e.leaf);
+    e.candidate = {c.order(), &c, nullptr, c.worldShape()};
+    e.moves = c.placementChanges();
+    e.trigger = c.isTrigger;
+    e.leaf = still.TreeOf(e).insert(VolumeOf(e.candidate.shape), &e);
+}
+
+void DropUnseen(StillColliders& still) {
+    still.entries.Sweep([&](StillEntry& e) { still.TreeOf(e).remove(e.leaf); });
+}
+
+// Tests one moving collider against the still ones whose boxes overlap its own.
+struct StillQuery final : btDbvt::ICollide {
+    const Candidate& moving;
+    std::map<ContactKey, Contact>& found;
+    StillQuery(const Candidate& m, std::map<ContactKey, Contact>& f) : moving(m), found(f) {}
+    void Process(const btDbvtNode* leaf) override {
+        Consider(moving, static_cast<const StillEntry*>(leaf->data)->candidate, found);
     }
+};
+
+// A pair needs a trigger and a rigid body: moving triggers meet every moving collider and
+// the still ones near them; moving solids meet the still triggers near them.
+// (The still colliders' boxes are brought up to date first: Refresh, DropUnseen.)
+std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders,
+                                           const std::vector<Rigidbody*>& carriers) {
+    StillColliders& still = State().still;
+    bool movingTrigger = false;
+    for (std::size_t i = 0; i < colliders.size() && !movingTrigger; ++i)
+        movingTrigger = carriers[i] && colliders[i]->isTrigger;
+    if (!movingTrigger && !still.triggers.m_root) return {};  // no trigger can be met
+    std::vector<Candidate> moving;
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        if (Collider* c = colliders[i]; carriers[i]) moving.push_back({c->order(), c, carriers[i], c->worldShape()});
     std::map<ContactKey, Contact> found;
     for (std::size_t i = 0; i < moving.size(); ++i) {
-        for (std::size_t j = i + 1; j < moving.size(); ++j) Consider(moving[i], moving[j], found);
-        for (const Candidate& other : still) Consider(moving[i], other, found);
+        const Candidate& m = moving[i];
+        StillQuery query(m, found);
+        const btDbvtVolume box = VolumeOf(m.shape);
+        still.triggers.collideTV(still.triggers.m_root, box, query);
+        if (!m.collider->isTrigger) continue;
+        still.solids.collideTV(still.solids.m_root, box, query);
+        for (std::size_t j = 0; j < moving.size(); ++j)
+            if (j != i) Consider(m, moving[j], found);
     }
     return found;
 }
@@ -165,17 +237,40 @@ std::vector<Collider*> Overlapping(const Collider::WorldShape& probe) {
 
 }  // namespace
 
-void Physics::Register(Collider* collider) { State().colliders.emplace_back(collider); }
-void Physics::Register(Rigidbody* body) { State().bodies.emplace_back(body); }
+void Physics::Register(Collider* collider) {
+    auto& s = State();
+    collider->order_ = s.collidersMade++;
+    s.colliders.emplace_back(collider);
+}
+
+void Physics::Register(Rigidbody* body) {
+    auto& s = State();
+    ++s.bodiesMade;
+    s.bodies.emplace_back(body);
+}
+
+unsigned Physics::bodiesMade() { return State().bodiesMade; }
+std::uint64_t Physics::steps() { return State().steps; }
 
 glm::vec3 Physics::gravity() { return State().gravity; }
 void Physics::set_gravity(glm::vec3 gravity) { State().gravity = gravity; }
 
 void Physics::Step() {
     auto& s = State();
+    ++s.steps;
     const std::vector<Collider*> colliders = ActiveColliders();
-    const auto touched = PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, ActiveBodies());
-    auto now = FindContacts(colliders);
+    std::vector<Rigidbody*> carriers;
+    carriers.reserve(colliders.size());
+    for (Collider* c : colliders) {
+        carriers.push_back(c->FindBody(s.bodiesMade));
+        if (carriers.back()) continue;
+        c->Track();
+        Refresh(s.still, *c, c->stillSlot_);
+    }
+    DropUnseen(s.still);
+    const auto touched =
+        PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, carriers, ActiveBodies());
+    auto now = FindContacts(colliders, carriers);
     // Messages are decided first and delivered after, so hooks may change the scene freely.
     std::vector<Pending> messages;
     for (const auto& [key, contact] : s.contacts)

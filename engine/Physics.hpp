@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,13 +16,16 @@ class Rigidbody;
 /// The physics step: a rigid-body world (Bullet) moves bodies against the solid colliders,
 /// reports solid contacts (`OnCollisionEnter`) and trigger contacts. A trigger pair counts
 /// when one collider is a trigger, they overlap, and at least one side has a rigid body (not
-/// the same one). Contacts are kept by weak reference and compared with the previous step, so
+/// the same one); a trigger is tested only against the colliders whose boxes overlap its own.
+/// Contacts are kept by weak reference and compared with the previous step, so
 /// a collider that was disabled, destroyed or switched off while touching gets its exit at
 /// the next step.
 class Physics {
 public:
     /// Runs at every physics step of a frame (after the fixed-update walk).
     static void Step();
+    /// How many physics steps have run in this run.
+    static std::uint64_t steps();
     /// Active, enabled colliders (triggers too) overlapping the sphere.
     static std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius);
     /// Active, enabled colliders (triggers too) overlapping the axis-aligned box.
@@ -37,6 +41,8 @@ private:
     friend class Rigidbody;
     static void Register(Collider* collider);
     static void Register(Rigidbody* body);
+    /// How many rigid bodies were made in this run (a collider's found body stays until then).
+    static unsigned bodiesMade();
 };
 
 }  // namespace engine

@@ -13,10 +13,10 @@
 #include "engine/Context.hpp"
 #include "engine/Collider.hpp"
 #include "engine/Log.hpp"
+#include "engine/PhysicsSlots.hpp"
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
-#include "engine/UiRect.hpp"
 
 namespace engine {
 namespace {
@@ -51,11 +51,19 @@ struct Placement {
 };
 
 struct Solid {
+    std::uint64_t key = 0;
     Owner owner;
     Placement placement;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> object;  // a body without mass: vehicle rays only see bodies
+    unsigned moves = 0;                   // the collider's placement changes when last placed
     bool seen = false;
+};
+
+// A step action and the flag it reads to know it still runs.
+struct StepAction {
+    btActionInterface* action;
+    bool* running;
 };
 
 struct Body {
@@ -64,7 +72,9 @@ struct Body {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>();
     std::unique_ptr<btRigidBody> body;
-    std::vector<btActionInterface*> actions;
+    std::vector<StepAction> actions;
+    std::vector<Collider*> stepParts;  // its solid colliders in this step
+    bool listed = false;               // among this step's active bodies
     // What the scene held after the last read-back: a difference is the scene's own change.
     glm::vec3 position{0};
     glm::quat rotation{1, 0, 0, 0};
@@ -122,17 +132,29 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::unordered_map<std::uint64_t, Solid> solids;
+    PhysicsSlots<Solid> solids;
     std::unordered_map<std::uint64_t, Body> bodies;
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
+    std::unordered_map<const btActionInterface*, std::uint64_t> actionBodies;
+    std::vector<Placement> placements;  // a body's parts as this step finds them
+    // Steps since static geometry last changed; counting stops once the broadphase is rebuilt.
+    int stepsSinceStaticChange = 0;
+
+    // Bullet boxes only what is awake; whatever the scene moves is boxed again where it is
+    // placed (SyncSolid, Place, Stop), so resting statics cost nothing per step.
+    Impl() { world.setForceUpdateAllAabbs(false); }
 
     ~Impl() {
         for (auto& [key, b] : bodies) Remove(b);
-        for (auto& [key, s] : solids) world.removeRigidBody(s.object.get());
+        solids.ForEach([&](Solid& s) { world.removeRigidBody(s.object.get()); });
     }
 
     void Remove(Body& b) {
-        for (btActionInterface* a : b.actions) world.removeAction(a);
+        for (const StepAction& a : b.actions) {
+            world.removeAction(a.action);
+            *a.running = false;
+            actionBodies.erase(a.action);
+        }
         world.removeRigidBody(b.body.get());
     }
 
@@ -152,8 +174,10 @@ struct PhysicsWorld::Impl {
     }
 
     void SyncSolid(Collider& c) {
-        Solid& s = solids[Pack(c.id())];
-        s.seen = true;
+        Solid& s = solids.Of(c.solidSlot_, Pack(c.id()));
+        if (s.object && s.moves == c.placementChanges()) return;
+        s.moves = c.placementChanges();
+        stepsSinceStaticChange = 0;
         const Placement p = PlacementIn(c, nullptr, glm::vec3(1));
         const Transform& t = c.transform();
         if (s.object && s.placement.key == p.key && s.placement.scale == p.scale) {
@@ -206,16 +230,16 @@ struct PhysicsWorld::Impl {
         b.inertiaResets = rb.inertiaResets_;
     }
 
-    void SyncBody(Rigidbody& rb, const std::vector<Collider*>& parts, float dt, glm::vec3 gravity) {
-        Body& b = Entry(rb);
+    void SyncBody(Rigidbody& rb, Body& b, float dt, glm::vec3 gravity) {
         b.seen = true;
+        b.listed = false;
         Transform& t = rb.transform();
         const glm::vec3 scale = t.lossyScale();
-        std::vector<Placement> placements;
-        for (const Collider* c : parts) placements.push_back(PlacementIn(*c, &t, scale));
+        placements.clear();
+        for (const Collider* c : b.stepParts) placements.push_back(PlacementIn(*c, &t, scale));
         if (placements != b.parts || rb.centerOfMass != b.centerOfMass) {
             b.centerOfMass = rb.centerOfMass;
-            Reshape(b, parts, std::move(placements));
+            Reshape(b, b.stepParts, placements);
         }
         SetMass(b, rb);
         if (!b.body->isInWorld()) world.addRigidBody(b.body.get());
@@ -347,17 +371,24 @@ struct PhysicsWorld::Impl {
         return fresh;
     }
 
-    template <typename Map>
-    void DropUnseen(Map& map) {
-        for (auto it = map.begin(); it != map.end();) {
+    // Bullet moves resting objects into its tree of fixed ones a few steps after they last
+    // moved, one insertion at a time; once settled that tree is rebuilt whole, so that rays
+    // (a car's wheels) walk a balanced tree.
+    void OptimizeWhenSettled() {
+        if (stepsSinceStaticChange < 0 || ++stepsSinceStaticChange <= 4) return;
+        broadphase.optimize();
+        stepsSinceStaticChange = -1;
+    }
+
+    void DropUnseenBodies() {
+        for (auto it = bodies.begin(); it != bodies.end();) {
             if (it->second.seen) {
                 it->second.seen = false;
                 ++it;
                 continue;
             }
-            if constexpr (std::is_same_v<Map, decltype(bodies)>) Remove(it->second);
-            else world.removeRigidBody(it->second.object.get());
-            it = map.erase(it);
+            Remove(it->second);
+            it = bodies.erase(it);
         }
     }
 };
@@ -371,40 +402,53 @@ btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return impl_->world; }
 
 btRigidBody& PhysicsWorld::BodyOf(Rigidbody& body) { return *impl_->Entry(body).body; }
 
-void PhysicsWorld::AddAction(Rigidbody& body, btActionInterface* action) {
-    impl_->Entry(body).actions.push_back(action);
+void PhysicsWorld::AddAction(Rigidbody& body, btActionInterface* action, bool& running) {
+    impl_->Entry(body).actions.push_back({action, &running});
+    impl_->actionBodies[action] = Pack(body.id());
     impl_->world.addAction(action);
+    running = true;
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface* action) {
-    for (auto& [key, b] : impl_->bodies) std::erase(b.actions, action);
+    if (auto it = impl_->actionBodies.find(action); it != impl_->actionBodies.end()) {
+        if (auto body = impl_->bodies.find(it->second); body != impl_->bodies.end())
+            std::erase_if(body->second.actions, [&](const StepAction& a) { return a.action == action; });
+        impl_->actionBodies.erase(it);
+    }
     impl_->world.removeAction(action);
-}
-
-bool PhysicsWorld::HasAction(const btActionInterface* action) const {
-    for (const auto& [key, b] : impl_->bodies)
-        if (std::find(b.actions.begin(), b.actions.end(), action) != b.actions.end()) return true;
-    return false;
 }
 
 std::vector<PhysicsWorld::NewContact> PhysicsWorld::Step(float dt, glm::vec3 gravity,
                                                          const std::vector<Collider*>& colliders,
+                                                         const std::vector<Rigidbody*>& carriers,
                                                          const std::vector<Rigidbody*>& bodies) {
     Impl& w = *impl_;
     // Every body's own gravity is set below; the world's applies to bodies as they are added.
     if (w.world.getGravity() != Bt(gravity)) w.world.setGravity(Bt(gravity));
-    std::unordered_map<const Rigidbody*, std::vector<Collider*>> parts;
-    for (Rigidbody* rb : bodies) parts[rb];
-    for (Collider* c : colliders) {
-        // Screen-space boxes (a banner's) are in pixels, not in the world's units.
-        if (c->isTrigger || dynamic_cast<const UiRect*>(&c->transform())) continue;
-        Rigidbody* rb = c->attachedRigidbody();
-        if (!rb) w.SyncSolid(*c);
-        else if (auto it = parts.find(rb); it != parts.end()) it->second.push_back(c);
+    std::vector<Body*> listed;
+    listed.reserve(bodies.size());
+    for (Rigidbody* rb : bodies) {
+        Body& b = w.Entry(*rb);
+        b.stepParts.clear();
+        b.listed = true;
+        listed.push_back(&b);
     }
-    for (Rigidbody* rb : bodies) w.SyncBody(*rb, parts[rb], dt, gravity);
-    w.DropUnseen(w.solids);
-    w.DropUnseen(w.bodies);
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
+        // Screen-space boxes (a banner's) are in pixels, not in the world's units.
+        if (c->isTrigger || c->onScreen()) continue;
+        Rigidbody* rb = carriers[i];
+        if (!rb) w.SyncSolid(*c);
+        else if (auto it = w.bodies.find(Pack(rb->id())); it != w.bodies.end() && it->second.listed)
+            it->second.stepParts.push_back(c);
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) w.SyncBody(*bodies[i], *listed[i], dt, gravity);
+    w.solids.Sweep([&](Solid& s) {
+        w.world.removeRigidBody(s.object.get());
+        w.stepsSinceStaticChange = 0;
+    });
+    w.OptimizeWhenSettled();
+    w.DropUnseenBodies();
     w.world.stepSimulation(dt, 1, dt);
     auto contacts = w.NewContacts();
     w.ReadBack();

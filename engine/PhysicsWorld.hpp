@@ -36,20 +36,21 @@ public:
         Collision forA, forB;
     };
 
-    /// Brings the world in line with `colliders` (active, enabled) and `bodies` (active),
-    /// simulates `dt` seconds, then moves the bodies' objects; answers the new solid contacts.
+    /// Brings the world in line with `colliders` (active, enabled; `carriers` gives each one's
+    /// attached body, or null) and `bodies` (active), simulates `dt` seconds, then moves the
+    /// bodies' objects; answers the new solid contacts. A static collider is placed again only
+    /// when its `placementChanges` count moved.
     std::vector<NewContact> Step(float dt, glm::vec3 gravity, const std::vector<Collider*>& colliders,
-                                 const std::vector<Rigidbody*>& bodies);
+                                 const std::vector<Rigidbody*>& carriers, const std::vector<Rigidbody*>& bodies);
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
 
     btDiscreteDynamicsWorld& dynamics();
     /// The Bullet body of `body`, made now when it has none yet; it lives as long as `body`.
     btRigidBody& BodyOf(Rigidbody& body);
-    /// Runs `action` each simulation step while `body` lives; removed with the body.
-    void AddAction(Rigidbody& body, btActionInterface* action);
+    /// Runs `action` each simulation step while `body` lives; removed with the body, when
+    /// `running` turns false (it must outlive the action's stay in the world).
+    void AddAction(Rigidbody& body, btActionInterface* action, bool& running);
     void RemoveAction(btActionInterface* action);
-    /// Whether `action` still runs (its body has not gone).
-    bool HasAction(const btActionInterface* action) const;
 
 private:
     struct Impl;

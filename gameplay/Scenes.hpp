@@ -17,7 +17,7 @@ namespace Game {
     SCENE(load1, 6) SCENE(load2, 7) SCENE(load3, 8) SCENE(load4, 9) SCENE(load5, 10) SCENE(load6, 11) \
     SCENE(load7, 12) SCENE(load8, 13) SCENE(load9, 14) SCENE(DesertDemo_1, 15) SCENE(level1, 16)      \
     SCENE(level2, 17) SCENE(level4, 18) SCENE(level5, 19) SCENE(level6, 20) SCENE(level7, 21)         \
-    SCENE(level8, 22) SCENE(City, 23)
+    SCENE(level8, 22) SCENE(City, 23) SCENE(CityTraffic, 40)
 // clang-format on
 
 /// A game scene by number; a value's name is its scene's name. Any number the scene table lists

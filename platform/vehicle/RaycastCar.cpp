@@ -5,6 +5,7 @@
 #include "engine/PhysicsWorld.hpp"
 #include "engine/Rigidbody.hpp"
 #include "platform/vehicle/CarController.hpp"
+#include "platform/vehicle/VehicleRaycaster.hpp"
 
 namespace platform::vehicle {
 namespace {
@@ -18,7 +19,7 @@ RaycastCar::RaycastCar(engine::Rigidbody& chassis, const CarController& settings
     auto& world = engine::PhysicsWorld::Of();
     btRigidBody& body = world.BodyOf(chassis);
     body.setActivationState(DISABLE_DEACTIVATION);  // a parked car must still feel the suspension
-    raycaster_ = std::make_unique<btDefaultVehicleRaycaster>(&world.dynamics());
+    raycaster_ = std::make_unique<VehicleRaycaster>(world.dynamics(), body);
     btRaycastVehicle::btVehicleTuning tuning;
     tuning.m_suspensionStiffness = settings.suspensionStiffness;
     tuning.m_suspensionDamping = settings.suspensionDamping * 0.5f;
@@ -33,12 +34,12 @@ RaycastCar::RaycastCar(engine::Rigidbody& chassis, const CarController& settings
                                                 settings.suspensionRestLength, w.radius, tuning, w.steers);
         wheel.m_rollInfluence = 0.1f;  // keeps cars on their wheels in tight turns
     }
-    world.AddAction(chassis, vehicle_.get());
+    world.AddAction(chassis, vehicle_.get(), alive_);
 }
 
 RaycastCar::~RaycastCar() { engine::PhysicsWorld::Of().RemoveAction(vehicle_.get()); }
 
-bool RaycastCar::alive() const { return engine::PhysicsWorld::Of().HasAction(vehicle_.get()); }
+bool RaycastCar::alive() const { return alive_; }
 
 void RaycastCar::Apply(const std::vector<WheelSettings>& wheels, float engineForce, float brakeForce, float steering) {
     for (int i = 0; i < vehicle_->getNumWheels() && i < static_cast<int>(wheels.size()); ++i) {

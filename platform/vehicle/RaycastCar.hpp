@@ -10,12 +10,14 @@
 #include "platform/PlatformFwd.hpp"
 #include "platform/vehicle/WheelSettings.hpp"
 
-class btDefaultVehicleRaycaster;
 class btRaycastVehicle;
 
 namespace platform::vehicle {
 
-/// A car's Bullet raycast vehicle on its chassis body, built from the controller's settings.
+class VehicleRaycaster;
+
+/// A car's Bullet raycast vehicle on its chassis body, built from the controller's settings;
+/// its wheel rays pass over its own chassis (VehicleRaycaster).
 class RaycastCar {
 public:
     RaycastCar(engine::Rigidbody& chassis, const CarController& settings);
@@ -36,8 +38,9 @@ public:
     int wheelCount() const;
 
 private:
-    std::unique_ptr<btDefaultVehicleRaycaster> raycaster_;
+    std::unique_ptr<VehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
+    bool alive_ = false;  ///< cleared by the world when the chassis body goes
 };
 
 }  // namespace platform::vehicle

@@ -66,7 +66,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterComponent<AICarController>("AICarController")
         .Field("waypointContainer", &AICarController::waypointContainer)
         .Field("targetSpeed", &AICarController::targetSpeed, 0.f, 1000.f)
-        .Field("reachDistance", &AICarController::reachDistance, 0.f, 1000.f);
+        .Field("reachDistance", &AICarController::reachDistance, 0.f, 1000.f)
+        .Field("followDistance", &AICarController::followDistance, 0.f, 1000.f);
     TypeRegistry::RegisterComponent<TouchControlButton>("TouchControlButton")
         .Field("control", &TouchControlButton::control);
 }

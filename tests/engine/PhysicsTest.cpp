@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/Collider.hpp"
@@ -176,6 +178,112 @@ TEST_F(Physics, TypesReadFromContent) {
     EXPECT_TRUE(o->GetComponent<BoxCollider>()->isTrigger);
     EXPECT_EQ(o->GetComponent<BoxCollider>()->worldShape().center, glm::vec3(0, 1, 0));
     EXPECT_FLOAT_EQ(o->GetComponent<SphereCollider>()->radius, 3);
+}
+
+// A static collider is placed again whenever its placement changes, by itself or a parent,
+// and whenever its shape does.
+TEST_F(Physics, StaticCollidersFollowTheirMovesTheirParentsAndTheirShape) {
+    SceneObject* block = SceneObject::Create("Block");
+    SceneObject* wall = SceneObject::Create("Wall", &block->transform());
+    auto* box = wall->AddComponent<BoxCollider>();
+    block->transform().set_position({0, 0, 10});
+    const auto wallDistance = [] {
+        const auto hit = engine::Physics::Raycast({0, 0, -20}, {0, 0, 1}, 100);
+        return hit && hit->collider->name() == "Wall" ? hit->distance : -1.0f;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float distance;  // from z = -20 to the wall's near face
+    };
+    const Change changes[] = {
+        {"as placed", [] {}, 29.5f},
+        {"its parent moves",
+         [&] {
+             block->transform().set_position({0, 0, 20});
+         },
+         39.5f},
+        {"it moves",
+         [&] {
+             wall->transform().set_localPosition({0, 0, -5});
+         },
+         34.5f},
+        {"its parent scales",
+         [&] {
+             block->transform().set_localScale({1, 1, 2});
+         },
+         29},
+        {"its shape grows",
+         [&] {
+             box->size = {1, 1, 3};
+         },
+         27},
+        {"its parent turns",
+         [&] { block->transform().set_rotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))); }, 47},
+        {"nothing changes", [] {}, 47},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Step();
+        EXPECT_NEAR(wallDistance(), change.distance, 0.02f)
+            << change.what;  // a turned box's face: to Bullet's precision
+    }
+}
+
+TEST_F(Physics, AColliderFindsTheBodyMadeGoneOrReachedByANewParent) {
+    SceneObject* trailer = SceneObject::Create("Trailer");
+    SceneObject* hitch = SceneObject::Create("Hitch", &trailer->transform());
+    auto* box = hitch->AddComponent<BoxCollider>();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "asked twice";
+    auto* trailerBody = trailer->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), trailerBody) << "a body made on a parent";
+    hitch->transform().SetParent(&car->transform());
+    EXPECT_EQ(box->attachedRigidbody(), body) << "moved under another body";
+    hitch->transform().SetParent(nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "a root of its own";
+    hitch->transform().SetParent(&trailer->transform());
+    SceneObject::Destroy(trailerBody);
+    Step();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "its body destroyed";
+}
+
+// A trigger without a body is boxed where it last stood: moving it, or its parent, moves the box.
+TEST_F(Physics, AStillTriggerMovedMeetsTheBodiesAtItsNewPlace) {
+    SceneObject* gate = SceneObject::Create("Gate");
+    zone->transform().SetParent(&gate->transform());
+    Step();
+    EXPECT_THAT(heard, IsEmpty());
+    gate->transform().set_position({5, 0, 0});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("Zone enter Car", "Car enter Zone"));
+    heard.clear();
+    zone->transform().set_localPosition({-3, 0, 0});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("Zone exit Car", "Car exit Zone"));
+    heard.clear();
+    zone->GetComponent<BoxCollider>()->size = {8, 1, 1};
+    Step();
+    EXPECT_THAT(heard, ElementsAre("Zone enter Car", "Car enter Zone")) << "grown to reach the car";
+}
+
+// Two moving triggers meet each other; a moving solid meets only the still triggers near it.
+TEST_F(Physics, MovingTriggersMeetMovingCollidersAndStillOnesNearThem) {
+    SceneObject* probe = SceneObject::Create("Probe");
+    probe->transform().set_position({5, 3, 0});
+    probe->AddComponent<Rigidbody>()->useGravity = false;
+    probe->AddComponent<SphereCollider>()->isTrigger = true;
+    probe->AddComponent<TriggerLog>();
+    SceneObject* post = SceneObject::Create("Post");
+    post->transform().set_position({5, 3.9f, 0});
+    post->AddComponent<BoxCollider>();
+    post->AddComponent<TriggerLog>();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("Probe enter Post", "Post enter Probe")) << "a still solid near a moving trigger";
+    heard.clear();
+    probe->transform().set_position({5, 0.9f, 0});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("Probe exit Post", "Post exit Probe", "Car enter Probe", "Probe enter Car"));
 }
 
 }  // namespace

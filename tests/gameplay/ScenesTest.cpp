@@ -41,7 +41,8 @@ const std::vector<std::pair<Scenes, const char*>> kSceneValues{{Scenes::None, "N
                                                                {Scenes::level6, "level6"},
                                                                {Scenes::level7, "level7"},
                                                                {Scenes::level8, "level8"},
-                                                               {Scenes::City, "City"}};
+                                                               {Scenes::City, "City"},
+                                                               {Scenes::CityTraffic, "CityTraffic"}};
 
 TEST_F(ScenesTest, BothTablesAndTheCodeGiveTheSameNamesAndNumbers) {
     nlohmann::json values = nlohmann::json::object();

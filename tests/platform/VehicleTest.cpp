@@ -291,6 +291,41 @@ TEST_F(Vehicle, AICarsDriveRoundTheirLoops) {
     EXPECT_LT(car->speed(), 40);
 }
 
+// An AI car with a follow distance stops behind a car standing in its path; without one it
+// drives into it.
+TEST_F(Vehicle, AICarsWithAFollowDistanceStopBehindACarAhead) {
+    struct Case {
+        float followDistance;
+        bool stopsBehind;
+    };
+    for (const Case& c : {Case{8, true}, Case{0, false}}) {
+        SceneObject* loop = SceneObject::Create("Lane");
+        auto* container = loop->AddComponent<WaypointContainer>();
+        for (glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(0, 0, 120)})
+            SceneObject::Create("Point", &loop->transform())->transform().set_position(p);
+        CarController* parked =
+            VehicleManager::Spawn(*carTemplate, {0, 0.5f, 30}, glm::quat(1, 0, 0, 0), false, false, false);
+        CarController* car =
+            VehicleManager::Spawn(*carTemplate, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0), false, false, false);
+        auto* ai = car->gameObject().AddComponent<AICarController>();
+        ai->waypointContainer = container;
+        ai->targetSpeed = 30;
+        ai->followDistance = c.followDistance;
+        Advance(12);
+        const float gap = parked->position().z - car->position().z;
+        if (c.stopsBehind) {
+            EXPECT_GT(gap, 5.5f);
+            EXPECT_LT(gap, 8.5f);
+            EXPECT_LT(car->speed(), 1);
+            EXPECT_NEAR(parked->position().z, 30, 0.05f) << "never touched";
+        } else {
+            EXPECT_LT(gap, 5) << "drove into it";
+        }
+        for (SceneObject* o : {loop, &parked->gameObject(), &car->gameObject()}) SceneObject::Destroy(o);
+        Step();
+    }
+}
+
 TEST_F(Vehicle, OrbitCircleTheGarageCarAndTheFollowCameraTrailsThePlayersCar) {
     SceneObject* rig = SceneObject::Create("CarCamera");
     auto* camera = rig->AddComponent<VehicleCamera>();
