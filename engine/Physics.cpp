@@ -18,13 +18,13 @@
 namespace engine {
 namespace {
 
-std::uint64_t Pack(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+std::uint64_t PackedId(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
 
 // A contact is keyed by both colliders' ids, lower first, so either order finds it.
 using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
 
 ContactKey KeyOf(const Collider& a, const Collider& b) {
-    const std::uint64_t x = Pack(a.id()), y = Pack(b.id());
+    const std::uint64_t x = PackedId(a.id()), y = PackedId(b.id());
     return x < y ? ContactKey{x, y} : ContactKey{y, x};
 }
 
@@ -43,7 +43,7 @@ struct PhysicsState {
     glm::vec3 gravity{0, -9.81f, 0};
 };
 
-PhysicsState& State() {
+PhysicsState& CurrentPhysics() {
     return Context::Of<PhysicsState>();
 }
 
@@ -110,7 +110,7 @@ void Deliver(const Pending& p) {
 }
 
 std::vector<Rigidbody*> ActiveBodies() {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     DropDead(s.bodies);
     std::vector<Rigidbody*> active;
     for (const auto& ref : s.bodies)
@@ -119,7 +119,7 @@ std::vector<Rigidbody*> ActiveBodies() {
 }
 
 std::vector<Collider*> ActiveColliders() {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     DropDead(s.colliders);
     std::vector<Collider*> active;
     for (const auto& ref : s.colliders)
@@ -165,14 +165,14 @@ std::vector<Collider*> Overlapping(const Collider::WorldShape& probe) {
 
 }  // namespace
 
-void Physics::Register(Collider* collider) { State().colliders.emplace_back(collider); }
-void Physics::Register(Rigidbody* body) { State().bodies.emplace_back(body); }
+void Physics::Register(Collider* collider) { CurrentPhysics().colliders.emplace_back(collider); }
+void Physics::Register(Rigidbody* body) { CurrentPhysics().bodies.emplace_back(body); }
 
-glm::vec3 Physics::gravity() { return State().gravity; }
-void Physics::set_gravity(glm::vec3 gravity) { State().gravity = gravity; }
+glm::vec3 Physics::gravity() { return CurrentPhysics().gravity; }
+void Physics::set_gravity(glm::vec3 gravity) { CurrentPhysics().gravity = gravity; }
 
 void Physics::Step() {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     const std::vector<Collider*> colliders = ActiveColliders();
     const auto touched = PhysicsWorld::Of().Step(Time::fixedDeltaTime(), s.gravity, colliders, ActiveBodies());
     auto now = FindContacts(colliders);

@@ -193,17 +193,18 @@ void Window::Draw() {
                                              impl_->width, impl_->height);
 }
 
-void Window::Present() {
-    if (impl_->displayLost) return;
+bool Window::Present() {
+    if (impl_->displayLost) return false;
     impl_->builder->Build();
     if (!impl_->redraw && impl_->builder->SameAsBefore()) {
         // The refresh that the swap would have waited for, cut short by any input.
         if (impl_->vsync) SDL_WaitEventTimeout(nullptr, impl_->RefreshMilliseconds());
-        return;
+        return false;
     }
     impl_->redraw = false;
     Draw();
     SDL_GL_SwapWindow(impl_->window);
+    return true;
 }
 
 void Window::Invalidate() { impl_->redraw = true; }
