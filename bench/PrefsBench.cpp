@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/Prefs.hpp"
 
@@ -20,8 +21,9 @@ namespace {
 
 constexpr int kKeys = 50;
 
+// One folder per process, so that two runs at once (the tests' and a measurement) do not meet.
 fs::path Folder() {
-    const fs::path folder = fs::temp_directory_path() / "zuv-prefs-bench";
+    const fs::path folder = fs::temp_directory_path() / ("zuv-prefs-bench-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -111,6 +113,7 @@ void BM_PrefsOpen(benchmark::State& state) {
         engine::Prefs::Close();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    fs::remove_all(folder);
 }
 BENCHMARK(BM_PrefsOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -142,6 +145,7 @@ void BM_RawSqliteOpen(benchmark::State& state) {
         sqlite3_close(db);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    fs::remove_all(folder);
 }
 BENCHMARK(BM_RawSqliteOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -86,7 +86,7 @@ private:
     // The walk reads only `calls_`, how each of `handlers_` is called, 16 bytes a handler.
     // Removal turns the call into `Skip` instead of closing the gap, so that the walk's positions
     // stay valid and a handler is never destroyed while it runs; marked entries go after the
-    // walk, or outside one once they outnumber the listed ones. `index_` finds a listed handler.
+    // walk, or outside one once they are three times the listed ones. `index_` finds a listed handler.
     std::vector<Thunk> calls_;
     std::vector<Handler> handlers_;
     PositionIndex index_;
@@ -129,7 +129,7 @@ SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator-=(const Handler& call) {
     // Outside a walk the handler goes at once, as if the gap were closed.
     MarkRemoved(at);
     handlers_[at] = Handler();
-    if (removed_ * 2 > calls_.size()) Sweep();
+    if (removed_ > 3 * (calls_.size() - removed_)) Sweep();
     return *this;
 }
 
