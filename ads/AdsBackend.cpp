@@ -36,12 +36,12 @@ namespace {
 constexpr const char* kDataProcessingExtra = "DataProcessingOptions";
 constexpr const char* kAdvertiserTrackingExtra = "AdvertiserTrackingEnabled";
 
-struct State {
+struct AdsBackendState {
     AdsBackend::Manager current, promo;
     std::vector<AdsBackend::InitializationListener> pendingListeners;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+AdsBackendState& adsBackendState() { return engine::Context::Of<AdsBackendState>(); }
 
 // As flags print: a declared name, else the names of the kinds it holds ("Small, Rewarded").
 std::string FlagsText(AdTypeFlags flags) {
@@ -106,7 +106,7 @@ bool AdsBackend::Initialize(const std::function<void()>& step) {
 }
 
 void AdsBackend::CreateManager() {
-    State& s = state();
+    AdsBackendState& s = adsBackendState();
     if (s.current) return;
     if (ZUVSettings::settings().interstitial_ad_startup_delay) AdMediation::RestartInterstitialInterval();
     AdMediation::settings().allowInterstitialAdsWhenVideoCostAreLower = true;
@@ -170,25 +170,25 @@ void AdsBackend::CreatePromo(platform::ads::ManagerBuilder& builder) {
                        .Initialize();
         }))
         return;
-    state().promo = made;
+    adsBackendState().promo = made;
     made->OnInterstitialAdFailedToShow += OnMainThread(&InterstitialAds::BackendInterstitialFail);
     made->OnInterstitialAdClosed += OnMainThread(&InterstitialAds::BackendInterstitialClosed);
 }
 
-const AdsBackend::Manager& AdsBackend::current() { return state().current; }
-const AdsBackend::Manager& AdsBackend::promo() { return state().promo; }
+const AdsBackend::Manager& AdsBackend::current() { return adsBackendState().current; }
+const AdsBackend::Manager& AdsBackend::promo() { return adsBackendState().promo; }
 
 void AdsBackend::add_onAdManagerInitialized(const InitializationListener& listener) {
     if (!listener) return;
-    if (state().current) {
+    if (adsBackendState().current) {
         AdMediation::NewBuilder().WithCompletionListener({OnMainThread(listener)}).Build();
         return;
     }
-    state().pendingListeners.push_back(listener);
+    adsBackendState().pendingListeners.push_back(listener);
 }
 
 void AdsBackend::remove_onAdManagerInitialized(const InitializationListener& listener) {
-    auto& pending = state().pendingListeners;
+    auto& pending = adsBackendState().pendingListeners;
     if (const auto it = std::find(pending.begin(), pending.end(), listener); it != pending.end()) pending.erase(it);
 }
 
@@ -199,7 +199,7 @@ bool AdsBackend::IsAdReady(AdKind kind) {
     if (kind == AdKind::Banner) return BannerAds::IsReady();
     // The next interstitial may load while one is up; offering it then only fails the show.
     if (kind == AdKind::Interstitial && AdsInterop::isFullscreenAdVisible()) return false;
-    const Manager& manager = state().current;
+    const Manager& manager = adsBackendState().current;
     return manager && manager->IsReadyAd(kind);
 }
 
@@ -207,7 +207,7 @@ void AdsBackend::ResetLastInterstitialTime() { AdMediation::RestartInterstitialI
 
 void AdsBackend::CallEnabledAdsChanged(AdTypeFlags flags) {
     Log("Call Enabled Ads Changed to " + FlagsText(flags));
-    if (const auto& manager = state().current) {
+    if (const auto& manager = adsBackendState().current) {
         const auto has = [&](AdTypeFlags kind) { return (flags & kind) == kind; };
         manager->SetEnableAd(AdKind::Banner, has(AdTypeFlags::Small));
         manager->SetEnableAd(AdKind::Interstitial, has(AdTypeFlags::Interstitial));

@@ -9,24 +9,24 @@ namespace ZUV::ADS {
 
 namespace {
 
-struct State {
+struct AdvertEventsState {
     SafeEvent<void(bool)> OnAdsEnabled;
     SafeEvent<void()> OnBannerShown, OnBannerHidden, OnInterstitialShown, OnInterstitialClosed, OnRewardedShown,
         OnRewardedComplete, OnRewardedClosed;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+AdvertEventsState& advertEventsState() { return engine::Context::Of<AdvertEventsState>(); }
 
 }  // namespace
 
-SafeEvent<void(bool)>& AdvertEvents::OnAdsEnabled() { return state().OnAdsEnabled; }
-SafeEvent<void()>& AdvertEvents::OnBannerShown() { return state().OnBannerShown; }
-SafeEvent<void()>& AdvertEvents::OnBannerHidden() { return state().OnBannerHidden; }
-SafeEvent<void()>& AdvertEvents::OnInterstitialShown() { return state().OnInterstitialShown; }
-SafeEvent<void()>& AdvertEvents::OnInterstitialClosed() { return state().OnInterstitialClosed; }
-SafeEvent<void()>& AdvertEvents::OnRewardedShown() { return state().OnRewardedShown; }
-SafeEvent<void()>& AdvertEvents::OnRewardedComplete() { return state().OnRewardedComplete; }
-SafeEvent<void()>& AdvertEvents::OnRewardedClosed() { return state().OnRewardedClosed; }
+SafeEvent<void(bool)>& AdvertEvents::OnAdsEnabled() { return advertEventsState().OnAdsEnabled; }
+SafeEvent<void()>& AdvertEvents::OnBannerShown() { return advertEventsState().OnBannerShown; }
+SafeEvent<void()>& AdvertEvents::OnBannerHidden() { return advertEventsState().OnBannerHidden; }
+SafeEvent<void()>& AdvertEvents::OnInterstitialShown() { return advertEventsState().OnInterstitialShown; }
+SafeEvent<void()>& AdvertEvents::OnInterstitialClosed() { return advertEventsState().OnInterstitialClosed; }
+SafeEvent<void()>& AdvertEvents::OnRewardedShown() { return advertEventsState().OnRewardedShown; }
+SafeEvent<void()>& AdvertEvents::OnRewardedComplete() { return advertEventsState().OnRewardedComplete; }
+SafeEvent<void()>& AdvertEvents::OnRewardedClosed() { return advertEventsState().OnRewardedClosed; }
 
 void AdvertEvents::CallbackSaveImpression(const platform::ads::AdMetaData& meta) {
     std::string network = meta.network;

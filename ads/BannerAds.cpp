@@ -14,15 +14,15 @@ using namespace AdsLog;
 
 namespace {
 
-struct State {
+struct BannerAdsState {
     std::shared_ptr<platform::ads::AdView> bannerView;
     std::shared_ptr<BaseBannerLifecycle> bannerLifecycle;
     BannerSize bannerSize = BannerSize::None;
 };
 
-State& state() {
-    return engine::Context::Of<State>([] {
-        State fresh;
+BannerAdsState& bannerAdsState() {
+    return engine::Context::Of<BannerAdsState>([] {
+        BannerAdsState fresh;
         fresh.bannerLifecycle = BaseBannerLifecycle::Make<SmallBannerAdLifecycle>(nullptr);
         return fresh;
     });
@@ -31,40 +31,40 @@ State& state() {
 }  // namespace
 
 bool BannerAds::IsReady() {
-    const auto& view = state().bannerView;
+    const auto& view = bannerAdsState().bannerView;
     return view && view->isReady();
 }
 
 bool BannerAds::GetBannerVisible() {
-    const auto& lifecycle = state().bannerLifecycle;
+    const auto& lifecycle = bannerAdsState().bannerLifecycle;
     return lifecycle && lifecycle->IsVisible();
 }
 
 BannerPosition BannerAds::GetAdPos() {
-    const auto& view = state().bannerView;
+    const auto& view = bannerAdsState().bannerView;
     return view ? view->position() : BannerPosition::BottomCenter;
 }
 
 glm::vec2 BannerAds::GetBannerSizeInPX() {
-    const auto& view = state().bannerView;
+    const auto& view = bannerAdsState().bannerView;
     if (!AdsBackend::current() || !view) return {0, 0};
     return view->rectInPixels().size();
 }
 
 void BannerAds::HideSmallBanner() {
-    if (const auto& lifecycle = state().bannerLifecycle) lifecycle->Hide();
+    if (const auto& lifecycle = bannerAdsState().bannerLifecycle) lifecycle->Hide();
 }
 
 void BannerAds::ShowSmallBanner() {
-    if (const auto& lifecycle = state().bannerLifecycle) lifecycle->Show();
+    if (const auto& lifecycle = bannerAdsState().bannerLifecycle) lifecycle->Show();
 }
 
 void BannerAds::SetBannerPosition(BannerPosition position) {
-    if (const auto& lifecycle = state().bannerLifecycle) lifecycle->SetPositionInternal(position);
+    if (const auto& lifecycle = bannerAdsState().bannerLifecycle) lifecycle->SetPositionInternal(position);
 }
 
 void BannerAds::RefreshSmallBannerForCurrentScene() {
-    const auto& lifecycle = state().bannerLifecycle;
+    const auto& lifecycle = bannerAdsState().bannerLifecycle;
     if (!lifecycle) return;
     lifecycle->visibleByAPI = BaseBannerLifecycle::kNotForced;
     lifecycle->positionByAPI = BannerPosition::Undefined;
@@ -72,11 +72,11 @@ void BannerAds::RefreshSmallBannerForCurrentScene() {
 }
 
 void BannerAds::RestoreImpression() {
-    if (const auto& lifecycle = state().bannerLifecycle) lifecycle->RestoreImpression();
+    if (const auto& lifecycle = bannerAdsState().bannerLifecycle) lifecycle->RestoreImpression();
 }
 
 void BannerAds::SetBannerActiveInternal(bool active) {
-    const auto& view = state().bannerView;
+    const auto& view = bannerAdsState().bannerView;
     if (active && view) {
         AdvertEvents::OnBannerShown().Invoke();
         view->SetActive(true);
@@ -86,17 +86,17 @@ void BannerAds::SetBannerActiveInternal(bool active) {
     if (view) view->SetActive(false);
 }
 
-const std::shared_ptr<platform::ads::AdView>& BannerAds::bannerView() { return state().bannerView; }
-void BannerAds::set_bannerView(std::shared_ptr<platform::ads::AdView> view) { state().bannerView = std::move(view); }
-const std::shared_ptr<BaseBannerLifecycle>& BannerAds::bannerLifecycle() { return state().bannerLifecycle; }
+const std::shared_ptr<platform::ads::AdView>& BannerAds::bannerView() { return bannerAdsState().bannerView; }
+void BannerAds::set_bannerView(std::shared_ptr<platform::ads::AdView> view) { bannerAdsState().bannerView = std::move(view); }
+const std::shared_ptr<BaseBannerLifecycle>& BannerAds::bannerLifecycle() { return bannerAdsState().bannerLifecycle; }
 void BannerAds::set_bannerLifecycle(std::shared_ptr<BaseBannerLifecycle> lifecycle) {
-    state().bannerLifecycle = std::move(lifecycle);
+    bannerAdsState().bannerLifecycle = std::move(lifecycle);
 }
-BannerSize BannerAds::bannerSize() { return state().bannerSize; }
-void BannerAds::set_bannerSize(BannerSize size) { state().bannerSize = size; }
+BannerSize BannerAds::bannerSize() { return bannerAdsState().bannerSize; }
+void BannerAds::set_bannerSize(BannerSize size) { bannerAdsState().bannerSize = size; }
 
 void BannerAds::ChooseSize(platform::ads::ManagerBuilder& builder) {
-    BannerSize& size = state().bannerSize;
+    BannerSize& size = bannerAdsState().bannerSize;
     if (size == BannerSize::None) size = builder.initialBannerSize();
     builder.set_initialBannerSize(BannerSize::None);
     if (size == BannerSize::None) size = BannerSize::Banner;

@@ -16,7 +16,7 @@ using Utility::ZUVDebugExtensions;
 
 namespace {
 
-void Log(const std::string& message) { ZUVDebugExtensions::Log(ZUVDebug::ADS, message); }
+void LogBanner(const std::string& message) { ZUVDebugExtensions::Log(ZUVDebug::ADS, message); }
 std::string Name(BannerPosition position) { return engine::EnumToString(position); }
 constexpr const char* kInitScene = "InitScene";
 
@@ -46,19 +46,19 @@ bool BaseBannerLifecycle::IsAllowedToShow() {
     }
     if (lifecycle.get() != this) return false;
     if (!Utils::isEditor() && !engine::Application::isMobilePlatform()) {
-        Log("Banner not visible: current runtime platform not supported!");
+        LogBanner("Banner not visible: current runtime platform not supported!");
         return false;
     }
     if (!AdsManager::bannerView()) {
-        Log("Banner not visible: Ad View not created yet");
+        LogBanner("Banner not visible: Ad View not created yet");
         return false;
     }
     if (platform::ads::SceneBanner::FindActive()) {
-        Log("Banner not visible: Scene Banner found in scene");
+        LogBanner("Banner not visible: Scene Banner found in scene");
         return false;
     }
     if (!AdsManager::IsAdsEnabled(AdTypeFlags::Small)) {
-        Log("Banner not visible: Ads Manager disabled");
+        LogBanner("Banner not visible: Ads Manager disabled");
         return false;
     }
     return true;
@@ -67,8 +67,8 @@ bool BaseBannerLifecycle::IsAllowedToShow() {
 bool BaseBannerLifecycle::IsVisible(const std::string& onScene) {
     if (visibleByAPI == kForcedShown) return true;
     if (visibleByAPI == kNotForced && onScene != kInitScene && IsVisibleOnScene(onScene)) return true;
-    if (visibleByAPI == kForcedHidden) Log("Banner not visible: lifecycle is overridden until end of scene.");
-    else Log("Banner not visible: Scene " + onScene + " in lifecycle black list");
+    if (visibleByAPI == kForcedHidden) LogBanner("Banner not visible: lifecycle is overridden until end of scene.");
+    else LogBanner("Banner not visible: Scene " + onScene + " in lifecycle black list");
     return false;
 }
 
@@ -86,7 +86,7 @@ void BaseBannerLifecycle::RestoreImpression() {
         return;
     }
     const BannerPosition position = GetPosition(scene);
-    Log("Banner can be visible with position " + Name(position));
+    LogBanner("Banner can be visible with position " + Name(position));
     SetPositionNative(position);
     ShowInternal();
 }
@@ -119,7 +119,7 @@ void BaseBannerLifecycle::OnVisibilityChanged(bool visible) {
         return;
     }
     visibleNow = visible;
-    Log(visible ? "Banner call show in Ad View" : "Banner not visible: found view with higher order");
+    LogBanner(visible ? "Banner call show in Ad View" : "Banner not visible: found view with higher order");
     AdsManager::SetBannerActiveInternal(visible);
 }
 
@@ -134,19 +134,19 @@ void BaseBannerLifecycle::SetPositionNative(BannerPosition position) {
 
 void BaseBannerLifecycle::Show() {
     visibleByAPI = kForcedShown;
-    Log("Force show banner until end of scene");
+    LogBanner("Force show banner until end of scene");
     if (!screenIsFaded) ShowInternal();
 }
 
 void BaseBannerLifecycle::Hide() {
     visibleByAPI = kForcedHidden;
-    Log("Force hide banner until end of scene");
+    LogBanner("Force hide banner until end of scene");
     if (!screenIsFaded) HideInternal();
 }
 
 void BaseBannerLifecycle::SetPositionInternal(BannerPosition position) {
     positionByAPI = position;
-    Log("Force change banner position to " + Name(position) + " until end of scene");
+    LogBanner("Force change banner position to " + Name(position) + " until end of scene");
     if (!screenIsFaded) SetPositionNative(position);
 }
 
@@ -162,7 +162,7 @@ void BaseBannerLifecycle::OnScreenBeganToGetDark() {
     positionByAPI = BannerPosition::Undefined;
     const BannerPosition onFade = GetPositionOnScreenFade();
     if (onFade == BannerPosition::Undefined) {
-        Log("Banner Hidden on screen began to get dark");
+        LogBanner("Banner Hidden on screen began to get dark");
         HideInternal();
         return;
     }

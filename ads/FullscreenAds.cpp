@@ -18,12 +18,12 @@ using namespace AdsLog;
 
 namespace {
 
-struct State {
+struct FullscreenAdsState {
     /// The full-screen advert handed to the backend and not yet closed.
     std::optional<AdKind> showing;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+FullscreenAdsState& fullscreenAdsState() { return engine::Context::Of<FullscreenAdsState>(); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ bool FullscreenAds::ShowInternal(AdKind kind, const AdsManager::Manager& manager
         Log("Show " + Name(kind) + " failed. Ad not ready.");
         return false;
     }
-    state().showing = kind;
+    fullscreenAdsState().showing = kind;
     AdsInterop::set_isFullscreenAdVisible(true);
     (kind == AdKind::Interstitial ? AdvertEvents::OnInterstitialShown() : AdvertEvents::OnRewardedShown()).Invoke();
     Log("Call Show " + Name(kind));
@@ -56,7 +56,7 @@ bool FullscreenAds::ShowInternal(AdKind kind, const AdsManager::Manager& manager
 
 bool FullscreenAds::IsDisplayedRewardedVideo() { return AdsInterop::isFullscreenAdVisible(); }
 
-bool FullscreenAds::IsShowing(AdKind kind) { return state().showing == kind; }
+bool FullscreenAds::IsShowing(AdKind kind) { return fullscreenAdsState().showing == kind; }
 
 bool FullscreenAds::Expected(AdKind kind, const char* callback) {
     if (IsShowing(kind)) return true;
@@ -64,6 +64,6 @@ bool FullscreenAds::Expected(AdKind kind, const char* callback) {
     return false;
 }
 
-void FullscreenAds::Ended() { state().showing.reset(); }
+void FullscreenAds::Ended() { fullscreenAdsState().showing.reset(); }
 
 }  // namespace ZUV::ADS

@@ -17,12 +17,12 @@ using platform::ads::AdMediation;
 
 namespace {
 
-struct State {
+struct RewardedAdsState {
     /// The callers' handlers of the coming outcome, each run once.
     SafeEvent<void()> rewardedSuccessfulOnceEvent, rewardedFailOnceEvent;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+RewardedAdsState& rewardedAdsState() { return engine::Context::Of<RewardedAdsState>(); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ bool RewardedAds::ShowRewardedVideoAd() {
 }
 
 bool RewardedAds::TryShowRewardedVideoAd(const engine::Action& successful, const engine::Action& fail) {
-    State& s = state();
+    RewardedAdsState& s = rewardedAdsState();
     if (AdsInterop::isFullscreenAdVisible()) {
         // Handlers belong to the advert they were given for: they may join a rewarded advert on
         // screen, never an interstitial (they would fire for some later rewarded advert).
@@ -59,7 +59,7 @@ bool RewardedAds::TryShowRewardedVideoAd(const engine::Action& successful, const
 
 void RewardedAds::CallbackRewardCompleted() {
     Log("Callback Rewarded Ad Completed");
-    State& s = state();
+    RewardedAdsState& s = rewardedAdsState();
     s.rewardedSuccessfulOnceEvent.InvokeAndClear();
     s.rewardedFailOnceEvent.Clear();
     AdvertEvents::OnRewardedComplete().Invoke();
@@ -67,7 +67,7 @@ void RewardedAds::CallbackRewardCompleted() {
 
 void RewardedAds::CallbackRewardFail(const std::string& error) {
     Warning("Rewarded Ad Failed to Show: " + error);
-    State& s = state();
+    RewardedAdsState& s = rewardedAdsState();
     FullscreenAds::Ended();
     AdsInterop::set_isFullscreenAdVisible(false);
     s.rewardedFailOnceEvent.InvokeAndClear();
@@ -77,7 +77,7 @@ void RewardedAds::CallbackRewardFail(const std::string& error) {
 
 void RewardedAds::CallbackRewardClosed() {
     Log("Callback Rewarded Ad Closed");
-    State& s = state();
+    RewardedAdsState& s = rewardedAdsState();
     FullscreenAds::Ended();
     AdMediation::RestartInterstitialInterval();
     s.rewardedFailOnceEvent.InvokeAndClear();

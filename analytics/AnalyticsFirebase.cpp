@@ -19,12 +19,12 @@ using platform::analytics::Parameter;
 using Utility::ZUVDebug;
 using Utility::ZUVDebugExtensions;
 
-struct State {
+struct AnalyticsFirebaseState {
     int screenViewReduceFactor = 1;
     bool collectScreenView = true;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+AnalyticsFirebaseState& analyticsFirebaseState() { return engine::Context::Of<AnalyticsFirebaseState>(); }
 
 struct ToParameterValue {
     decltype(Parameter::value) operator()(std::monostate) const { return std::int64_t{0}; }
@@ -51,9 +51,9 @@ std::vector<Parameter> ScreenViewParameters(const Fields& fields) {
 
 }  // namespace
 
-int AnalyticsFirebase::screenViewReduceFactor() { return state().screenViewReduceFactor; }
-void AnalyticsFirebase::set_screenViewReduceFactor(int factor) { state().screenViewReduceFactor = factor; }
-bool AnalyticsFirebase::collectScreenView() { return state().collectScreenView; }
+int AnalyticsFirebase::screenViewReduceFactor() { return analyticsFirebaseState().screenViewReduceFactor; }
+void AnalyticsFirebase::set_screenViewReduceFactor(int factor) { analyticsFirebaseState().screenViewReduceFactor = factor; }
+bool AnalyticsFirebase::collectScreenView() { return analyticsFirebaseState().collectScreenView; }
 
 void AnalyticsFirebase::Subscribe() {
     ZUVDebugExtensions::Log(ZUVDebug::Analytics, "Init ZUV analytics services");
@@ -65,7 +65,7 @@ void AnalyticsFirebase::Subscribe() {
 
 void AnalyticsFirebase::RefreshCollectScreenViewEvent() {
     const int factor = RemoteConfig::GetInt(cutting_screen_view_key, screenViewReduceFactor(), false);
-    state().collectScreenView =
+    analyticsFirebaseState().collectScreenView =
         factor <= 1 || std::uniform_int_distribution<int>(1, factor)(Utils::RandomEngine()) == 1;
 }
 

@@ -12,7 +12,7 @@
 namespace ZUV::Analytics {
 namespace {
 
-struct State {
+struct RemoteConfigState {
     std::shared_ptr<RemoteConfig::IService> service;
 };
 
@@ -29,13 +29,13 @@ std::shared_ptr<RemoteConfig::IService> MakeService() {
 }  // namespace
 
 std::shared_ptr<RemoteConfig::IService> RemoteConfig::GetService() {
-    auto& service = engine::Context::Of<State>().service;
+    auto& service = engine::Context::Of<RemoteConfigState>().service;
     if (!service) service = MakeService();
     return service;
 }
 
 bool RemoteConfig::IsUpdated() {
-    const auto& service = engine::Context::Of<State>().service;
+    const auto& service = engine::Context::Of<RemoteConfigState>().service;
     return service && service->isDone();
 }
 

@@ -18,16 +18,16 @@ using platform::analytics::AttributionSdk;
 using Utility::ZUVDebug;
 using Utility::ZUVDebugExtensions;
 
-struct State {
+struct TenjinProviderState {
     TenjinSettings settings = TenjinSettings::Load();
     bool started = false;
     bool initialized = false;
     std::vector<engine::Action> onInitialized;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+TenjinProviderState& tenjinProviderState() { return engine::Context::Of<TenjinProviderState>(); }
 
-AttributionSdk& Sdk() { return AttributionSdk::GetInstance(state().settings.androidKey); }
+AttributionSdk& Sdk() { return AttributionSdk::GetInstance(tenjinProviderState().settings.androidKey); }
 
 /// Forwards the application's resumption to the attribution session.
 class TenjinCallback : public engine::Component {
@@ -55,7 +55,7 @@ void SubscribeImpressions() {
 }
 
 void OptInOut(AttributionSdk& sdk) {
-    const TenjinSettings& settings = state().settings;
+    const TenjinSettings& settings = tenjinProviderState().settings;
     if (settings.limitUserTracking) return sdk.OptOutParams({"advertising_id"});
     if (!settings.IsConsentRequired || settings.ignoreConsentFlow) return sdk.OptIn();
     if (settings.useCMPConsentFlow) return sdk.OptInOutUsingCMP();
@@ -65,8 +65,8 @@ void OptInOut(AttributionSdk& sdk) {
 
 }  // namespace
 
-TenjinSettings& TenjinProvider::settings() { return state().settings; }
-bool TenjinProvider::initialized() { return state().initialized; }
+TenjinSettings& TenjinProvider::settings() { return tenjinProviderState().settings; }
+bool TenjinProvider::initialized() { return tenjinProviderState().initialized; }
 
 void TenjinProvider::Init() {
     AdsManager::remove_onAdManagerInitialized(&OnAdManagerInitCallback);
@@ -75,7 +75,7 @@ void TenjinProvider::Init() {
 
 void TenjinProvider::OnAdManagerInitCallback(const platform::ads::InitialConfiguration& config) {
     AdsManager::remove_onAdManagerInitialized(&OnAdManagerInitCallback);
-    State& s = state();
+    TenjinProviderState& s = tenjinProviderState();
     if (s.started) return;
     s.started = true;
     s.settings.IsConsentRequired = config.isConsentRequired;
@@ -84,7 +84,7 @@ void TenjinProvider::OnAdManagerInitCallback(const platform::ads::InitialConfigu
 }
 
 void TenjinProvider::InitAttribution() {
-    State& s = state();
+    TenjinProviderState& s = tenjinProviderState();
     EnsureCallbackObject();
     AttributionSdk& sdk = Sdk();
     sdk.SetAppStoreType(s.settings.appStoreType);
@@ -102,7 +102,7 @@ void TenjinProvider::InitAttribution() {
 }
 
 void TenjinProvider::add_OnInitialized(const engine::Action& listener) {
-    if (listener) state().onInitialized.push_back(listener);
+    if (listener) tenjinProviderState().onInitialized.push_back(listener);
 }
 
 void TenjinProvider::SendEvent(const std::string& eventName) {

@@ -19,7 +19,7 @@
 namespace app {
 namespace {
 
-const auto Quoted = &ScriptLine::Quoted;
+const auto QuotedName = &ScriptLine::Quoted;
 
 // What the store holds ("500 (int)"), and whether it equals `expected` read as that type.
 std::pair<std::string, bool> StoredPref(const engine::PrefsValue& value, const std::string& expected) {
@@ -33,7 +33,7 @@ std::pair<std::string, bool> StoredPref(const engine::PrefsValue& value, const s
             return {FieldText::Number(stored) + " (float)", wanted && static_cast<float>(*wanted) == stored};
         }
         std::pair<std::string, bool> operator()(const std::string& stored) const {
-            return {Quoted(stored) + " (text)", stored == expected};
+            return {QuotedName(stored) + " (text)", stored == expected};
         }
     };
     return std::visit(Describe{expected}, value);
@@ -58,8 +58,8 @@ std::optional<std::size_t> FindRecord(const std::string& event, const cmd::Field
 }
 
 std::string DescribeEvent(const std::string& event, const cmd::FieldList& fields) {
-    std::string text = Quoted(event);
-    for (const auto& [name, value] : fields) text += " " + name + "=" + Quoted(value);
+    std::string text = QuotedName(event);
+    for (const auto& [name, value] : fields) text += " " + name + "=" + QuotedName(value);
     return text;
 }
 
@@ -97,7 +97,7 @@ ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const F
     const auto wanted = FieldText::Parse(expected, *actual);
     if (wanted && *wanted == *actual) return Verdict{};
     // Texts are quoted so that blanks show; other values read as they are written.
-    const auto shown = [&](const std::string& text) { return actual->is_string() ? Quoted(text) : text; };
+    const auto shown = [&](const std::string& text) { return actual->is_string() ? QuotedName(text) : text; };
     return Verdict{false, field.text() + " of " + path.text() + " = " + shown(expected),
                    shown(FieldText::Format(*actual))};
 }
@@ -105,7 +105,7 @@ ScriptSession::Outcome ScriptSession::CheckField(const ObjectPath& path, const F
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectScene& command) {
     const std::string active = ActiveSceneName();
     if (active == command.scene) return Verdict{};
-    return Verdict{false, "scene " + Quoted(command.scene), "scene " + Quoted(active)};
+    return Verdict{false, "scene " + QuotedName(command.scene), "scene " + QuotedName(active)};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLoading& command) {
@@ -113,7 +113,7 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLoading& command) {
     if (loading == command.loading) return Verdict{};
     return Verdict{
         false, command.loading ? "a scene change in progress" : "no scene change in progress",
-        loading ? "a change to " + Quoted(ZUV::SceneManagement::SceneLoaderBase::GetTargetSceneName()) : "none"};
+        loading ? "a change to " + QuotedName(ZUV::SceneManagement::SceneLoaderBase::GetTargetSceneName()) : "none"};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLog& command) {
@@ -121,7 +121,7 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectLog& command) {
         logCursor_ = *found + 1;
         return Verdict{};
     }
-    return Verdict{false, "a line containing " + Quoted(command.text) + " after the previous expected one",
+    return Verdict{false, "a line containing " + QuotedName(command.text) + " after the previous expected one",
                    FindLog(command.text, 0) ? "one only before it" : "no such line"};
 }
 
@@ -129,8 +129,8 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoLog& command) {
     const auto found = FindLog(command.text, command.after ? logCursor_ : 0);
     if (!found) return Verdict{};
     return Verdict{false,
-                   "no line containing " + Quoted(command.text) + (command.after ? " after the last expected one" : ""),
-                   Quoted(log_[*found])};
+                   "no line containing " + QuotedName(command.text) + (command.after ? " after the last expected one" : ""),
+                   QuotedName(log_[*found])};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectAnalytics& command) {
@@ -150,14 +150,14 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectNoAnalytics& command) 
     const auto found = FindRecord(command.event, {}, command.after ? analyticsCursor_ : 0);
     if (!found) return Verdict{};
     return Verdict{false,
-                   "no event " + Quoted(command.event) + (command.after ? " after the previous expected one" : ""),
+                   "no event " + QuotedName(command.event) + (command.after ? " after the previous expected one" : ""),
                    platform::analytics::EventJournal::Records()[*found].dump()};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectPrefs& command) {
     const std::string wanted = command.value ? *command.value : "absent";
     const std::string expected = "prefs " + command.key + " " +
-                                 (command.comparison.IsEqual() ? (command.value ? Quoted(wanted) : wanted)
+                                 (command.comparison.IsEqual() ? (command.value ? QuotedName(wanted) : wanted)
                                                                : std::string(command.comparison.text()) + " " + wanted);
     const auto value = engine::Prefs::Find(command.key);
     if (!value) return command.value ? Verdict{false, expected, "absent"} : Verdict{};

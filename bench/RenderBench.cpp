@@ -4,13 +4,17 @@
 // five colours, lamp posts, cars in eight colours) with a driving HUD of images and texts, to
 // show how the cost grows with the objects. Measured: a headless frame, the renderer's own CPU
 // work per frame (scene walk and draw lists), and a whole drawn frame at 540×960 in a window
-// (Mesa's software renderer under Xvfb: scripts/with-display.sh). The counters set the draw
-// calls after instancing beside the objects and their (shape, material) pairs.
+// (Mesa's software renderer under Xvfb: scripts/with-display.sh), beside the same frame drawn by
+// a minimal GL program making the same draw calls (bench/MinimalGl.hpp). Goal: the drawn frame
+// within 1.5 times the peer's. The counters set the draw calls after instancing beside the
+// objects and their (shape, material) pairs.
+#include <exception>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/MinimalGl.hpp"
 #include "engine/Context.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
@@ -23,6 +27,7 @@
 #include "engine/Resources.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/UiRect.hpp"
@@ -160,6 +165,7 @@ void BM_WindowFrame(benchmark::State& state, int (*city)()) {
     CityWorld world(city);
     for (auto _ : state) {
         engine::World::Get().Frame();
+        window->Invalidate();  // drawn whether or not the picture moved
         window->Present();
     }
     state.counters["objects"] = world.objects;
@@ -167,6 +173,32 @@ void BM_WindowFrame(benchmark::State& state, int (*city)()) {
 }
 BENCHMARK_CAPTURE(BM_WindowFrame, shipped, ShippedCity)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowFrame, synthetic, SyntheticCity)->Unit(benchmark::kMillisecond);
+
+// The peer: the same frame and draw lists, drawn by the least GL program making the same calls.
+void BM_PeerWindowFrame(benchmark::State& state, int (*city)()) {
+    engine::Context run;  // a fresh run's state
+    const engine::Context::Scope scope(run);
+    std::unique_ptr<bench::MinimalGl> peer;
+    try {
+        peer = std::make_unique<bench::MinimalGl>(540, 960);
+    } catch (const std::exception& e) {
+        state.SkipWithError((std::string("no window: ") + e.what()).c_str());
+        return;
+    }
+    engine::Screen::SetResolution(540, 960);
+    CityWorld world(city);
+    engine::render::FrameBuilder builder;
+    int calls = 0;
+    for (auto _ : state) {
+        engine::World::Get().Frame();
+        builder.Build();
+        calls = peer->Frame(builder.scene(), builder.ui());
+    }
+    state.counters["objects"] = world.objects;
+    state.counters["draw_calls"] = calls;
+}
+BENCHMARK_CAPTURE(BM_PeerWindowFrame, shipped, ShippedCity)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeerWindowFrame, synthetic, SyntheticCity)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

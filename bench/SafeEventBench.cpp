@@ -1,7 +1,10 @@
 // Handler calls through a SafeEvent, beside the delegates called directly and a bare vector
 // of (function, instance) thunks. Goal: the event within 1.3 times the thunk loop per handler.
+// Subscribing and unsubscribing N handlers, beside a vector's push and erase-by-swap.
+// Goal: within 5 times the vector at 16,384 handlers.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/Delegate.hpp"
@@ -63,6 +66,38 @@ void BM_ThunkLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ThunkLoop)->Arg(1)->Arg(8)->Arg(64);
+
+// Every handler added, then removed in the order it came: the far end from where a list
+// would remove cheaply.
+void BM_SafeEventAddRemove(benchmark::State& state) {
+    std::vector<Counter> counters(state.range(0));
+    const std::vector<Handler> handlers = Handlers(counters);
+    for (auto _ : state) {
+        ZUV::SafeEvent<void(int)> event;
+        for (const Handler& h : handlers) event += h;
+        for (const Handler& h : handlers) event -= h;
+        benchmark::DoNotOptimize(event.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SafeEventAddRemove)->Arg(64)->Arg(1024)->Arg(16384);
+
+// The peer: a vector that is told where each handler is, pushing and erasing by swap.
+void BM_VectorPushEraseBySwap(benchmark::State& state) {
+    std::vector<Counter> counters(state.range(0));
+    const std::vector<Handler> handlers = Handlers(counters);
+    for (auto _ : state) {
+        std::vector<Handler> list;
+        for (const Handler& h : handlers) list.push_back(h);
+        while (!list.empty()) {
+            std::swap(list.front(), list.back());
+            list.pop_back();
+        }
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_VectorPushEraseBySwap)->Arg(64)->Arg(1024)->Arg(16384);
 
 }  // namespace
 

@@ -13,41 +13,41 @@ struct ApplicationState {
     bool quitRequested = false;
 };
 
-ApplicationState& State() {
+ApplicationState& CurrentApplication() {
     return Context::Of<ApplicationState>();
 }
 
 }  // namespace
 
-const ApplicationInfo& Application::Info() { return State().info; }
+const ApplicationInfo& Application::Info() { return CurrentApplication().info; }
 
-void Application::Configure(ApplicationInfo info) { State().info = std::move(info); }
+void Application::Configure(ApplicationInfo info) { CurrentApplication().info = std::move(info); }
 
 bool Application::isMobilePlatform() {
     const auto p = platform();
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 
-NetworkReachability Application::internetReachability() { return State().reachability; }
+NetworkReachability Application::internetReachability() { return CurrentApplication().reachability; }
 
 void Application::set_internetReachability(NetworkReachability reachability) {
-    State().reachability = reachability;
+    CurrentApplication().reachability = reachability;
 }
 
 void Application::OpenURL(const std::string& url) {
-    auto& state = State();
+    auto& state = CurrentApplication();
     state.openedURLs.push_back(url);
     if (state.info.windowed && state.opener) state.opener(url);
 }
 
-const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
+const std::vector<std::string>& Application::openedURLs() { return CurrentApplication().openedURLs; }
 
 void Application::SetDesktopOpener(Delegate<void(const std::string&)> opener) {
-    State().opener = std::move(opener);
+    CurrentApplication().opener = std::move(opener);
 }
 
-void Application::Quit() { State().quitRequested = true; }
+void Application::Quit() { CurrentApplication().quitRequested = true; }
 
-bool Application::quitRequested() { return State().quitRequested; }
+bool Application::quitRequested() { return CurrentApplication().quitRequested; }
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
 glm::vec3 WorldCenter(const Transform& t, glm::vec3 center) {
     return t.position() + t.rotation() * (center * t.lossyScale());
@@ -63,11 +63,11 @@ std::unique_ptr<btCollisionShape> CapsuleShape(float radius, float height, int d
 std::unique_ptr<btCollisionShape> PrimitiveShape(PrimitiveType primitive, glm::vec3 size) {
     const float radius = size.x * 0.5f;
     switch (primitive) {
-        case PrimitiveType::Plane: return std::make_unique<btBoxShape>(Bt({size.x * 0.5f, 0.01f, size.z * 0.5f}));
+        case PrimitiveType::Plane: return std::make_unique<btBoxShape>(ToBt({size.x * 0.5f, 0.01f, size.z * 0.5f}));
         case PrimitiveType::Sphere: return std::make_unique<btSphereShape>(radius);
-        case PrimitiveType::Cylinder: return std::make_unique<btCylinderShape>(Bt({radius, size.y * 0.5f, radius}));
+        case PrimitiveType::Cylinder: return std::make_unique<btCylinderShape>(ToBt({radius, size.y * 0.5f, radius}));
         case PrimitiveType::Capsule: return CapsuleShape(radius, size.y, 1);
-        default: return std::make_unique<btBoxShape>(Bt(size * 0.5f));
+        default: return std::make_unique<btBoxShape>(ToBt(size * 0.5f));
     }
 }
 
@@ -124,7 +124,7 @@ Collider::WorldShape BoxCollider::worldShape() const {
 Collider::ShapeKey BoxCollider::shapeKey() const { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(glm::vec3 scale, bool) const {
-    return std::make_unique<btBoxShape>(Bt(glm::abs(size * scale) * 0.5f));
+    return std::make_unique<btBoxShape>(ToBt(glm::abs(size * scale) * 0.5f));
 }
 
 Collider::WorldShape SphereCollider::worldShape() const {
@@ -185,19 +185,19 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(glm::vec3 scale, bool 
         const MeshFilter* filter = GetComponent<MeshFilter>();
         auto shape =
             filter ? PrimitiveShape(filter->primitive, filter->size) : PrimitiveShape(PrimitiveType::Box, {1, 1, 1});
-        shape->setLocalScaling(Bt(glm::abs(scale)));
+        shape->setLocalScaling(ToBt(glm::abs(scale)));
         return shape;
     }
     if (moving) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (glm::vec3 v : vertices) hull->addPoint(Bt(v * scale), false);
+        for (glm::vec3 v : vertices) hull->addPoint(ToBt(v * scale), false);
         hull->recalcLocalAabb();
         return hull;
     }
     auto mesh = std::make_unique<btTriangleMesh>();
     const auto vertex = [&](std::size_t i) {
         const auto index = static_cast<std::size_t>(triangles[i]);
-        return Bt(index < vertices.size() ? vertices[index] * scale : glm::vec3(0));
+        return ToBt(index < vertices.size() ? vertices[index] * scale : glm::vec3(0));
     };
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
         mesh->addTriangle(vertex(i), vertex(i + 1), vertex(i + 2));

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/ContentInstance.hpp"
 #include "engine/ContentPath.hpp"
@@ -29,16 +30,16 @@ std::span<const json> Items(const json& list) { return list.get_ref<const json::
 // for a missing one.
 std::vector<std::string> PathsOf(std::span<const json> list, const std::string& parent) {
     std::vector<std::string> paths;
-    std::vector<std::string> seen;
+    paths.reserve(list.size());
+    std::unordered_set<std::string_view> seen;  // views of names in `list`
     const std::string prefix = parent.empty() ? "" : parent + "/";
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& o = list[i];
-        const std::string name =
-            o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
-        const bool named = !name.empty();
-        const bool repeated = std::find(seen.begin(), seen.end(), name) != seen.end();
-        paths.push_back(prefix + name + (named && !repeated ? "" : "[" + std::to_string(i) + "]"));
-        if (named) seen.push_back(name);
+        const auto at = o.is_object() ? o.find("name") : o.end();
+        const std::string_view name =
+            at != o.end() && at->is_string() ? std::string_view(at->get_ref<const std::string&>()) : "";
+        const bool fresh = !name.empty() && seen.insert(name).second;
+        paths.push_back(prefix + std::string(name) + (fresh ? "" : "[" + std::to_string(i) + "]"));
     }
     return paths;
 }

@@ -80,6 +80,18 @@ public:
     /// The bound instance (member functions and callables), or null for free functions.
     const void* Target() const { return instance_; }
 
+    /// Equal delegates hash equal: the hash reads what `==` compares.
+    std::size_t Hash() const {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(call_) * 0x9E3779B97F4A7C15ull ^
+                          reinterpret_cast<std::uintptr_t>(instance_);
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) <= method_.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, method_.data() + at, sizeof(word));
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 29));  // the product's high bits reach the low ones
+    }
+
 private:
     using Call = R (*)(void*, Args...);
     struct Probe {

@@ -13,16 +13,16 @@ struct Systems {
     std::vector<EventSystem*> enabled;
 };
 
-std::vector<EventSystem*>& Enabled() {
+std::vector<EventSystem*>& EnabledSystems() {
     return Context::Of<Systems>().enabled;
 }
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().front(); }
+EventSystem* EventSystem::current() { return EnabledSystems().empty() ? nullptr : EnabledSystems().front(); }
 
-void EventSystem::OnEnable() { Enabled().push_back(this); }
+void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
 
-void EventSystem::OnDisable() { std::erase(Enabled(), this); }
+void EventSystem::OnDisable() { std::erase(EnabledSystems(), this); }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct InputState {
     bool clicksEnabled = true;
 };
 
-InputState& State() {
+InputState& CurrentInput() {
     return Context::Of<InputState>();
 }
 
@@ -100,7 +100,7 @@ void Up(const Press& press, const PointerEventData& event, bool clicks) {
 // Pointer `event.pointerId` over `event.target` now: an exit for what it hovered, an enter for
 // what it comes to hover. Moving within one hovered object says nothing.
 void Hover(const PointerEventData& event) {
-    auto& hovers = State().hovers;
+    auto& hovers = CurrentInput().hovers;
     const auto it = hovers.find(event.pointerId);
     SceneObject* before = it == hovers.end() ? nullptr : it->second.get();
     SceneObject* after = HoveredBy(event.target.get());
@@ -120,7 +120,7 @@ void Hover(const PointerEventData& event) {
 
 // The up of pointer `event.pointerId`; a pointer that is not down comes up without a word.
 void Release(const PointerEventData& event, bool clicks) {
-    auto& presses = State().presses;
+    auto& presses = CurrentInput().presses;
     const auto it = presses.find(event.pointerId);
     if (it == presses.end()) return;
     const Press press = it->second;
@@ -130,49 +130,49 @@ void Release(const PointerEventData& event, bool clicks) {
 
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return Contains(State().down, key); }
-bool Input::GetKey(KeyCode key) { return Contains(State().held, key); }
-bool Input::anyKeyDown() { return !State().down.empty(); }
+bool Input::GetKeyDown(KeyCode key) { return Contains(CurrentInput().down, key); }
+bool Input::GetKey(KeyCode key) { return Contains(CurrentInput().held, key); }
+bool Input::anyKeyDown() { return !CurrentInput().down.empty(); }
 
-void Input::PressKey(KeyCode key) { State().queued.push_back(key); }
+void Input::PressKey(KeyCode key) { CurrentInput().queued.push_back(key); }
 
 void Input::KeyPressed(KeyCode key) {
     PressKey(key);
-    if (!Contains(State().keyboard, key)) State().keyboard.push_back(key);
+    if (!Contains(CurrentInput().keyboard, key)) CurrentInput().keyboard.push_back(key);
 }
 
-void Input::KeyReleased(KeyCode key) { std::erase(State().keyboard, key); }
+void Input::KeyReleased(KeyCode key) { std::erase(CurrentInput().keyboard, key); }
 
 bool Input::Click(SceneObject* target, glm::vec2 position) {
     if (!target || HandlersFor<IPointerClickHandler>(target).empty()) return false;
-    State().pendingEvents.push_back({PointerEvent::Kind::Click, {target, position}});
+    CurrentInput().pendingEvents.push_back({PointerEvent::Kind::Click, {target, position}});
     return true;
 }
 
 bool Input::PointerDown(SceneObject* target, glm::vec2 position, int pointerId) {
-    State().pendingEvents.push_back({PointerEvent::Kind::Down, {target, position, pointerId}});
+    CurrentInput().pendingEvents.push_back({PointerEvent::Kind::Down, {target, position, pointerId}});
     return PressedBy(target) != nullptr;
 }
 
 void Input::PointerUp(SceneObject* target, glm::vec2 position, int pointerId) {
-    State().pendingEvents.push_back({PointerEvent::Kind::Up, {target, position, pointerId}});
+    CurrentInput().pendingEvents.push_back({PointerEvent::Kind::Up, {target, position, pointerId}});
 }
 
 void Input::PointerMove(SceneObject* target, glm::vec2 position, int pointerId) {
-    State().pendingEvents.push_back({PointerEvent::Kind::Move, {target, position, pointerId}});
+    CurrentInput().pendingEvents.push_back({PointerEvent::Kind::Move, {target, position, pointerId}});
 }
 
 SceneObject* Input::hovered(int pointerId) {
-    const auto& hovers = State().hovers;
+    const auto& hovers = CurrentInput().hovers;
     const auto it = hovers.find(pointerId);
     return it == hovers.end() ? nullptr : it->second.get();
 }
 
-bool Input::clicksEnabled() { return State().clicksEnabled; }
-void Input::set_clicksEnabled(bool enabled) { State().clicksEnabled = enabled; }
+bool Input::clicksEnabled() { return CurrentInput().clicksEnabled; }
+void Input::set_clicksEnabled(bool enabled) { CurrentInput().clicksEnabled = enabled; }
 
 void Input::BeginFrame() {
-    auto& s = State();
+    auto& s = CurrentInput();
     s.down = std::move(s.queued);
     s.queued.clear();
     s.held = s.down;
@@ -183,7 +183,7 @@ void Input::BeginFrame() {
 }
 
 void Input::DispatchPointerEvents() {
-    auto& s = State();
+    auto& s = CurrentInput();
     const auto events = std::move(s.events);
     s.events.clear();
     for (const PointerEvent& event : events) {

@@ -21,13 +21,13 @@
 namespace engine {
 namespace {
 
-std::uint64_t Pack(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+std::uint64_t PackedId(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
 
 // A contact is keyed by both colliders' ids, lower first, so either order finds it.
 using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
 
 ContactKey KeyOf(const Collider& a, const Collider& b) {
-    const std::uint64_t x = Pack(a.id()), y = Pack(b.id());
+    const std::uint64_t x = PackedId(a.id()), y = PackedId(b.id());
     return x < y ? ContactKey{x, y} : ContactKey{y, x};
 }
 
@@ -75,7 +75,7 @@ struct PhysicsState {
     std::uint64_t steps = 0;
 };
 
-PhysicsState& State() {
+PhysicsState& CurrentPhysics() {
     return Context::Of<PhysicsState>();
 }
 
@@ -142,7 +142,7 @@ void Deliver(const Pending& p) {
 }
 
 std::vector<Rigidbody*> ActiveBodies() {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     DropDead(s.bodies);
     std::vector<Rigidbody*> active;
     for (const auto& ref : s.bodies)
@@ -151,7 +151,7 @@ std::vector<Rigidbody*> ActiveBodies() {
 }
 
 std::vector<Collider*> ActiveColliders() {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     std::vector<Collider*> active;
     active.reserve(s.colliders.size());
     std::erase_if(s.colliders, [&](const Ref<Collider>& ref) {
@@ -206,7 +206,7 @@ struct StillQuery final : btDbvt::ICollide {
 // (The still colliders' boxes are brought up to date first: Refresh, DropUnseen.)
 std::map<ContactKey, Contact> FindContacts(const std::vector<Collider*>& colliders,
                                            const std::vector<Rigidbody*>& carriers) {
-    StillColliders& still = State().still;
+    StillColliders& still = CurrentPhysics().still;
     bool movingTrigger = false;
     for (std::size_t i = 0; i < colliders.size() && !movingTrigger; ++i)
         movingTrigger = carriers[i] && colliders[i]->isTrigger;
@@ -238,25 +238,25 @@ std::vector<Collider*> Overlapping(const Collider::WorldShape& probe) {
 }  // namespace
 
 void Physics::Register(Collider* collider) {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     collider->order_ = s.collidersMade++;
     s.colliders.emplace_back(collider);
 }
 
 void Physics::Register(Rigidbody* body) {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     ++s.bodiesMade;
     s.bodies.emplace_back(body);
 }
 
-unsigned Physics::bodiesMade() { return State().bodiesMade; }
-std::uint64_t Physics::steps() { return State().steps; }
+unsigned Physics::bodiesMade() { return CurrentPhysics().bodiesMade; }
+std::uint64_t Physics::steps() { return CurrentPhysics().steps; }
 
-glm::vec3 Physics::gravity() { return State().gravity; }
-void Physics::set_gravity(glm::vec3 gravity) { State().gravity = gravity; }
+glm::vec3 Physics::gravity() { return CurrentPhysics().gravity; }
+void Physics::set_gravity(glm::vec3 gravity) { CurrentPhysics().gravity = gravity; }
 
 void Physics::Step() {
-    auto& s = State();
+    auto& s = CurrentPhysics();
     ++s.steps;
     const std::vector<Collider*> colliders = ActiveColliders();
     std::vector<Rigidbody*> carriers;

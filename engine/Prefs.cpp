@@ -56,7 +56,7 @@ struct Store {
     std::vector<std::string> changedKeys;
     bool deletedAll = false;            // DeleteAll since the last save
     Database db;
-    Statement upsert, remove, version;  // prepared once per open
+    Statement select, upsert, remove, version;  // prepared once per open
     // The file's change count (PRAGMA data_version) when its values were last read: it moves
     // only when another connection commits, so a transaction re-reads only after one did.
     sqlite3_int64 readVersion = -1;
@@ -161,16 +161,17 @@ std::optional<Value> ReadValue(sqlite3_stmt* row, const Store& s, const std::str
     }
 }
 
-/// Every value in the file; what cannot be read as it stands is logged when `report`.
-std::map<std::string, Value, std::less<>> ReadValues(const Store& s, bool report) {
-    std::map<std::string, Value, std::less<>> values;
-    const Statement select = Prepare(s.db.get(), "SELECT key, kind, value FROM prefs");
-    while (Step(select.get())) {
-        std::string key = ColumnText(select.get(), 0);
-        if (auto value = ReadValue(select.get(), s, key, report))
-            values.insert_or_assign(std::move(key), std::move(*value));
+/// Hands every value in the file to `take(key, value)`, each key once; what cannot be read as
+/// it stands is logged when `report`.
+template <typename Take>
+void ReadValues(const Store& s, bool report, Take take) {
+    sqlite3_stmt* select = s.select.get();
+    // Reset however the walk ends: an unfinished statement would hold its read open.
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> done(select, &sqlite3_reset);
+    while (Step(select)) {
+        std::string key = ColumnText(select, 0);
+        if (auto value = ReadValue(select, s, key, report)) take(std::move(key), std::move(*value));
     }
-    return values;
 }
 
 sqlite3_int64 DataVersion(Store& s) {
@@ -182,7 +183,9 @@ sqlite3_int64 DataVersion(Store& s) {
 
 void LoadValues(Store& s) {
     s.readVersion = DataVersion(s);
-    for (auto& [key, value] : ReadValues(s, true)) s.values.insert_or_assign(key, Stored{std::move(value)});
+    ReadValues(s, true, [&](std::string&& key, Value&& value) {
+        s.values.insert_or_assign(std::move(key), Stored{std::move(value)});
+    });
 }
 
 /// Takes in what other processes saved: each key without an unsaved change here gets the
@@ -193,7 +196,8 @@ void Refresh(Store& s) {
     if (version == s.readVersion) return;  // nobody else committed since the last read
     s.readVersion = version;
     const std::set<std::string_view> pending(s.changedKeys.begin(), s.changedKeys.end());
-    auto file = ReadValues(s, false);
+    std::map<std::string, Value, std::less<>> file;
+    ReadValues(s, false, [&](std::string&& key, Value&& value) { file.insert_or_assign(std::move(key), std::move(value)); });
     std::erase_if(s.values,
                   [&](const auto& entry) { return !pending.contains(entry.first) && !file.contains(entry.first); });
     for (auto& [key, value] : file)
@@ -270,6 +274,7 @@ int TryLoad(const fs::path& file, bool readOnly, std::string& reason) {
     try {
         loaded.db = OpenDatabase(file, readOnly);
         loaded.version = Prepare(loaded.db.get(), "PRAGMA data_version");
+        loaded.select = Prepare(loaded.db.get(), "SELECT key, kind, value FROM prefs");
         LoadValues(loaded);
         // Write-ahead log with synchronous=FULL, set once the file proved readable (a file
         // moved aside keeps its bytes): COMMIT returns only once the log is synced, so a saved

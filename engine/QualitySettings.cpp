@@ -14,30 +14,30 @@ struct QualityState {
     bool pending = false;
 };
 
-QualityState& State() { return Context::Of<QualityState>(); }
+QualityState& CurrentQualitySettings() { return Context::Of<QualityState>(); }
 
 int Clamped(int index) {
-    const int highest = static_cast<int>(State().names.size()) - 1;
+    const int highest = static_cast<int>(CurrentQualitySettings().names.size()) - 1;
     return std::clamp(index, 0, std::max(highest, 0));
 }
 
 }  // namespace
 
-const std::vector<std::string>& QualitySettings::names() { return State().names; }
+const std::vector<std::string>& QualitySettings::names() { return CurrentQualitySettings().names; }
 
 void QualitySettings::Configure(std::vector<std::string> names, int currentLevel) {
-    State().names = std::move(names);
-    State().current = Clamped(currentLevel);
+    CurrentQualitySettings().names = std::move(names);
+    CurrentQualitySettings().current = Clamped(currentLevel);
 }
 
-int QualitySettings::GetQualityLevel() { return State().current; }
+int QualitySettings::GetQualityLevel() { return CurrentQualitySettings().current; }
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
-    auto& state = State();
+    auto& state = CurrentQualitySettings();
     state.current = Clamped(index);
     state.pending = !applyExpensiveChanges;
 }
 
-bool QualitySettings::expensiveChangesPending() { return State().pending; }
+bool QualitySettings::expensiveChangesPending() { return CurrentQualitySettings().pending; }
 
 }  // namespace engine

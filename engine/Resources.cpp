@@ -25,12 +25,12 @@ struct Cache {
     std::map<const void*, std::string> paths;
 };
 
-Cache& State() {
+Cache& CurrentResources() {
     return Context::Of<Cache>();
 }
 
 // Resource paths never leave the resources folder: no "..", no symbolic link leading out.
-bool SafePath(const std::string& path) { return ContentPath::Within(State().root, path).has_value(); }
+bool SafePath(const std::string& path) { return ContentPath::Within(CurrentResources().root, path).has_value(); }
 
 std::string NameOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -40,7 +40,7 @@ std::string NameOf(const std::string& path) {
 // The first file in the folder of `path` whose name is the last segment plus one of `suffixes`
 // (any extension when `suffixes` is empty).
 std::optional<fs::path> FindFile(const std::string& path, const std::vector<std::string>& suffixes) {
-    const fs::path base = State().root / path;
+    const fs::path base = CurrentResources().root / path;
     std::error_code error;
     if (!fs::is_directory(base.parent_path(), error)) return std::nullopt;
     const std::string name = base.filename().string();
@@ -56,7 +56,7 @@ std::optional<fs::path> FindFile(const std::string& path, const std::vector<std:
     if (matches.empty()) return std::nullopt;
     std::sort(matches.begin(), matches.end());
     // Like "..", a symbolic link does not lead out of the folder.
-    if (!ContentPath::Inside(State().root, matches.front())) {
+    if (!ContentPath::Inside(CurrentResources().root, matches.front())) {
         Log::Error("resources/" + path + matches.front().filename().string().substr(name.size()) +
                    ": a symbolic link out of the resources folder, not read");
         return std::nullopt;
@@ -136,15 +136,15 @@ std::shared_ptr<Sprite> Read<Sprite>(const std::string& path) {
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) {
-    State().root = root;
+    CurrentResources().root = root;
     UnloadUnusedAssets();
 }
 
-const fs::path& Resources::root() { return State().root; }
+const fs::path& Resources::root() { return CurrentResources().root; }
 
 template <typename T>
 std::shared_ptr<T> Resources::Load(const std::string& path) {
-    auto& cache = State();
+    auto& cache = CurrentResources();
     const auto key = std::make_pair(std::type_index(typeid(T)), path);
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return std::static_pointer_cast<T>(it->second);
     // Checked once a path is read, not at each look-up: resolving links costs system calls.
@@ -163,7 +163,7 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string folder) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     if (!folder.empty() && !SafePath(folder)) return all;
     std::error_code error;
-    const fs::path dir = State().root / folder;
+    const fs::path dir = CurrentResources().root / folder;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir, error)) {
         if (!entry.is_regular_file()) continue;
@@ -178,13 +178,13 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string folder) {
 }
 
 std::string Resources::PathOf(const void* resource) {
-    auto it = State().paths.find(resource);
-    return it == State().paths.end() ? std::string() : it->second;
+    auto it = CurrentResources().paths.find(resource);
+    return it == CurrentResources().paths.end() ? std::string() : it->second;
 }
 
 void Resources::UnloadUnusedAssets() {
-    State().loaded.clear();
-    State().paths.clear();
+    CurrentResources().loaded.clear();
+    CurrentResources().paths.clear();
 }
 
 template std::shared_ptr<DataAsset> Resources::Load<DataAsset>(const std::string&);

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-SceneRegistry& Registry() { return World::Get().scenes(); }
+SceneRegistry& LoadedScenes() { return World::Get().scenes(); }
 
 template <typename H>
 struct HandlerList {
@@ -43,46 +43,46 @@ void Raise(A... args) {
 }  // namespace
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    return Registry().LoadAsync(Registry().BuildIndexOf(name), mode);
+    return LoadedScenes().LoadAsync(LoadedScenes().BuildIndexOf(name), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    return Registry().LoadAsync(buildIndex, mode);
+    return LoadedScenes().LoadAsync(buildIndex, mode);
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
-    return Registry().UnloadAsync(scene.handle());
+    return LoadedScenes().UnloadAsync(scene.handle());
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
     return UnloadSceneAsync(GetSceneByName(name));
 }
 
-Scene SceneManager::CreateScene(const std::string& name) { return Registry().Create(name); }
+Scene SceneManager::CreateScene(const std::string& name) { return LoadedScenes().Create(name); }
 
-Scene SceneManager::GetActiveScene() { return Scene(Registry().activeHandle()); }
+Scene SceneManager::GetActiveScene() { return Scene(LoadedScenes().activeHandle()); }
 
-bool SceneManager::SetActiveScene(Scene scene) { return Registry().SetActive(scene.handle()); }
+bool SceneManager::SetActiveScene(Scene scene) { return LoadedScenes().SetActive(scene.handle()); }
 
-int SceneManager::sceneCount() { return static_cast<int>(Registry().Loaded().size()); }
+int SceneManager::sceneCount() { return static_cast<int>(LoadedScenes().Loaded().size()); }
 
 Scene SceneManager::GetSceneAt(int index) {
-    const auto loaded = Registry().Loaded();
+    const auto loaded = LoadedScenes().Loaded();
     return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[index] : Scene();
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
-    for (const Scene& s : Registry().Loaded())
+    for (const Scene& s : LoadedScenes().Loaded())
         if (s.name() == name) return s;
     return Scene();
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().sceneList().size()); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(LoadedScenes().sceneList().size()); }
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
-    const auto& list = Registry().sceneList();
+    const auto& list = LoadedScenes().sceneList();
     return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex] : std::string();
 }
 

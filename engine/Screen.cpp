@@ -17,7 +17,7 @@ struct ScreenState {
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
-ScreenState& State() {
+ScreenState& CurrentScreen() {
     return Context::Of<ScreenState>();
 }
 
@@ -26,7 +26,7 @@ bool IsLandscape(ScreenOrientation o) {
 }
 
 bool Allowed(ScreenOrientation o) {
-    const auto& s = State();
+    const auto& s = CurrentScreen();
     switch (o) {
         case ScreenOrientation::Portrait: return s.toPortrait;
         case ScreenOrientation::PortraitUpsideDown: return s.toPortraitUpsideDown;
@@ -38,7 +38,7 @@ bool Allowed(ScreenOrientation o) {
 
 // Turning between portrait and landscape swaps the screen's sides.
 void Turn(ScreenOrientation o) {
-    auto& s = State();
+    auto& s = CurrentScreen();
     if (IsLandscape(o) != IsLandscape(s.current)) {
         std::swap(s.width, s.height);
         s.safeArea = {s.safeArea.y, s.safeArea.x, s.safeArea.height, s.safeArea.width};
@@ -48,36 +48,36 @@ void Turn(ScreenOrientation o) {
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
-ScreenOrientation Screen::orientation() { return State().current; }
+int Screen::width() { return CurrentScreen().width; }
+int Screen::height() { return CurrentScreen().height; }
+float Screen::dpi() { return CurrentScreen().dpi; }
+ScreenOrientation Screen::orientation() { return CurrentScreen().current; }
 
 void Screen::set_orientation(ScreenOrientation orientation) {
     if (orientation == ScreenOrientation::AutoRotation) {
-        State().autoRotation = true;
+        CurrentScreen().autoRotation = true;
         return;
     }
-    State().autoRotation = false;
+    CurrentScreen().autoRotation = false;
     Turn(orientation);
 }
 
-bool Screen::autoRotation() { return State().autoRotation; }
-bool Screen::autorotateToPortrait() { return State().toPortrait; }
-bool Screen::autorotateToPortraitUpsideDown() { return State().toPortraitUpsideDown; }
-bool Screen::autorotateToLandscapeLeft() { return State().toLandscapeLeft; }
-bool Screen::autorotateToLandscapeRight() { return State().toLandscapeRight; }
-void Screen::set_autorotateToPortrait(bool allowed) { State().toPortrait = allowed; }
-void Screen::set_autorotateToPortraitUpsideDown(bool allowed) { State().toPortraitUpsideDown = allowed; }
-void Screen::set_autorotateToLandscapeLeft(bool allowed) { State().toLandscapeLeft = allowed; }
-void Screen::set_autorotateToLandscapeRight(bool allowed) { State().toLandscapeRight = allowed; }
-Rect Screen::safeArea() { return State().safeArea; }
-void Screen::set_safeArea(Rect area) { State().safeArea = area; }
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::set_sleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+bool Screen::autoRotation() { return CurrentScreen().autoRotation; }
+bool Screen::autorotateToPortrait() { return CurrentScreen().toPortrait; }
+bool Screen::autorotateToPortraitUpsideDown() { return CurrentScreen().toPortraitUpsideDown; }
+bool Screen::autorotateToLandscapeLeft() { return CurrentScreen().toLandscapeLeft; }
+bool Screen::autorotateToLandscapeRight() { return CurrentScreen().toLandscapeRight; }
+void Screen::set_autorotateToPortrait(bool allowed) { CurrentScreen().toPortrait = allowed; }
+void Screen::set_autorotateToPortraitUpsideDown(bool allowed) { CurrentScreen().toPortraitUpsideDown = allowed; }
+void Screen::set_autorotateToLandscapeLeft(bool allowed) { CurrentScreen().toLandscapeLeft = allowed; }
+void Screen::set_autorotateToLandscapeRight(bool allowed) { CurrentScreen().toLandscapeRight = allowed; }
+Rect Screen::safeArea() { return CurrentScreen().safeArea; }
+void Screen::set_safeArea(Rect area) { CurrentScreen().safeArea = area; }
+int Screen::sleepTimeout() { return CurrentScreen().sleepTimeout; }
+void Screen::set_sleepTimeout(int timeout) { CurrentScreen().sleepTimeout = timeout; }
 
 void Screen::SetResolution(int width, int height) {
-    auto& s = State();
+    auto& s = CurrentScreen();
     s.width = width;
     s.height = height;
     s.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
@@ -85,10 +85,10 @@ void Screen::SetResolution(int width, int height) {
         s.current = width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
-void Screen::set_dpi(float dpi) { State().dpi = dpi; }
+void Screen::set_dpi(float dpi) { CurrentScreen().dpi = dpi; }
 
 void Screen::DeviceTurned(ScreenOrientation orientation) {
-    if (State().autoRotation && Allowed(orientation)) Turn(orientation);
+    if (CurrentScreen().autoRotation && Allowed(orientation)) Turn(orientation);
 }
 
 }  // namespace engine

@@ -9,13 +9,13 @@ struct Device {
     DeviceInfo info;
 };
 
-DeviceInfo& State() {
+DeviceInfo& CurrentSystemInfo() {
     return Context::Of<Device>().info;
 }
 
 }  // namespace
 
-const DeviceInfo& SystemInfo::Info() { return State(); }
-void SystemInfo::Configure(DeviceInfo info) { State() = std::move(info); }
+const DeviceInfo& SystemInfo::Info() { return CurrentSystemInfo(); }
+void SystemInfo::Configure(DeviceInfo info) { CurrentSystemInfo() = std::move(info); }
 
 }  // namespace engine

@@ -17,13 +17,13 @@ struct Registry {
     std::map<std::type_index, const TypeInfo*> byType;
 };
 
-Registry& State() { return Context::Of<Registry>(); }
+Registry& CurrentTypeRegistry() { return Context::Of<Registry>(); }
 
 }  // namespace
 
 // Registering a type again replaces its entry in place, so registration may run twice.
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
-    auto& r = State();
+    auto& r = CurrentTypeRegistry();
     if (auto it = r.byType.find(info.type); it != r.byType.end()) {
         auto& existing = const_cast<TypeInfo&>(*it->second);
         r.byName.erase(existing.name);
@@ -41,17 +41,17 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
 void TypeRegistry::Alias(std::string alias, std::string_view name) {
     const TypeInfo* type = Find(name);
     if (!type) throw Exception("type is not registered: " + std::string(name) + " (aliased as " + alias + ")");
-    State().byName[std::move(alias)] = type;
+    CurrentTypeRegistry().byName[std::move(alias)] = type;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
-    auto& byName = State().byName;
+    auto& byName = CurrentTypeRegistry().byName;
     auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-    auto& byType = State().byType;
+    auto& byType = CurrentTypeRegistry().byType;
     auto it = byType.find(type);
     return it == byType.end() ? nullptr : it->second;
 }

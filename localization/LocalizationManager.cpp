@@ -20,7 +20,7 @@ struct ManagerState {
     bool no_table = false;
 };
 
-ManagerState& State() { return engine::Context::Of<ManagerState>(); }
+ManagerState& CurrentLocalizationManager() { return engine::Context::Of<ManagerState>(); }
 
 TextFormat Format() { return ZUVSettings::settings().locale_text_format; }
 
@@ -33,39 +33,39 @@ std::string Early(const std::string& what, const std::string& name) {
 }  // namespace
 
 void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> storage_handler, Language target) {
-    State().storage = storage_handler;
+    CurrentLocalizationManager().storage = storage_handler;
     if (target != Language::None) storage_handler->InitLanguage(target);
     else storage_handler->InitLanguage();
 }
 
 void LocalizationManager::SetLanguage(Language lang) {
-    if (const auto& store = State().storage) store->InitLanguage(lang);
+    if (const auto& store = CurrentLocalizationManager().storage) store->InitLanguage(lang);
 }
 
 LocalizationManager::Language LocalizationManager::GetLanguage() {
-    if (const auto& store = State().storage) return store->GetLoadedLang();
+    if (const auto& store = CurrentLocalizationManager().storage) return store->GetLoadedLang();
     return Languages::DetectLanguage(false);
 }
 
-const std::shared_ptr<LocalizationStorage>& LocalizationManager::storage() { return State().storage; }
+const std::shared_ptr<LocalizationStorage>& LocalizationManager::storage() { return CurrentLocalizationManager().storage; }
 
 void LocalizationManager::set_storage(std::shared_ptr<LocalizationStorage> storage) {
-    State().storage = std::move(storage);
+    CurrentLocalizationManager().storage = std::move(storage);
 }
 
-const std::shared_ptr<LocalizationText>& LocalizationManager::localization_text() { return State().localization_text; }
+const std::shared_ptr<LocalizationText>& LocalizationManager::localization_text() { return CurrentLocalizationManager().localization_text; }
 
 void LocalizationManager::set_localization_text(std::shared_ptr<LocalizationText> text) {
-    State().localization_text = std::move(text);
+    CurrentLocalizationManager().localization_text = std::move(text);
 }
 
 LocalizationManager::Language LocalizationManager::loaded_text_lang() {
-    const auto& text = State().localization_text;
+    const auto& text = CurrentLocalizationManager().localization_text;
     return text ? text->loaded_lang : Language::None;
 }
 
 void LocalizationManager::InitLanguageText(Language lang) {
-    auto& state = State();
+    auto& state = CurrentLocalizationManager();
     if (Format() == TextFormat::none) return;
     state.awaited_text_lang = lang;
     if (loaded_text_lang() == lang || !state.loader) return;
@@ -75,7 +75,7 @@ void LocalizationManager::InitLanguageText(Language lang) {
 
 void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText> result, bool successfully,
                                                 Language lang) {
-    auto& state = State();
+    auto& state = CurrentLocalizationManager();
     const Language main = Languages::GetMainLanguage();
     const bool awaited = lang == state.awaited_text_lang;
     // A late table of an earlier choice never replaces the current one; the main language's
@@ -92,11 +92,11 @@ void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText
     else state.no_table = !state.localization_text;
 }
 
-void LocalizationManager::set_TextLoader(TextLoader loader) { State().loader = std::move(loader); }
+void LocalizationManager::set_TextLoader(TextLoader loader) { CurrentLocalizationManager().loader = std::move(loader); }
 
 std::string LocalizationManager::GetString(const std::string& key, const std::string& defValue) {
-    if (const auto& text = State().localization_text) return text->Get(key, defValue);
-    if (Format() != TextFormat::none && !State().no_table) Error(Early("get the string", key));
+    if (const auto& text = CurrentLocalizationManager().localization_text) return text->Get(key, defValue);
+    if (Format() != TextFormat::none && !CurrentLocalizationManager().no_table) Error(Early("get the string", key));
     return defValue;
 }
 
@@ -112,13 +112,13 @@ std::string LocalizationManager::FileExtension(TextFormat format) {
 
 void LocalizationManager::AddSound(std::shared_ptr<engine::SoundClip> clip, bool multilanguage) {
     if (!clip) return Error("You try to add the NULL AudioClip");
-    const auto& store = State().storage;
+    const auto& store = CurrentLocalizationManager().storage;
     if (!store) return Error(Early("add the AudioClip", clip->name()));
     store->AddSound(std::move(clip), multilanguage ? store->language_sounds : store->nonlanguage_sounds);
 }
 
 std::shared_ptr<engine::SoundClip> LocalizationManager::GetSound(const std::string& name) {
-    const auto& store = State().storage;
+    const auto& store = CurrentLocalizationManager().storage;
     if (!store) {
         Error(Early("get the AudioClip", name));
         return nullptr;

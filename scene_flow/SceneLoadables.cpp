@@ -13,14 +13,14 @@ using namespace SceneLoaderLog;
 
 namespace {
 
-struct State {
+struct SceneLoadablesState {
     std::vector<std::shared_ptr<ILoadable>> loaddable_list;
 };
 
 }  // namespace
 
 std::vector<std::shared_ptr<ILoadable>>& SceneLoadables::loadables() {
-    return engine::Context::Of<State>().loaddable_list;
+    return engine::Context::Of<SceneLoadablesState>().loaddable_list;
 }
 
 void SceneLoadables::AddLoadable(const std::shared_ptr<ILoadable>& loadable) {

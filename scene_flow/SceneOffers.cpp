@@ -18,7 +18,7 @@ namespace {
 
 using ADS::AdsInterop;
 
-struct State {
+struct SceneOffersState {
     std::optional<SceneOffers::Offers> offers_list;
     /// Priority of the advert offer chosen when the fade type was decided.
     int priority = 0;
@@ -26,7 +26,7 @@ struct State {
     std::string previous_scene = SceneLoaderBase::none_scene;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+SceneOffersState& sceneOffersState() { return engine::Context::Of<SceneOffersState>(); }
 
 // The offer's own scene; one that cannot tell it is logged and has none, so that the change
 // it is asked in still goes on.
@@ -45,11 +45,11 @@ std::string Describe(const ISceneOffer& offer) {
 
 }  // namespace
 
-bool SceneOffers::offersCreated() { return state().offers_list.has_value(); }
+bool SceneOffers::offersCreated() { return sceneOffersState().offers_list.has_value(); }
 
 SceneOffers::Offers& SceneOffers::offers() {
     if (!offersCreated()) InitializeSceneOffers();
-    return *state().offers_list;
+    return *sceneOffersState().offers_list;
 }
 
 const SceneOffers::Offers& SceneOffers::OffersList() {
@@ -59,7 +59,7 @@ const SceneOffers::Offers& SceneOffers::OffersList() {
 }
 
 void SceneOffers::InitializeSceneOffers() {
-    Offers& list = state().offers_list.emplace();
+    Offers& list = sceneOffersState().offers_list.emplace();
     list.reserve(4);
     for (const auto& marked : InitializeSceneOfferAttribute::Types()) {
         try {
@@ -84,14 +84,14 @@ void SceneOffers::AddOffer(const std::shared_ptr<ISceneOffer>& offer) {
 
 void SceneOffers::RemoveOffer(const std::shared_ptr<ISceneOffer>& offer) {
     if (!offer || !offersCreated()) return;
-    Offers& list = *state().offers_list;
+    Offers& list = *sceneOffersState().offers_list;
     if (auto it = std::find(list.begin(), list.end(), offer); it != list.end())
         RemoveOfferAt(static_cast<std::size_t>(it - list.begin()), "Remove Scene Offer: ");
 }
 
 void SceneOffers::RemoveOffersWhere(OfferMatch matches) {
     if (!offersCreated()) return;
-    Offers& list = *state().offers_list;
+    Offers& list = *sceneOffersState().offers_list;
     for (std::size_t i = list.size(); i-- > 0;)
         if (matches(*list[i])) RemoveOfferAt(i, "Remove Scene Offer: ");
 }
@@ -104,12 +104,12 @@ std::shared_ptr<ISceneOffer> SceneOffers::FindOfferWhere(OfferMatch matches) {
 
 void SceneOffers::RemoveOfferAt(std::size_t index, std::string_view message) {
     LogOffer(index, message);
-    Offers& list = *state().offers_list;
+    Offers& list = *sceneOffersState().offers_list;
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void SceneOffers::LogOffer(std::size_t index, std::string_view message) {
-    Log(std::string(message) + Describe(*(*state().offers_list)[index]));
+    Log(std::string(message) + Describe(*(*sceneOffersState().offers_list)[index]));
 }
 
 bool SceneOffers::SortByPriority(const std::shared_ptr<ISceneOffer>& x, const std::shared_ptr<ISceneOffer>& y) {
@@ -138,18 +138,18 @@ int SceneOffers::GetOfferToShow(const std::string& current_scene, const std::str
 
 int SceneOffers::ChooseAdvertOffer(const std::string& current_scene) {
     // Chosen afresh for every change: an earlier change's choice must not let its advert through.
-    return state().priority = AdsInterop::isChildrenAudience() ? GetOfferToShow(current_scene, {}) : 0;
+    return sceneOffersState().priority = AdsInterop::isChildrenAudience() ? GetOfferToShow(current_scene, {}) : 0;
 }
 
 bool SceneOffers::IsAsked(ISceneOffer& offer, const std::string& current_scene, const std::string& target_scene) {
     if (!offer.type()) return true;
     if (!AdsInterop::isChildrenAudience() && offer.CanBeShown(current_scene, target_scene)) return true;
     // A children audience sees only the advert offer chosen with the fade type.
-    return offer.priority() == state().priority;
+    return offer.priority() == sceneOffersState().priority;
 }
 
 OfferReply SceneOffers::CheckAllOffers(std::string current_scene, std::string target_scene) {
-    State& s = state();
+    SceneOffersState& s = sceneOffersState();
     Offers& list = offers();
     if (list.empty()) Log("Check Scene Offers skipped, offers not found");
     else Log("Check Scene Offers found: " + std::to_string(list.size()));
@@ -195,11 +195,11 @@ bool SceneOffers::TrySetPreviousSceneName(const std::string& scene) {
             return !own.empty() && own == scene;
         }))
         return false;
-    state().previous_scene = scene;
+    sceneOffersState().previous_scene = scene;
     return true;
 }
 
-std::string SceneOffers::GetPreviousSceneName() { return state().previous_scene; }
-std::string SceneOffers::GetSuspendedSceneName() { return state().suspended_scene; }
+std::string SceneOffers::GetPreviousSceneName() { return sceneOffersState().previous_scene; }
+std::string SceneOffers::GetSuspendedSceneName() { return sceneOffersState().suspended_scene; }
 
 }  // namespace ZUV::SceneManagement

@@ -13,40 +13,40 @@ using namespace SceneLoaderLog;
 
 namespace {
 
-struct State {
+struct SceneTransitionEventsState {
     SafeEvent<void()> screenObscured;
     SafeEvent<void(const std::string&)> simulatedScreen;
     /// A plain event, not a SafeEvent: a throwing handler stays subscribed.
     std::vector<SceneTransitionEvents::ProgressHandler> OnLoadProgressChange;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+SceneTransitionEventsState& sceneTransitionEventsState() { return engine::Context::Of<SceneTransitionEventsState>(); }
 
 }  // namespace
 
-void SceneTransitionEvents::add_OnScreenObscured(const engine::Action& handler) { state().screenObscured += handler; }
+void SceneTransitionEvents::add_OnScreenObscured(const engine::Action& handler) { sceneTransitionEventsState().screenObscured += handler; }
 void SceneTransitionEvents::remove_OnScreenObscured(const engine::Action& handler) {
-    state().screenObscured -= handler;
+    sceneTransitionEventsState().screenObscured -= handler;
 }
 
 void SceneTransitionEvents::ScreenObscured() {
     Log("Call Screen Obscured event");
-    state().screenObscured.Invoke();
+    sceneTransitionEventsState().screenObscured.Invoke();
 }
 
 void SceneTransitionEvents::add_OnLoadProgressChange(const ProgressHandler& handler) {
-    if (handler) state().OnLoadProgressChange.push_back(handler);
+    if (handler) sceneTransitionEventsState().OnLoadProgressChange.push_back(handler);
 }
 
 void SceneTransitionEvents::remove_OnLoadProgressChange(const ProgressHandler& handler) {
-    auto& handlers = state().OnLoadProgressChange;
+    auto& handlers = sceneTransitionEventsState().OnLoadProgressChange;
     if (auto it = std::find(handlers.begin(), handlers.end(), handler); it != handlers.end()) handlers.erase(it);
 }
 
 void SceneTransitionEvents::ChangeLoadProgress(float percent) {
-    if (state().OnLoadProgressChange.empty()) return;
+    if (sceneTransitionEventsState().OnLoadProgressChange.empty()) return;
     // A copy, so that handlers may unsubscribe while being told.
-    const auto handlers = state().OnLoadProgressChange;
+    const auto handlers = sceneTransitionEventsState().OnLoadProgressChange;
     try {
         for (const auto& handler : handlers) handler(percent);
     } catch (...) {
@@ -54,10 +54,10 @@ void SceneTransitionEvents::ChangeLoadProgress(float percent) {
     }
 }
 
-void SceneTransitionEvents::add_OnSimulatedScreen(const ScreenHandler& handler) { state().simulatedScreen += handler; }
+void SceneTransitionEvents::add_OnSimulatedScreen(const ScreenHandler& handler) { sceneTransitionEventsState().simulatedScreen += handler; }
 void SceneTransitionEvents::remove_OnSimulatedScreen(const ScreenHandler& handler) {
-    state().simulatedScreen -= handler;
+    sceneTransitionEventsState().simulatedScreen -= handler;
 }
-void SceneTransitionEvents::SimulatedScreenShown(const std::string& screen) { state().simulatedScreen.Invoke(screen); }
+void SceneTransitionEvents::SimulatedScreenShown(const std::string& screen) { sceneTransitionEventsState().simulatedScreen.Invoke(screen); }
 
 }  // namespace ZUV::SceneManagement

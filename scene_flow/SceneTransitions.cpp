@@ -23,11 +23,11 @@ using namespace SceneLoaderLog;
 
 namespace {
 
-struct State {
+struct SceneTransitionsState {
     std::shared_ptr<TransitionHandler> transition_handler;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+SceneTransitionsState& sceneTransitionsState() { return engine::Context::Of<SceneTransitionsState>(); }
 
 std::string Describe(const TransitionHandler& handler) {
     return engine::ShortTypeName(typeid(handler)) + ": " + handler.target_scene;
@@ -65,7 +65,7 @@ std::shared_ptr<TransitionHandler> SceneTransitions::SimulateTransition(const st
 
 std::shared_ptr<TransitionHandler> SceneTransitions::ApplyTransition(
     const std::shared_ptr<TransitionHandler>& handler) {
-    State& s = state();
+    SceneTransitionsState& s = sceneTransitionsState();
     if (s.transition_handler) {
         Error("There is still a transition to the scene, so the next transition is impossible!");
         return s.transition_handler;
@@ -79,12 +79,12 @@ std::shared_ptr<TransitionHandler> SceneTransitions::ApplyTransition(
 
 void SceneTransitions::SwithToFirstScene() { SwitchToScene(first_scene(), -1); }
 
-std::shared_ptr<TransitionHandler> SceneTransitions::GetTransitionHandler() { return state().transition_handler; }
+std::shared_ptr<TransitionHandler> SceneTransitions::GetTransitionHandler() { return sceneTransitionsState().transition_handler; }
 
-bool SceneTransitions::IsLoadingLevel() { return state().transition_handler != nullptr; }
+bool SceneTransitions::IsLoadingLevel() { return sceneTransitionsState().transition_handler != nullptr; }
 
 void SceneTransitions::CompleteTransition() {
-    State& s = state();
+    SceneTransitionsState& s = sceneTransitionsState();
     if (!s.transition_handler) return;
     Log("Complete " + Describe(*s.transition_handler));
     s.transition_handler = nullptr;
@@ -103,12 +103,12 @@ bool SceneTransitions::IsSceneActive(const std::string& scene_name) {
 }
 
 std::string SceneTransitions::GetTargetSceneName() {
-    const auto& handler = state().transition_handler;
+    const auto& handler = sceneTransitionsState().transition_handler;
     return handler ? handler->target_scene : GetCurrentSceneName();
 }
 
 void SceneTransitions::SetTargetScene(const std::string& scene) {
-    const auto& handler = state().transition_handler;
+    const auto& handler = sceneTransitionsState().transition_handler;
     if (!handler) {
         Error("You can set the target scene only when switching the scene transition.");
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/render/GlyphAtlas.hpp"
@@ -19,8 +20,11 @@ public:
 
     explicit FrameBuilder(const std::filesystem::path& font = DefaultFont());
 
-    /// Reads the current scene into scene() (world-space canvases included) and ui().
+    /// Reads the current scene into scene() (world-space canvases included) and ui(); the
+    /// lists built before are kept to compare with.
     void Build();
+    /// The last Build gave the same frame as the one before it, glyphs included.
+    bool SameAsBefore() const;
 
     const SceneDraws& scene() const { return scene_; }
     const UiMesh& ui() const { return ui_; }
@@ -29,8 +33,9 @@ public:
 private:
     GlyphAtlas atlas_;
     UiMeshBuilder uiBuilder_{atlas_};
-    SceneDraws scene_;
-    UiMesh ui_;
+    SceneDraws scene_, sceneBefore_;
+    UiMesh ui_, uiBefore_;
+    std::uint64_t atlasBefore_ = 0;  ///< the glyphs' revision the frame before sampled
 };
 
 }  // namespace engine::render

@@ -40,6 +40,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform vec4 uColor;
 uniform bool uUnlit;
 uniform vec3 uLightDirection;
@@ -51,7 +52,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragment;
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
+    // The software rasteriser pays for every sample: a plain colour takes none.
+    vec4 base = uTextured ? uColor * texture(uTexture, vUv) : uColor;
     if (uUnlit) { fragment = base; return; }
     float facing = abs(dot(normalize(vNormal), -uLightDirection));
     vec3 lit = base.rgb * (uAmbient + uLightColor * facing);
@@ -79,14 +81,16 @@ constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uGlyphs;
+uniform int uFill;  // 0 plain, 1 picture, 2 glyphs
 out vec4 fragment;
 void main() {
-    if (uGlyphs) {
+    if (uFill == 2) {
         float coverage = texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
         fragment = vec4(vColor.rgb, vColor.a * coverage);
-    } else {
+    } else if (uFill == 1) {
         fragment = vColor * texture(uTexture, vUv);
+    } else {
+        fragment = vColor;
     }
 })";
 
@@ -275,6 +279,7 @@ void GlRenderer::UploadAtlas(const GlyphAtlas& atlas) {
 void GlRenderer::SetMaterial(const Color& color, bool unlit, const std::shared_ptr<const Texture>& texture) {
     glUniform4f(Uniform(meshProgram_, "uColor"), color.r, color.g, color.b, color.a);
     glUniform1i(Uniform(meshProgram_, "uUnlit"), unlit);
+    glUniform1i(Uniform(meshProgram_, "uTextured"), texture != nullptr);
     glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
     // See-through surfaces blend over what is behind and hide nothing.
     const bool clear = color.a < 1;
@@ -385,7 +390,7 @@ int GlRenderer::DrawUiMesh(const UiMesh& ui, const glm::mat4& transform) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glUniform1i(Uniform(uiProgram_, "uGlyphs"), batch.fill == UiFill::Glyphs);
+        glUniform1i(Uniform(uiProgram_, "uFill"), batch.fill == UiFill::Glyphs ? 2 : batch.fill == UiFill::Picture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, batch.fill == UiFill::Glyphs    ? atlasTexture_
                                      : batch.fill == UiFill::Picture ? TextureFor(batch.picture)
                                                                      : white_);

@@ -14,12 +14,14 @@ struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
+    friend bool operator==(const MeshVertex&, const MeshVertex&) = default;
 };
 
 /// Triangles ready to upload: vertices and indices, three per triangle (drawn from both sides).
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
+    friend bool operator==(const MeshData&, const MeshData&) = default;
 };
 
 /// The primitive at unit size (box and plane 1 wide, cylinder and sphere 1 across and 1 high),

@@ -38,12 +38,14 @@ struct InstancedDraw {
     MeshKey mesh;
     Material material;
     std::vector<glm::mat4> models;
+    friend bool operator==(const InstancedDraw&, const InstancedDraw&) = default;
 };
 
 /// A line's ribbon, already in world space: one draw call.
 struct LineDraw {
     MeshData ribbon;
     Color color;
+    friend bool operator==(const LineDraw&, const LineDraw&) = default;
 };
 
 /// A world-space canvas: its widgets' triangles in the canvas's own units, which `model` places
@@ -52,6 +54,7 @@ struct CanvasDraw {
     glm::mat4 model{1};
     glm::vec3 centre{0, 0, 0};  ///< the middle of its rectangle in the world, to order canvases by
     UiMesh mesh;
+    friend bool operator==(const CanvasDraw&, const CanvasDraw&) = default;
 };
 
 struct View {
@@ -61,12 +64,14 @@ struct View {
     bool fog = false;
     Color fogColor;
     float fogStart = 0, fogEnd = 1;
+    friend bool operator==(const View&, const View&) = default;
 };
 
 struct Lighting {
     glm::vec3 direction{0, -1, 0};  ///< the way the light travels
     glm::vec3 color{0, 0, 0};
     glm::vec3 ambient{1, 1, 1};  ///< with no light in the scene, colours show as they are
+    friend bool operator==(const Lighting&, const Lighting&) = default;
 };
 
 /// The 3D part of a frame: the enabled cameras in order, the light, the grouped objects, the
@@ -80,6 +85,8 @@ struct SceneDraws {
     std::vector<CanvasDraw> canvases;
     int objects = 0;
 
+    /// Draws the same picture as `other`: every list equal (textures by identity).
+    friend bool operator==(const SceneDraws&, const SceneDraws&) = default;
     /// Reads the loaded and persistent scenes (cameras, the first light, objects with a
     /// MeshFilter and an enabled MeshRenderer, enabled lines) into `this`.
     void Collect();

@@ -18,6 +18,7 @@ struct UiVertex {
     glm::vec2 position;
     glm::vec2 uv;
     glm::vec4 color;
+    friend bool operator==(const UiVertex&, const UiVertex&) = default;
 };
 
 /// What a run of triangles samples.
@@ -29,6 +30,7 @@ struct UiBatch {
     std::shared_ptr<const Texture> picture;  ///< for UiFill::Picture
     std::optional<Rect> clip;
     int first = 0, count = 0;  ///< vertices, three per triangle
+    friend bool operator==(const UiBatch&, const UiBatch&) = default;
 };
 
 /// The whole UI of a frame, back to front.
@@ -39,6 +41,7 @@ struct UiMesh {
     /// Appends a triangle, continuing the last batch when it fills and masks alike.
     void Triangle(const UiBatch& style, const UiVertex& a, const UiVertex& b, const UiVertex& c);
     void Clear();
+    friend bool operator==(const UiMesh&, const UiMesh&) = default;
 };
 
 }  // namespace engine::render

@@ -51,6 +51,9 @@ struct Window::Impl {
     std::unique_ptr<GlRenderer> renderer;
     int width = 0, height = 0;
     int drawCalls = 0;
+    bool vsync = true;
+    /// The picture on screen may be stale or gone (first frame, resize, exposure, a screenshot).
+    bool redraw = true;
     bool displayLost = false;
     std::map<SDL_FingerID, int> fingers;  ///< the pointer id of each touch that is down
     std::optional<glm::vec2> mouseAt;     ///< where the mouse last moved to, not yet sent
@@ -71,6 +74,13 @@ struct Window::Impl {
         float dpi = 0;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0)
             Screen::set_dpi(dpi);
+    }
+
+    int RefreshMilliseconds() const {
+        SDL_DisplayMode mode;
+        const int index = SDL_GetWindowDisplayIndex(window);
+        if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0) return 1000 / 60;
+        return 1000 / mode.refresh_rate;
     }
 
     // Window points to screen pixels from the lower-left, at the pixel's centre.
@@ -147,6 +157,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    impl->vsync = options.vsync;
     try {
         impl->builder = std::make_unique<FrameBuilder>();
         impl->renderer = std::make_unique<GlRenderer>();
@@ -195,6 +206,7 @@ bool Window::PumpEvents() {
             case SDL_FINGERUP: impl_->Finger(event.tfinger); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateScreen();
+                if (event.window.event != SDL_WINDOWEVENT_MOVED) impl_->redraw = true;
                 break;
             default: break;
         }
@@ -211,20 +223,31 @@ void Window::Resize(int width, int height) {
 }
 
 void Window::Draw() {
-    impl_->builder->Build();
     impl_->drawCalls = impl_->renderer->Draw(impl_->builder->scene(), impl_->builder->ui(), impl_->builder->atlas(),
                                              impl_->width, impl_->height);
 }
 
-void Window::Present() {
-    if (impl_->displayLost) return;
+bool Window::Present() {
+    if (impl_->displayLost) return false;
+    impl_->builder->Build();
+    if (!impl_->redraw && impl_->builder->SameAsBefore()) {
+        // The refresh that the swap would have waited for, cut short by any input.
+        if (impl_->vsync) SDL_WaitEventTimeout(nullptr, impl_->RefreshMilliseconds());
+        return false;
+    }
+    impl_->redraw = false;
     Draw();
     SDL_GL_SwapWindow(impl_->window);
+    return true;
 }
+
+void Window::Invalidate() { impl_->redraw = true; }
 
 bool Window::Screenshot(const std::filesystem::path& file) {
     if (impl_->displayLost) return false;
+    impl_->builder->Build();
     Draw();
+    impl_->redraw = true;  // drawn to the back buffer only
     const auto rgba = impl_->renderer->ReadPixels(impl_->width, impl_->height);
     Texture picture(impl_->width, impl_->height, TextureFormat::RGB24);
     auto rgb = picture.data();

@@ -34,8 +34,12 @@ public:
     /// The display has gone (its server ended): nothing is drawn any more, and the window only
     /// waits to be closed.
     bool displayLost() const;
-    /// Draws the current scene and shows it.
-    void Present();
+    /// Draws the current scene and shows it, unless it would show the same picture as the one on
+    /// screen: then, with vsync, it waits one refresh or until an event comes, whichever is first,
+    /// so that a still screen costs next to nothing. True when it drew.
+    bool Present();
+    /// The next Present draws even when nothing has changed.
+    void Invalidate();
     /// Draws the current scene and writes it to `file` as PNG; false when it cannot be written.
     bool Screenshot(const std::filesystem::path& file);
     /// The desktop's clipboard (SDL's), for the window's run.

@@ -22,13 +22,13 @@ struct Switches {
     std::array<std::uint8_t, 8> byChannel{};
 };
 
-Switches& State() {
+Switches& CurrentZUVDebugExtensions() {
     return engine::Context::Of<Switches>();
 }
 
 std::uint8_t* SwitchOf(ZUVDebug channel) {
     const auto index = static_cast<std::size_t>(channel);
-    auto& byChannel = State().byChannel;
+    auto& byChannel = CurrentZUVDebugExtensions().byChannel;
     return index < byChannel.size() ? &byChannel[index] : nullptr;
 }
 
@@ -83,7 +83,7 @@ void ZUVDebugExtensions::SetEnabled(ZUVDebug channel, bool on) {
     if (std::uint8_t* value = SwitchOf(channel)) *value = on ? kOn : kOff;
 }
 
-void ZUVDebugExtensions::SetAll(bool on) { State().byChannel.fill(on ? kOn : kDefault); }
+void ZUVDebugExtensions::SetAll(bool on) { CurrentZUVDebugExtensions().byChannel.fill(on ? kOn : kDefault); }
 
 std::string ZUVDebugExtensions::GetTag(ZUVDebug channel) {
     return "ZUV " + engine::EnumToString(channel) + " ► ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/Delegate.hpp"
 #include "engine/Log.hpp"
 #include "foundation/events/CatchedException.hpp"
+#include "foundation/events/PositionIndex.hpp"
 
 namespace ZUV {
 
@@ -25,7 +27,7 @@ class SafeEvent {
 ///
 /// A default-constructed event is absent, like an unset event field: `+=` of a handler
 /// creates it, `-=` leaves an absent event absent, and it reads as true only when it exists
-/// and has handlers. Main thread only.
+/// and has handlers. `+=` and `-=` take constant amortised time. Main thread only.
 template <typename R, typename... Args>
 class SafeEvent<R(Args...)> {
 public:
@@ -72,18 +74,22 @@ private:
         if constexpr (!std::is_void_v<R>) return R{};
     }
     bool Listed(std::size_t at) const { return calls_[at].function != &Skip; }
-    /// The position of the listed handler equal to `call`, or the list's size.
-    std::size_t Find(const Handler& call) const;
+    /// The position of the listed handler equal to `call` (whose hash is `hash`), or the list's size.
+    std::size_t Find(const Handler& call, std::size_t hash) const;
+    /// Unlists the handler equal to `call` from the index: its position, or the list's size.
+    std::size_t TakeFromIndex(const Handler& call, std::size_t hash);
     void MarkRemoved(std::size_t at);
     /// Ends the outermost walk, sweeping out marked entries.
     void EndWalk();
     void Sweep();
 
     // The walk reads only `calls_`, how each of `handlers_` is called, 16 bytes a handler.
-    // Removal during a walk turns the call into `Skip` instead, so that the walk's positions stay valid
-    // and a handler is never destroyed while it runs; marked entries go after the walk.
+    // Removal turns the call into `Skip` instead of closing the gap, so that the walk's positions
+    // stay valid and a handler is never destroyed while it runs; marked entries go after the
+    // walk, or outside one once they are three times the listed ones. `index_` finds a listed handler.
     std::vector<Thunk> calls_;
     std::vector<Handler> handlers_;
+    PositionIndex index_;
     std::size_t removed_ = 0;
     bool walking_ = false;  ///< a walk is under way (nested ones included)
     bool exists_ = false;
@@ -93,11 +99,14 @@ template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator+=(const Handler& call) {
     if (!call) return *this;
     exists_ = true;
-    if (Find(call) != handlers_.size()) return *this;
+    const std::size_t hash = call.Hash();
+    if (Find(call, hash) != handlers_.size()) return *this;
     handlers_.push_back(call);
     try {
         calls_.push_back(handlers_.back().GetThunk());
+        index_.Insert(hash, static_cast<std::uint32_t>(handlers_.size() - 1));
     } catch (...) {
+        if (calls_.size() == handlers_.size()) calls_.pop_back();
         handlers_.pop_back();
         throw;
     }
@@ -106,19 +115,27 @@ SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator+=(const Handler& call) {
 
 template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator-=(const Handler& call) {
-    const std::size_t at = Find(call);
+    const std::size_t at = TakeFromIndex(call, call.Hash());
     if (at == handlers_.size()) return *this;
     if (walking_) {
         MarkRemoved(at);
         return *this;
     }
-    calls_.erase(calls_.begin() + at);
-    handlers_.erase(handlers_.begin() + at);
+    if (at + 1 == handlers_.size()) {
+        calls_.pop_back();
+        handlers_.pop_back();
+        return *this;
+    }
+    // Outside a walk the handler goes at once, as if the gap were closed.
+    MarkRemoved(at);
+    handlers_[at] = Handler();
+    if (removed_ > 3 * (calls_.size() - removed_)) Sweep();
     return *this;
 }
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::Clear() {
+    index_.Clear();
     if (!walking_) {
         calls_.clear();
         handlers_.clear();
@@ -181,7 +198,9 @@ template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::DropFailed(std::size_t at) {
     ReportFailure("SafeEvent remove with TargetInvocationException: ");
     // The handler may have removed itself before it failed.
-    if (Listed(at)) MarkRemoved(at);
+    if (!Listed(at)) return;
+    TakeFromIndex(handlers_[at], handlers_[at].Hash());
+    MarkRemoved(at);
 }
 
 template <typename R, typename... Args>
@@ -200,10 +219,15 @@ void SafeEvent<R(Args...)>::InvokeAndClear(Args... args) {
 }
 
 template <typename R, typename... Args>
-std::size_t SafeEvent<R(Args...)>::Find(const Handler& call) const {
-    for (std::size_t i = 0; i < handlers_.size(); ++i)
-        if (Listed(i) && handlers_[i] == call) return i;
-    return handlers_.size();
+std::size_t SafeEvent<R(Args...)>::Find(const Handler& call, std::size_t hash) const {
+    const std::uint32_t at = index_.Find(hash, [&](std::uint32_t position) { return handlers_[position] == call; });
+    return at == PositionIndex::kNone ? handlers_.size() : at;
+}
+
+template <typename R, typename... Args>
+std::size_t SafeEvent<R(Args...)>::TakeFromIndex(const Handler& call, std::size_t hash) {
+    const std::uint32_t at = index_.Take(hash, [&](std::uint32_t position) { return handlers_[position] == call; });
+    return at == PositionIndex::kNone ? handlers_.size() : at;
 }
 
 template <typename R, typename... Args>
@@ -220,6 +244,9 @@ void SafeEvent<R(Args...)>::EndWalk() {
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::Sweep() {
+    // Positions move, and the index follows; the sweep comes after at least as many removals
+    // as it moves handlers, or after a walk that read them all.
+    std::vector<std::uint32_t> moved(calls_.size(), PositionIndex::kNone);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         if (!Listed(i)) continue;
@@ -227,8 +254,9 @@ void SafeEvent<R(Args...)>::Sweep() {
             calls_[kept] = calls_[i];
             handlers_[kept] = std::move(handlers_[i]);
         }
-        ++kept;
+        moved[i] = static_cast<std::uint32_t>(kept++);
     }
+    index_.Renumber(moved);
     calls_.erase(calls_.begin() + kept, calls_.end());
     handlers_.erase(handlers_.begin() + kept, handlers_.end());
     removed_ = 0;

@@ -9,18 +9,18 @@ struct AwakeState {
     bool enabled = true;
 };
 
-AwakeState& State() {
+AwakeState& CurrentAwakeStatic() {
     return engine::Context::Of<AwakeState>();
 }
 
 }  // namespace
 
-bool AwakeStatic::enabled() { return State().enabled; }
+bool AwakeStatic::enabled() { return CurrentAwakeStatic().enabled; }
 
-void AwakeStatic::set_enabled(bool enabled) { State().enabled = enabled; }
+void AwakeStatic::set_enabled(bool enabled) { CurrentAwakeStatic().enabled = enabled; }
 
 void AwakeStatic::Done(const std::type_info&) {
-    if (!State().enabled) throw SkipAwakeStatic();
+    if (!CurrentAwakeStatic().enabled) throw SkipAwakeStatic();
 }
 
 }  // namespace ZUV

@@ -23,7 +23,7 @@ SettingsState Init() {
     return state;
 }
 
-SettingsState& State() {
+SettingsState& CurrentZUVSettings() {
     return engine::Context::Of<SettingsState>(&Init);
 }
 
@@ -52,14 +52,14 @@ ZUVSettingsData ZUVSettings::Load(const std::string& resourcePath) {
     return data;
 }
 
-ZUVSettingsData& ZUVSettings::settings() { return State().container; }
+ZUVSettingsData& ZUVSettings::settings() { return CurrentZUVSettings().container; }
 
 bool ZUVSettings::AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
 
-bool ZUVSettings::isUnlockedProgress() { return State().isUnlockedProgress; }
+bool ZUVSettings::isUnlockedProgress() { return CurrentZUVSettings().isUnlockedProgress; }
 
 void ZUVSettings::ToggleUnlockProgressInHiddenMenu(engine::Component*, bool enabled) {
-    State().isUnlockedProgress = enabled;
+    CurrentZUVSettings().isUnlockedProgress = enabled;
 }
 
 }  // namespace ZUV

@@ -8,20 +8,20 @@
 namespace ZUV {
 namespace {
 
-using Table = std::unordered_map<std::string, std::any>;
+using BufferTable = std::unordered_map<std::string, std::any>;
 
 struct Buffer {
-    std::unique_ptr<Table> table;
+    std::unique_ptr<BufferTable> table;
 };
 
-std::unique_ptr<Table>& buffer() {
+std::unique_ptr<BufferTable>& buffer() {
     return engine::Context::Of<Buffer>().table;
 }
 
 }  // namespace
 
 void BufferManager::SetVar(const std::string& key, std::any value) {
-    if (!buffer()) buffer() = std::make_unique<Table>();
+    if (!buffer()) buffer() = std::make_unique<BufferTable>();
     (*buffer())[key] = std::move(value);
 }
 

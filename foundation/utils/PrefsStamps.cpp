@@ -40,11 +40,11 @@ constexpr std::int64_t kTicksPerDay = 864'000'000'000;
 constexpr std::int64_t kLowBits = (std::int64_t{1} << 62) - 1;
 constexpr std::int64_t kLocalKind = std::numeric_limits<std::int64_t>::min();
 
-struct State {
+struct PrefsStampsState {
     PrefsStamps::UtcNowSource utcNow;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+PrefsStampsState& prefsStampsState() { return engine::Context::Of<PrefsStampsState>(); }
 
 std::int64_t NowTicks() {
     return kTicksAtUnixEpoch + std::chrono::duration_cast<Ticks>(PrefsStamps::UtcNow().time_since_epoch()).count();
@@ -75,10 +75,10 @@ bool TicksPassed(const std::string& prefKey, std::int64_t delayTicks, bool defVa
 }  // namespace
 
 std::chrono::system_clock::time_point PrefsStamps::UtcNow() {
-    return state().utcNow ? state().utcNow() : std::chrono::system_clock::now();
+    return prefsStampsState().utcNow ? prefsStampsState().utcNow() : std::chrono::system_clock::now();
 }
 
-void PrefsStamps::set_UtcNowSource(UtcNowSource source) { state().utcNow = std::move(source); }
+void PrefsStamps::set_UtcNowSource(UtcNowSource source) { prefsStampsState().utcNow = std::move(source); }
 
 void PrefsStamps::SetCurrentTimeToPref(const std::string& prefKey) {
     engine::Prefs::SetString(prefKey, std::to_string(NowTicks() | kLocalKind));

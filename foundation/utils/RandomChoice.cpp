@@ -6,7 +6,7 @@ namespace ZUV {
 
 namespace {
 
-struct State {
+struct RandomChoiceState {
     std::mt19937 random{std::random_device{}()};
 };
 
@@ -14,7 +14,7 @@ struct State {
 
 void RandomChoice::SetRandomSeed(std::uint32_t seed) { RandomEngine().seed(seed); }
 
-std::mt19937& RandomChoice::RandomEngine() { return engine::Context::Of<State>().random; }
+std::mt19937& RandomChoice::RandomEngine() { return engine::Context::Of<RandomChoiceState>().random; }
 
 // 2^24 + 1 evenly spaced values: every float step of [0, 1], both ends included.
 float RandomChoice::RandomValue() {

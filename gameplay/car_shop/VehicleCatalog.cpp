@@ -18,7 +18,7 @@ struct CatalogState {
     VehicleCatalog empty;
 };
 
-CatalogState& State() { return engine::Context::Of<CatalogState>(); }
+CatalogState& CurrentVehicleCatalog() { return engine::Context::Of<CatalogState>(); }
 
 // One entry, or none after an error line naming its position, its id and every problem.
 std::optional<VehileContainerData> ReadEntry(const nlohmann::json& json, std::size_t position,
@@ -70,7 +70,7 @@ std::optional<VehicleCatalog> Load() {
 }  // namespace
 
 const VehicleCatalog& VehicleCatalog::Instance() {
-    CatalogState& state = State();
+    CatalogState& state = CurrentVehicleCatalog();
     if (!state.loaded) state.loaded = Load();
     return state.loaded ? *state.loaded : state.empty;
 }

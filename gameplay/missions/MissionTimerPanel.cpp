@@ -9,11 +9,11 @@
 namespace RaceMissions {
 namespace {
 
-struct PanelState {
+struct MissionTimerPanelState {
     engine::Ref<MissionTimerPanel> instance;
 };
 
-PanelState& State() { return engine::Context::Of<PanelState>(); }
+MissionTimerPanelState& CurrentMissionTimerPanel() { return engine::Context::Of<MissionTimerPanelState>(); }
 
 // A number as the format "00" writes it: at least two digits, the sign in front.
 std::string TwoDigits(long long value) {
@@ -24,9 +24,9 @@ std::string TwoDigits(long long value) {
 
 }  // namespace
 
-MissionTimerPanel* MissionTimerPanel::Instance() { return State().instance.get(); }
+MissionTimerPanel* MissionTimerPanel::Instance() { return CurrentMissionTimerPanel().instance.get(); }
 
-void MissionTimerPanel::OnEnable() { State().instance = this; }
+void MissionTimerPanel::OnEnable() { CurrentMissionTimerPanel().instance = this; }
 
 void MissionTimerPanel::ShowPanel(bool show) {
     if (_panelPivot) _panelPivot->gameObject().SetActive(show);

@@ -8,17 +8,17 @@
 namespace Race {
 namespace {
 
-struct PanelState {
+struct RaceCoinsPanelState {
     engine::Ref<RaceCoinsPanel> instance;
 };
 
-PanelState& State() { return engine::Context::Of<PanelState>(); }
+RaceCoinsPanelState& CurrentRaceCoinsPanel() { return engine::Context::Of<RaceCoinsPanelState>(); }
 
 }  // namespace
 
-RaceCoinsPanel* RaceCoinsPanel::instance() { return State().instance.get(); }
+RaceCoinsPanel* RaceCoinsPanel::instance() { return CurrentRaceCoinsPanel().instance.get(); }
 
-void RaceCoinsPanel::OnEnable() { State().instance = this; }
+void RaceCoinsPanel::OnEnable() { CurrentRaceCoinsPanel().instance = this; }
 
 void RaceCoinsPanel::ResetCoins() {
     const int coins = RaceCoinsSystem::GetCoins();

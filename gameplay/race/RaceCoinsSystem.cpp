@@ -13,7 +13,7 @@ struct CoinsState {
     int lastLoadedCoins = 0;
 };
 
-CoinsState& State() { return engine::Context::Of<CoinsState>(); }
+CoinsState& CurrentRaceCoinsSystem() { return engine::Context::Of<CoinsState>(); }
 
 // A balance beyond the stored int's range stops at its end instead of wrapping round.
 int Saturated(long long value) {
@@ -25,11 +25,11 @@ int Saturated(long long value) {
 }  // namespace
 
 int RaceCoinsSystem::GetCoins() {
-    State().lastLoadedCoins = engine::Prefs::GetInt(RACE_COINS_PATH, 0);
-    return State().lastLoadedCoins;
+    CurrentRaceCoinsSystem().lastLoadedCoins = engine::Prefs::GetInt(RACE_COINS_PATH, 0);
+    return CurrentRaceCoinsSystem().lastLoadedCoins;
 }
 
-int RaceCoinsSystem::_lastLoadedCoins() { return State().lastLoadedCoins; }
+int RaceCoinsSystem::_lastLoadedCoins() { return CurrentRaceCoinsSystem().lastLoadedCoins; }
 
 // Each change reads the balance afresh inside its transaction: another process on the same
 // store may have changed it since the cache was read.

@@ -9,16 +9,16 @@
 namespace platform::analytics {
 namespace {
 
-struct State {
+struct EventJournalState {
     std::vector<EventJournal::Record> records;
     std::ofstream file;
     bool opened = false;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+EventJournalState& eventJournalState() { return engine::Context::Of<EventJournalState>(); }
 
 std::ofstream* File() {
-    State& s = state();
+    EventJournalState& s = eventJournalState();
     if (!s.opened) {
         s.opened = true;
         const std::filesystem::path path = EventJournal::Path();
@@ -43,10 +43,10 @@ void EventJournal::Append(Record record) {
     // A text that is not valid UTF-8 is written with replacement characters rather than refused.
     const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (std::ofstream* file = File()) *file << line << '\n' << std::flush;
-    state().records.push_back(std::move(record));
+    eventJournalState().records.push_back(std::move(record));
 }
 
-const std::vector<EventJournal::Record>& EventJournal::Records() { return state().records; }
+const std::vector<EventJournal::Record>& EventJournal::Records() { return eventJournalState().records; }
 
 std::filesystem::path EventJournal::Path() {
     const std::string folder = engine::Application::persistentDataPath();

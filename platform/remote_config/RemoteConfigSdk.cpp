@@ -35,7 +35,7 @@ struct Request {
 
 class Network;
 
-struct State {
+struct RemoteConfigSdkState {
     std::mutex lock;  // the active values, written by a worker's work
     Values active;
     Values programmed;
@@ -44,14 +44,14 @@ struct State {
     engine::Ref<Network> network;
 };
 
-State& state() { return engine::Context::Of<State>(); }
+RemoteConfigSdkState& remoteConfigSdkState() { return engine::Context::Of<RemoteConfigSdkState>(); }
 
 /// The SDK's hidden persistent object: delivers the requests that have come due.
 class Network : public engine::Component {
 public:
     void Update() override {
         const double now = engine::Time::realtimeSinceStartupAsDouble();
-        auto& pending = state().pending;
+        auto& pending = remoteConfigSdkState().pending;
         const auto due =
             std::stable_partition(pending.begin(), pending.end(), [now](const Request& r) { return r.due > now; });
         std::vector<Request> ready(std::make_move_iterator(due), std::make_move_iterator(pending.end()));
@@ -85,7 +85,7 @@ private:
 };
 
 void Queue(double delay, std::function<TaskResult()> work, RemoteConfigSdk::Continuation done) {
-    State& s = state();
+    RemoteConfigSdkState& s = remoteConfigSdkState();
     if (!s.network) {
         engine::SceneObject* object = engine::SceneObject::Create("RemoteConfigNetwork");
         engine::SceneObject::DontDestroyOnLoad(object);
@@ -113,8 +113,8 @@ std::optional<Values> ReadFile(const fs::path& path) {
 }
 
 void Activate(Values values) {
-    std::lock_guard guard(state().lock);
-    state().active = std::move(values);
+    std::lock_guard guard(remoteConfigSdkState().lock);
+    remoteConfigSdkState().active = std::move(values);
 }
 
 void Store(const Values& values, const fs::path& path) {
@@ -146,7 +146,7 @@ void RemoteConfigSdk::FetchAndActivateAsync(Continuation done) {
     std::vector<fs::path> files;
     if (!streaming.empty()) files.push_back(fs::path(streaming) / file_name);
     files.push_back(DataFile(file_name));
-    auto work = [online, files, programmed = state().programmed, stored = DataFile(stored_file_name)] {
+    auto work = [online, files, programmed = remoteConfigSdkState().programmed, stored = DataFile(stored_file_name)] {
         if (!online) return TaskResult{false, "the network is unreachable"};
         Values values;
         for (const fs::path& file : files)
@@ -157,20 +157,20 @@ void RemoteConfigSdk::FetchAndActivateAsync(Continuation done) {
         Activate(std::move(values));
         return TaskResult{};
     };
-    Queue(state().latency, std::move(work), std::move(done));
+    Queue(remoteConfigSdkState().latency, std::move(work), std::move(done));
 }
 
 ConfigValue RemoteConfigSdk::GetValue(const std::string& key) {
-    State& s = state();
+    RemoteConfigSdkState& s = remoteConfigSdkState();
     std::lock_guard guard(s.lock);
     const auto found = s.active.find(key);
     return {found == s.active.end() ? std::string() : found->second};
 }
 
 void RemoteConfigSdk::SetServerValue(const std::string& key, const std::string& value) {
-    state().programmed[key] = value;
+    remoteConfigSdkState().programmed[key] = value;
 }
 
-void RemoteConfigSdk::SetFetchLatency(double seconds) { state().latency = std::max(0.0, seconds); }
+void RemoteConfigSdk::SetFetchLatency(double seconds) { remoteConfigSdkState().latency = std::max(0.0, seconds); }
 
 }  // namespace platform::remote

@@ -16,12 +16,12 @@ struct InputState {
     std::optional<VehicleInput> held;
 };
 
-InputState& State() { return engine::Context::Of<InputState>(); }
+InputState& CurrentPlayerInput() { return engine::Context::Of<InputState>(); }
 
 }  // namespace
 
 VehicleInput PlayerInput::Read() {
-    const InputState& s = State();
+    const InputState& s = CurrentPlayerInput();
     if (s.held) return *s.held;
     const engine::DrivingKeys keys = engine::DrivingKeys::Read();
     VehicleInput in{keys.throttle, keys.brake ? 1.0f : 0.0f, keys.steering};
@@ -37,10 +37,10 @@ VehicleInput PlayerInput::Read() {
     return in;
 }
 
-void PlayerInput::SetTouch(TouchControl control, bool pressed) { State().touches[static_cast<int>(control)] = pressed; }
-bool PlayerInput::touched(TouchControl control) { return State().touches[static_cast<int>(control)]; }
+void PlayerInput::SetTouch(TouchControl control, bool pressed) { CurrentPlayerInput().touches[static_cast<int>(control)] = pressed; }
+bool PlayerInput::touched(TouchControl control) { return CurrentPlayerInput().touches[static_cast<int>(control)]; }
 
-void PlayerInput::Hold(VehicleInput input) { State().held = input; }
-void PlayerInput::Release() { State().held.reset(); }
+void PlayerInput::Hold(VehicleInput input) { CurrentPlayerInput().held = input; }
+void PlayerInput::Release() { CurrentPlayerInput().held.reset(); }
 
 }  // namespace platform::vehicle

@@ -23,19 +23,19 @@ struct CameraState {
     std::vector<engine::Ref<VehicleCamera>> enabled;
 };
 
-CameraState& State() { return engine::Context::Of<CameraState>(); }
+CameraState& CurrentVehicleCamera() { return engine::Context::Of<CameraState>(); }
 
 }  // namespace
 
 VehicleCamera* VehicleCamera::FindInScene() {
-    for (const auto& ref : State().enabled)
+    for (const auto& ref : CurrentVehicleCamera().enabled)
         if (VehicleCamera* camera = ref.get(); camera && camera->isActiveAndEnabled()) return camera;
     return nullptr;
 }
 
-void VehicleCamera::OnEnable() { State().enabled.emplace_back(this); }
+void VehicleCamera::OnEnable() { CurrentVehicleCamera().enabled.emplace_back(this); }
 
-void VehicleCamera::OnDisable() { std::erase(State().enabled, engine::Ref<VehicleCamera>(this)); }
+void VehicleCamera::OnDisable() { std::erase(CurrentVehicleCamera().enabled, engine::Ref<VehicleCamera>(this)); }
 
 void VehicleCamera::LateUpdate() {
     if (const OrbitCamera* o = orbit(); o && o->isActiveAndEnabled()) return;

@@ -17,7 +17,7 @@ struct ManagerState {
     ControllerMode mode = ControllerMode::Keyboard;
 };
 
-ManagerState& State() { return engine::Context::Of<ManagerState>(); }
+ManagerState& CurrentVehicleManager() { return engine::Context::Of<ManagerState>(); }
 
 }  // namespace
 
@@ -39,12 +39,12 @@ CarController* VehicleManager::Spawn(const engine::ObjectTemplate& carTemplate, 
     return car;
 }
 
-void VehicleManager::RegisterPlayerVehicle(CarController* car) { State().player = car; }
-void VehicleManager::DeRegisterPlayerVehicle() { State().player = nullptr; }
-CarController* VehicleManager::playerVehicle() { return State().player.get(); }
+void VehicleManager::RegisterPlayerVehicle(CarController* car) { CurrentVehicleManager().player = car; }
+void VehicleManager::DeRegisterPlayerVehicle() { CurrentVehicleManager().player = nullptr; }
+CarController* VehicleManager::playerVehicle() { return CurrentVehicleManager().player.get(); }
 
-CarController* VehicleManager::activePlayerVehicle() { return State().active.get(); }
-void VehicleManager::set_activePlayerVehicle(CarController* car) { State().active = car; }
+CarController* VehicleManager::activePlayerVehicle() { return CurrentVehicleManager().active.get(); }
+void VehicleManager::set_activePlayerVehicle(CarController* car) { CurrentVehicleManager().active = car; }
 
 void VehicleManager::StartEngine(CarController* car) {
     if (car) car->StartEngine();
@@ -58,7 +58,7 @@ void VehicleManager::SetCanControl(CarController* car, bool canControl) {
     if (car) car->canControl = canControl;
 }
 
-void VehicleManager::SetMobileController(ControllerMode mode) { State().mode = mode; }
-ControllerMode VehicleManager::controllerMode() { return State().mode; }
+void VehicleManager::SetMobileController(ControllerMode mode) { CurrentVehicleManager().mode = mode; }
+ControllerMode VehicleManager::controllerMode() { return CurrentVehicleManager().mode; }
 
 }  // namespace platform::vehicle

@@ -11,20 +11,20 @@ struct ContainerState {
     std::vector<engine::Ref<WaypointContainer>> enabled;
 };
 
-ContainerState& State() { return engine::Context::Of<ContainerState>(); }
+ContainerState& CurrentWaypointContainer() { return engine::Context::Of<ContainerState>(); }
 
 }  // namespace
 
 std::vector<WaypointContainer*> WaypointContainer::AllEnabled() {
     std::vector<WaypointContainer*> live;
-    for (const auto& ref : State().enabled)
+    for (const auto& ref : CurrentWaypointContainer().enabled)
         if (ref) live.push_back(ref.get());
     return live;
 }
 
-void WaypointContainer::OnEnable() { State().enabled.emplace_back(this); }
+void WaypointContainer::OnEnable() { CurrentWaypointContainer().enabled.emplace_back(this); }
 
-void WaypointContainer::OnDisable() { std::erase(State().enabled, engine::Ref<WaypointContainer>(this)); }
+void WaypointContainer::OnDisable() { std::erase(CurrentWaypointContainer().enabled, engine::Ref<WaypointContainer>(this)); }
 
 std::vector<engine::Transform*> WaypointContainer::points() const {
     std::vector<engine::Transform*> live;

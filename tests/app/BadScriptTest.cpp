@@ -15,18 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-std::string Deep(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 // Script arguments are read with the content's limits: a value nested too deeply is no
 // JSON value, so it stays a text (an argument) or fits no field (a setting).
 TEST(FieldTextLimits, TooDeepAValueIsATextOrNoValue) {
-    const std::string deep = Deep(60000);
+    const std::string deep = Nested(60000);
     EXPECT_EQ(app::FieldText::ParseAny(deep), nlohmann::json(deep));
     EXPECT_EQ(app::FieldText::Parse(deep, nlohmann::json::array()), std::nullopt);
     EXPECT_EQ(app::FieldText::ParseAny("[1e400]"), nlohmann::json("[1e400]"));
 }
 
-struct Case {
+struct ScriptCase {
     const char* name;
     std::string script;
     int status;
@@ -34,7 +34,7 @@ struct Case {
     bool blockStore = false;  // the store's file cannot be opened
 };
 
-class BadScript : public ::testing::TestWithParam<Case> {};
+class BadScript : public ::testing::TestWithParam<ScriptCase> {};
 
 // A hostile script never crashes the game, is answered with a short quote, and progress the
 // store could not keep fails the session.
@@ -54,13 +54,13 @@ TEST_P(BadScript, EndsWithItsStatusAndAShortReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, BadScript,
-    ::testing::Values(Case{"SettingNestedTooDeeply", "settings available_languages=" + Deep(60000) + "\n", 2,
+    ::testing::Values(ScriptCase{"SettingNestedTooDeeply", "settings available_languages=" + Nested(60000) + "\n", 2,
                            "error 1: available_languages: not a value of this field: \"[[[["},
-                      Case{
+                      ScriptCase{
                           "ArgumentNestedTooDeeply",
-                          "run until scene MainMenu\ncall Canvas/PlayButton Image.set_fillAmount " + Deep(60000) + "\n",
+                          "run until scene MainMenu\ncall Canvas/PlayButton Image.set_fillAmount " + Nested(60000) + "\n",
                           2, "error 2: bad argument for Image.set_fillAmount: expected a number, got \"[[[["},
-                      Case{"ProgressTheStoreCannotKeep", "prefs set RACE_COINS_PATH int 500\nrun 1 frame\n", 1,
+                      ScriptCase{"ProgressTheStoreCannotKeep", "prefs set RACE_COINS_PATH int 500\nrun 1 frame\n", 1,
                            "FAIL: the preferences were not saved", true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -15,12 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& text) {
+void WriteFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
 
-struct Case {
+struct CheckCase {
     const char* name;
     const char* file;  // written into a folder that is otherwise good
     const char* text;
@@ -39,13 +39,13 @@ std::string Menu(const std::string& call, const std::string& cameraFields = "{}"
 
 const std::string kGoodCall = R"({"target": "panel", "method": "SlidingPanel.ShowMenu"})";
 
-const std::vector<Case>& Cases() {
+const std::vector<CheckCase>& CheckCases() {
     static const std::string unknownOperation = Menu(R"({"target": "panel", "method": "SlidingPanel.Slide"})");
     static const std::string wrongArity =
         Menu(R"({"target": "panel", "method": "SlidingPanel.ShowMenu", "args": [1]})");
     static const std::string noComponent = Menu(R"({"target": "title", "method": "SlidingPanel.ShowMenu"})");
     static const std::string unknownField = Menu(kGoodCall, R"({"fieldOfVeiw": 60})");
-    static const std::vector<Case> cases{
+    static const std::vector<CheckCase> cases{
         {"an unknown operation", "scenes/Menu.json", unknownOperation.c_str(),
          "Error: scenes/Menu.json: Canvas/Play: Button.onClick: call 0 \"SlidingPanel.Slide\": SlidingPanel has no "
          "operation Slide"},
@@ -76,17 +76,17 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-class ContentCheckCases : public ::testing::TestWithParam<Case> {
+class ContentCheckCases : public ::testing::TestWithParam<CheckCase> {
 protected:
     void SetUp() override {
         content_ = fs::temp_directory_path() / ("zuv-content-check-" + std::to_string(std::random_device{}()));
-        Write(content_ / "scenes.json", R"({"scenes": ["Menu"]})");
-        Write(content_ / "scenes/Menu.json", Menu(kGoodCall));
-        Write(content_ / "resources/SO/Trakon_DemoVehicles.asset.json",
+        WriteFile(content_ / "scenes.json", R"({"scenes": ["Menu"]})");
+        WriteFile(content_ / "scenes/Menu.json", Menu(kGoodCall));
+        WriteFile(content_ / "resources/SO/Trakon_DemoVehicles.asset.json",
               R"({"vehileContainerDatas": [{"id": "hatch"}]})");
-        Write(content_ / "resources/ProjectSettings.asset.json",
+        WriteFile(content_ / "resources/ProjectSettings.asset.json",
               R"({"available_languages": ["English"], "locale_text_format": "JsonSingleRoot"})");
-        Write(content_ / "resources/LanguageText/Textenglish.json", R"({"data": [{"key": "play", "text": "Play"}]})");
+        WriteFile(content_ / "resources/LanguageText/Textenglish.json", R"({"data": [{"key": "play", "text": "Play"}]})");
     }
     void TearDown() override { fs::remove_all(content_); }
 
@@ -107,7 +107,7 @@ TEST_P(ContentCheckCases, NamesTheFileThePlaceAndTheProblem) {
     const auto [good, none] = Check();
     EXPECT_EQ(none, 0);
     EXPECT_THAT(good, ::testing::ElementsAre("5 files checked in " + content_.string() + ": 0 problems"));
-    Write(content_ / GetParam().file, GetParam().text);
+    WriteFile(content_ / GetParam().file, GetParam().text);
     const std::string error = GetParam().error ? GetParam().error
                                                : "Error: scenes/Gone.json: cannot open \"" +
                                                      (content_ / "scenes/Gone.json").string() + "\" as a regular file";
@@ -118,7 +118,7 @@ TEST_P(ContentCheckCases, NamesTheFileThePlaceAndTheProblem) {
     EXPECT_THAT(lines[1], ::testing::EndsWith(": 1 problem"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bad, ContentCheckCases, ::testing::ValuesIn(Cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Bad, ContentCheckCases, ::testing::ValuesIn(CheckCases()), [](const auto& info) {
     std::string name;
     for (const char c : std::string(info.param.name)) name += std::isalnum(c) ? c : '_';
     return name;

@@ -25,8 +25,8 @@ constexpr int kStartCoins = 5000;
 constexpr int kPrice = 1000;  // the pick-up truck's, second in the shipped catalogue
 constexpr int kPickUp = 25;   // each even-numbered pick-up of the shipped city
 constexpr int kRounds = 4;    // a pick-up, then a purchase
-constexpr int kWorkers = 4;
-constexpr int kKillsPerWorker = 50;
+constexpr int kPurchaseWorkers = 4;
+constexpr int kPurchaseKillsPerWorker = 50;
 
 // Coins and the truck's purchase counter, as one save leaves them.
 using State = std::pair<int, int>;
@@ -42,7 +42,7 @@ std::vector<State> Saves() {
 }
 
 // Picks up money and buys the truck over and over in the garage, confirming each save.
-std::string Script() {
+std::string PurchaseScript() {
     std::string script =
         "prefs set RACE_COINS_PATH int " + std::to_string(kStartCoins) +
         "\nprefs save\nrun until scene MainMenu timeout 5s\nrun 1s\nclick Canvas/PlayButton\n"
@@ -59,13 +59,13 @@ std::string Script() {
 }
 
 // How many saves the output confirmed (each confirmation follows its save).
-int Confirmed(const std::string& output) {
+int PurchaseConfirmed(const std::string& output) {
     static const std::regex ok(R"(ok [0-9]+: expect prefs )");
     return static_cast<int>(std::distance(std::sregex_iterator(output.begin(), output.end(), ok), {}));
 }
 
 // The stored state after a kill, or why the store is not usable; none before the first save.
-std::optional<State> ReadStore(const fs::path& file, std::string& fault) {
+std::optional<State> ReadPurchaseStore(const fs::path& file, std::string& fault) {
     if (!fs::exists(file)) return std::nullopt;
     sqlite3* db = nullptr;
     std::map<std::string, std::string> values;
@@ -92,11 +92,11 @@ std::optional<State> ReadStore(const fs::path& file, std::string& fault) {
 
 // Kills the game at random moments of the session, each time on a fresh store; the store must
 // then hold one of the session's saves, never one older than the output had confirmed.
-std::vector<std::string> KillOver(const fs::path& folder, unsigned seed, std::vector<int>& reached) {
+std::vector<std::string> PurchaseKillOver(const fs::path& folder, unsigned seed, std::vector<int>& reached) {
     std::mt19937 random(seed);
     fs::create_directories(folder);
     const fs::path script = folder / "purchases.session";
-    std::ofstream(script) << Script();
+    std::ofstream(script) << PurchaseScript();
     const auto play = [&](int run) {
         const fs::path data = folder / ("data" + std::to_string(run));
         return std::make_unique<zuv::test::ChildProcess>(
@@ -109,13 +109,13 @@ std::vector<std::string> KillOver(const fs::path& folder, unsigned seed, std::ve
     const std::size_t length = whole->output().size();
     const auto saves = Saves();
     std::vector<std::string> faults;
-    for (int run = 1; run <= kKillsPerWorker && faults.empty(); ++run) {
+    for (int run = 1; run <= kPurchaseKillsPerWorker && faults.empty(); ++run) {
         auto game = play(run);
         const int confirmed =
-            Confirmed(game->ReadAtLeast(std::uniform_int_distribution<std::size_t>(0, length)(random)));
+            PurchaseConfirmed(game->ReadAtLeast(std::uniform_int_distribution<std::size_t>(0, length)(random)));
         game->Kill();
         std::string fault;
-        const auto state = ReadStore(folder / ("data" + std::to_string(run)) / "prefs.sqlite", fault);
+        const auto state = ReadPurchaseStore(folder / ("data" + std::to_string(run)) / "prefs.sqlite", fault);
         const std::string at = "kill " + std::to_string(run) + ": ";
         const auto found = state ? std::find(saves.begin(), saves.end(), *state) : saves.end();
         if (!fault.empty()) faults.push_back(at + fault);
@@ -132,14 +132,14 @@ std::vector<std::string> KillOver(const fs::path& folder, unsigned seed, std::ve
 
 TEST(PurchaseKill, EveryKillLeavesTheCoinsAndTheBoughtCarsOfOneSave) {
     const fs::path root = fs::temp_directory_path() / ("zuv-purchase-" + std::to_string(std::random_device{}()));
-    std::vector<std::vector<std::string>> faults(kWorkers);
-    std::vector<std::vector<int>> reached(kWorkers);
+    std::vector<std::vector<std::string>> faults(kPurchaseWorkers);
+    std::vector<std::vector<int>> reached(kPurchaseWorkers);
     std::vector<std::thread> workers;
-    for (int w = 0; w < kWorkers; ++w)
-        workers.emplace_back([&, w] { faults[w] = KillOver(root / std::to_string(w), 4321u + w, reached[w]); });
+    for (int w = 0; w < kPurchaseWorkers; ++w)
+        workers.emplace_back([&, w] { faults[w] = PurchaseKillOver(root / std::to_string(w), 4321u + w, reached[w]); });
     for (auto& worker : workers) worker.join();
     fs::remove_all(root);
-    for (int w = 0; w < kWorkers; ++w) EXPECT_THAT(faults[w], ::testing::IsEmpty()) << "worker " << w;
+    for (int w = 0; w < kPurchaseWorkers; ++w) EXPECT_THAT(faults[w], ::testing::IsEmpty()) << "worker " << w;
     // The kills must have struck throughout the session, purchases included, to show anything.
     int kills = 0, afterPurchases = 0;
     for (const auto& worker : reached)
@@ -148,7 +148,7 @@ TEST(PurchaseKill, EveryKillLeavesTheCoinsAndTheBoughtCarsOfOneSave) {
             afterPurchases += save >= 2;
         }
     std::cout << kills << " kills, " << afterPurchases << " after a purchase had been saved\n";
-    EXPECT_EQ(kills, kWorkers * kKillsPerWorker);
+    EXPECT_EQ(kills, kPurchaseWorkers * kPurchaseKillsPerWorker);
     EXPECT_GT(afterPurchases, kills / 10);
 }
 

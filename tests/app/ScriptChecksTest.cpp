@@ -35,7 +35,7 @@ struct Meter : engine::Component {
     void Spend(int coins) { engine::Prefs::SetInt("Coins", engine::Prefs::GetInt("Coins") - coins); }
 };
 
-constexpr const char* kLobby = R"({ "objects": [
+constexpr const char* kChecksLobby = R"({ "objects": [
   { "name": "Menu", "id": "menu", "components": [ { "type": "Probe" } ], "children": [
     { "name": "Play", "components": [ { "type": "Probe", "fields": { "label": "Play now" } } ] },
     { "name": "Hidden", "id": "hidden", "active": false } ] },
@@ -65,7 +65,7 @@ protected:
                 .Method("Save", &Meter::Save)
                 .Method("Spend", &Meter::Spend);
         });
-        Write("scenes/Lobby.json", kLobby);
+        Write("scenes/Lobby.json", kChecksLobby);
     }
 };
 

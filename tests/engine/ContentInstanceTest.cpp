@@ -42,14 +42,14 @@ std::string Fan(int level) {
     return R"({"root": {"name": "Fan", "children": [)" + children + "]}}";
 }
 
-struct Case {
+struct InstanceCase {
     const char* name;
     const char* description;  // the object built, with the parts below in its resources
     const char* error;        // the one error line expected, or none
     std::function<void(SceneObject&)> check;  // none: nothing is built
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const InstanceCase& c, std::ostream* out) { *out << c.name; }
 
 SceneObject& Child(SceneObject& o, const std::string& path) {
     engine::Transform* found = o.transform().Find(path);
@@ -90,7 +90,7 @@ protected:
     }
 };
 
-class ContentInstance : public ComposedParts, public ::testing::WithParamInterface<Case> {};
+class ContentInstance : public ComposedParts, public ::testing::WithParamInterface<InstanceCase> {};
 
 // A template that cannot be written out builds nothing, with one error line.
 TEST_F(ComposedParts, ATemplateInstancingItselfInstantiatesNothing) {
@@ -104,7 +104,7 @@ TEST_F(ComposedParts, ATemplateInstancingItselfInstantiatesNothing) {
 // Each way of composing builds what it says, and each misuse is one error line naming the file
 // and the object path, with the rest still built.
 TEST_P(ContentInstance, BuildsTheComposedObject) {
-    const Case& c = GetParam();
+    const InstanceCase& c = GetParam();
     SceneObject* root =
         engine::ContentReader::BuildObject(nlohmann::json::parse(c.description), "case.json", nullptr);
     if (c.check) ASSERT_NE(root, nullptr);
@@ -121,14 +121,14 @@ TEST_P(ContentInstance, BuildsTheComposedObject) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentInstance,
     ::testing::Values(
-        Case{"FieldOverride", R"({"instance": "Parts/Crate", "overrides": {":TestLink": {"count": 7}}})", nullptr,
+        InstanceCase{"FieldOverride", R"({"instance": "Parts/Crate", "overrides": {":TestLink": {"count": 7}}})", nullptr,
              [](SceneObject& crate) {
                  EXPECT_EQ(crate.name(), "Crate");
                  EXPECT_EQ(LinkOf(crate).count, 7);
                  EXPECT_EQ(LinkOf(crate).target, &Child(crate, "Lid"));
                  EXPECT_EQ(crate.transform().localPosition(), glm::vec3(1, 2, 3));
              }},
-        Case{"NestedObjectAndIndexedComponent",
+        InstanceCase{"NestedObjectAndIndexedComponent",
              R"({"instance": "Parts/Crate", "overrides": {"Lid:TestLink[1]": {"count": 9},
                  "Lid": {"active": false, "transform": {"position": [0, 5, 0]}}}})",
              nullptr,
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_FALSE(lid.activeSelf());
                  EXPECT_EQ(lid.transform().localPosition(), glm::vec3(0, 5, 0));
              }},
-        Case{"RootPlacementAndAddedChildren",
+        InstanceCase{"RootPlacementAndAddedChildren",
              R"({"instance": "Parts/Crate", "name": "Box", "transform": {"scale": [2, 2, 2]}, "children": [
                  {"name": "Extra", "components": [{"type": "TestLink", "fields": {"target": "lid"}}]}]})",
              nullptr,
@@ -151,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(box.children()[1]->name(), "Extra");
                  EXPECT_EQ(LinkOf(*box.children()[1]).target, &Child(box, "Lid"));
              }},
-        Case{"DerivedTemplate", R"({"instance": "Parts/BigCrate"})", nullptr,
+        InstanceCase{"DerivedTemplate", R"({"instance": "Parts/BigCrate"})", nullptr,
              [](SceneObject& crate) {
                  EXPECT_EQ(crate.name(), "BigCrate");
                  EXPECT_EQ(LinkOf(crate).count, 10);
                  EXPECT_EQ(LinkOf(crate).target, &Child(crate, "Lid"));
              }},
-        Case{
+        InstanceCase{
             "SameTemplateTwiceWithIds",
             R"({"name": "Yard", "components": [{"type": "TestLink", "fields": {"targets": ["a/lid", "b/lid"], "target": "b"}}],
                  "children": [{"instance": "Parts/Crate", "id": "a", "name": "A"}, {"instance": "Parts/Crate", "id": "b", "name": "B"}]})",
@@ -171,49 +171,49 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(LinkOf(a).target, &Child(a, "Lid"));
                 EXPECT_EQ(LinkOf(b).target, &Child(b, "Lid"));
             }},
-        Case{"ReferenceIntoAnotherInstanceRefused",
+        InstanceCase{"ReferenceIntoAnotherInstanceRefused",
              R"({"name": "Yard", "children": [{"instance": "Parts/Crate", "id": "a", "name": "A"},
                  {"instance": "Parts/Crate", "id": "b", "name": "B", "overrides": {":TestLink": {"target": "a/lid"}}}]})",
              R"(no object or component with id "a/lid")",
              [](SceneObject& yard) { EXPECT_EQ(LinkOf(Child(yard, "B")).target, nullptr); }},
-        Case{"InnerIdNotReachedUnqualified",
+        InstanceCase{"InnerIdNotReachedUnqualified",
              R"({"name": "Yard", "components": [{"type": "TestLink", "fields": {"target": "lid"}}],
                  "children": [{"instance": "Parts/Crate", "id": "a"}]})",
              R"(no object or component with id "lid")",
              [](SceneObject& yard) { EXPECT_EQ(LinkOf(yard).target, nullptr); }},
-        Case{"DuplicateIdInOneScope", R"({"instance": "Parts/Crate", "children": [{"name": "Spare", "id": "lid"}]})",
+        InstanceCase{"DuplicateIdInOneScope", R"({"instance": "Parts/Crate", "children": [{"name": "Spare", "id": "lid"}]})",
              "is already used by", nullptr},
-        Case{
+        InstanceCase{
             "UnknownOverridePathNamed",
             R"({"name": "Yard", "children": [{"instance": "Parts/Crate", "overrides": {"Lidd:TestLink": {"count": 5}}}]})",
             R"(case.json: Yard/Crate: override "Lidd:TestLink": no object "Lidd")",
             [](SceneObject& yard) { EXPECT_EQ(LinkOf(Child(yard, "Crate/Lid")).count, 2); }},
-        Case{"UnknownOverrideComponentNamed",
+        InstanceCase{"UnknownOverrideComponentNamed",
              R"({"instance": "Parts/Crate", "overrides": {"Lid:TestLink[2]": {"count": 5}}})",
              R"(case.json: Crate/Lid: override "Lid:TestLink[2]": no component "TestLink[2]")",
              [](SceneObject& crate) { EXPECT_EQ(crate.GetComponentsInChildren<Link>(true).size(), 3u); }},
-        Case{"ObjectLeftOut",
+        InstanceCase{"ObjectLeftOut",
              R"({"instance": "Parts/Crate", "overrides": {"Lid": null, ":TestLink": {"target": null}}})", nullptr,
              [](SceneObject& crate) { EXPECT_TRUE(crate.children().empty()); }},
-        Case{"SceneObjectInstanced", R"({"instance": {"scene": "Shop", "path": "Hall/Counter"}, "name": "Till"})",
+        InstanceCase{"SceneObjectInstanced", R"({"instance": {"scene": "Shop", "path": "Hall/Counter"}, "name": "Till"})",
              nullptr,
              [](SceneObject& till) {
                  EXPECT_EQ(till.name(), "Till");
                  EXPECT_EQ(LinkOf(till).count, 4);
                  EXPECT_EQ(LinkOf(till).target, &till);
              }},
-        Case{"TemplateInstancingItself",
+        InstanceCase{"TemplateInstancingItself",
              R"({"name": "Yard", "children": [{"instance": "Parts/Loop"}, {"name": "After"}]})",
              "instances itself: template Parts/Loop → template Parts/Loop",
              [](SceneObject& yard) {
                  ASSERT_EQ(yard.children().size(), 1u);
                  EXPECT_EQ(yard.children()[0]->name(), "After");
              }},
-        Case{"TemplatesInstancingEachOther", R"({"instance": "Parts/Ping", "name": "Top"})",
+        InstanceCase{"TemplatesInstancingEachOther", R"({"instance": "Parts/Ping", "name": "Top"})",
              "instances itself: template Parts/Ping → template Parts/Pong → template Parts/Ping",
              [](SceneObject& top) { EXPECT_TRUE(top.children().empty()); }},
-        Case{"FanOutBounded", R"({"instance": "Parts/Fan0"})", "the instances write out more than 20000 objects",
+        InstanceCase{"FanOutBounded", R"({"instance": "Parts/Fan0"})", "the instances write out more than 20000 objects",
              [](SceneObject& fan) { EXPECT_LE(fan.GetComponentsInChildren<engine::Transform>(true).size(), 20000u); }}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<InstanceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

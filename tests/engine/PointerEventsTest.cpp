@@ -17,15 +17,15 @@ using engine::PointerEventData;
 using engine::SceneObject;
 using ::testing::ElementsAre;
 
-std::vector<std::string> heard;
+std::vector<std::string> pointerHeard;
 
 // Writes what it hears as "NAME down|up|click POINTER".
-struct Recorder : engine::Component,
+struct PointerRecorder : engine::Component,
                   engine::IPointerDownHandler,
                   engine::IPointerUpHandler,
                   engine::IPointerClickHandler {
     void Note(const char* what, const PointerEventData& event) {
-        heard.push_back(gameObject().name() + " " + what + " " + std::to_string(event.pointerId));
+        pointerHeard.push_back(gameObject().name() + " " + what + " " + std::to_string(event.pointerId));
     }
     void OnPointerDown(const PointerEventData& event) override { Note("down", event); }
     void OnPointerUp(const PointerEventData& event) override { Note("up", event); }
@@ -39,7 +39,7 @@ class PointerEvents : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        heard.clear();
+        pointerHeard.clear();
         engine::Screen::SetResolution(540, 960);
         SceneObject* hud = Canvas("Hud", 0);
         gas = Widget("Gas", hud, {170, -280}, {100, 200});
@@ -68,51 +68,51 @@ protected:
 };
 
 TEST_F(PointerEvents, DownAndUpGoToTheWidgetUnderThePointerAndAClickNeedsBothOnIt) {
-    gas->AddComponent<Recorder>();
+    gas->AddComponent<PointerRecorder>();
     EXPECT_EQ(engine::UiRaycaster::PointerDown({440, 200}, 0), gas);
-    EXPECT_TRUE(heard.empty()) << "pointers take effect in the next frame";
+    EXPECT_TRUE(pointerHeard.empty()) << "pointers take effect in the next frame";
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 0"));
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 0"));
     engine::UiRaycaster::PointerUp({441, 201}, 0);
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 0", "Gas up 0", "Gas click 0"));
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 0", "Gas up 0", "Gas click 0"));
 
-    heard.clear();
+    pointerHeard.clear();
     engine::UiRaycaster::PointerDown({440, 200}, 0);
     engine::UiRaycaster::PointerUp({20, 20}, 0);  // slid off before lifting: the up still comes, no click
     engine::UiRaycaster::PointerDown({20, 20}, 0);
     engine::UiRaycaster::PointerUp({440, 200}, 0);  // down beside it, up on it: nothing
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 0", "Gas up 0"));
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 0", "Gas up 0"));
 }
 
 TEST_F(PointerEvents, APointerReachesOnlyWhatTheHitTestFinds) {
     struct Case {
         glm::vec2 pixel;
         const char* hit;    // empty: nothing catches the ray
-        const char* heard;  // empty: no handler hears it
+        const char* pointerHeard;  // empty: no handler hears it
     };
     const Case cases[] = {
         {{440, 290}, "Gas", "Gas down 0"},  // through the label that lets rays through
         {{270, 720}, "Blocker", ""},        // the higher canvas's blocker covers the widget below it
         {{300, 200}, "", ""},               // beside every widget
     };
-    gas->AddComponent<Recorder>();
-    covered->AddComponent<Recorder>();
+    gas->AddComponent<PointerRecorder>();
+    covered->AddComponent<PointerRecorder>();
     for (const Case& c : cases) {
-        heard.clear();
+        pointerHeard.clear();
         const SceneObject* hit = engine::UiRaycaster::PointerDown(c.pixel, 0);
         EXPECT_EQ(hit ? hit->name() : "", c.hit);
         Step();
-        EXPECT_EQ(heard.empty() ? "" : heard.front(), c.heard) << "at " << c.pixel.x << ", " << c.pixel.y;
+        EXPECT_EQ(pointerHeard.empty() ? "" : pointerHeard.front(), c.pointerHeard) << "at " << c.pixel.x << ", " << c.pixel.y;
         engine::UiRaycaster::PointerUp(c.pixel, 0);
         Step();
     }
 }
 
 TEST_F(PointerEvents, TheUpReachesThePressedObjectAndPointersAreHeldApart) {
-    gas->AddComponent<Recorder>();
-    left->AddComponent<Recorder>();
+    gas->AddComponent<PointerRecorder>();
+    left->AddComponent<PointerRecorder>();
     Input::PointerDown(gas, {440, 200}, 0);
     Input::PointerDown(left, {100, 150}, 1);
     Step();
@@ -121,49 +121,49 @@ TEST_F(PointerEvents, TheUpReachesThePressedObjectAndPointersAreHeldApart) {
     Input::PointerUp(nullptr, {0, 0}, 1);
     Input::PointerUp(nullptr, {0, 0}, 1);  // a pointer that is up comes up without a word
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 0", "Left down 1", "Gas up 0", "Left up 1"));
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 0", "Left down 1", "Gas up 0", "Left up 1"));
 }
 
 TEST_F(PointerEvents, EdgeCasesLeaveNothingPressed) {
-    gas->AddComponent<Recorder>();
+    gas->AddComponent<PointerRecorder>();
     SceneObject* label = &gas->transform().GetChild(0)->gameObject();
 
     Input::PointerDown(label, {}, 0);  // a child without handlers presses its parent
     Input::PointerDown(left, {}, 0);   // the same pointer down again: its lost up comes first
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 0", "Gas up 0"));
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 0", "Gas up 0"));
 
-    heard.clear();
+    pointerHeard.clear();
     Input::set_clicksEnabled(false);
     Input::PointerDown(gas, {}, 1);
     Step();
-    EXPECT_TRUE(heard.empty()) << "downs wait for the event system";
+    EXPECT_TRUE(pointerHeard.empty()) << "downs wait for the event system";
     Input::set_clicksEnabled(true);
     Input::PointerDown(gas, {}, 1);
     Step();
     Input::set_clicksEnabled(false);
     Input::PointerUp(gas, {}, 1);
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 1", "Gas up 1")) << "ups always come, clicks do not";
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 1", "Gas up 1")) << "ups always come, clicks do not";
 
-    heard.clear();
+    pointerHeard.clear();
     Input::set_clicksEnabled(true);
     ASSERT_TRUE(Input::Click(gas));
     Input::PointerDown(gas, {}, 2);
     Step();
     Input::PointerUp(nullptr, {}, 2);
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down -1", "Gas up -1", "Gas click -1", "Gas down 2", "Gas up 2"))
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down -1", "Gas up -1", "Gas click -1", "Gas down 2", "Gas up 2"))
         << "a click is a tap of its own, leaving held pointers held";
 
-    heard.clear();
+    pointerHeard.clear();
     Input::PointerDown(gas, {}, 3);
     Step();
     SceneObject::Destroy(gas);
     Step();
     Input::PointerUp(nullptr, {}, 3);
     Step();
-    EXPECT_THAT(heard, ElementsAre("Gas down 3")) << "a destroyed object hears no up";
+    EXPECT_THAT(pointerHeard, ElementsAre("Gas down 3")) << "a destroyed object hears no up";
 }
 
 }  // namespace

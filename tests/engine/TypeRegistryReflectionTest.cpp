@@ -36,7 +36,7 @@ struct Linked : engine::Component {
 struct MoreLinked : Linked {};
 
 int raised = 0;
-struct Counter {
+struct ReflectedCounter {
     static void Add(int amount) { raised += amount; }
 };
 
@@ -52,7 +52,7 @@ protected:
             .Event("moved", &Linked::moved)
             .Method("Aim", &Linked::Aim);
         TypeRegistry::RegisterComponent<MoreLinked>("TestMoreLinked").Base<Linked>();
-        TypeRegistry::RegisterStatic<Counter>("TestCounter").Method("Add", &Counter::Add);
+        TypeRegistry::RegisterStatic<ReflectedCounter>("TestCounter").Method("Add", &ReflectedCounter::Add);
     }
 };
 

@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 
 std::vector<std::string> made;
 
-struct Recorder : engine::Component {
+struct ClickRecorder : engine::Component {
     void Note(std::string what) { made.push_back(what); }
     void Switched(bool on) { made.push_back(on ? "on" : "off"); }
 };
@@ -27,9 +27,9 @@ protected:
         EngineFixture::SetUp();
         made.clear();
         if (!engine::TypeRegistry::Find("TestRecorder"))
-            engine::TypeRegistry::RegisterComponent<Recorder>("TestRecorder")
-                .Method("Note", &Recorder::Note)
-                .Method("Switched", &Recorder::Switched);
+            engine::TypeRegistry::RegisterComponent<ClickRecorder>("TestRecorder")
+                .Method("Note", &ClickRecorder::Note)
+                .Method("Switched", &ClickRecorder::Switched);
         recorder = SceneObject::Create("Recorder");
         recorder->AddComponent("TestRecorder");
         window = SceneObject::CreateUI("Window");

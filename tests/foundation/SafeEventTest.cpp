@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,6 +214,46 @@ TEST_F(SafeEventTest, HandlerRemovedAndAddedAgainDuringInvokeMovesToTheEnd) {
     calls.clear();
     event.Invoke();
     EXPECT_THAT(calls, ElementsAre(1, 3, 2));
+}
+
+TEST_F(SafeEventTest, ManyHandlersKeepTheirOrderThroughRemovalsAndReAdds) {
+    SafeEvent<void()> event;
+    std::vector<engine::Action> handlers;
+    for (int tag = 0; tag < 300; ++tag) handlers.push_back(Recording(tag));
+    for (const engine::Action& h : handlers) event += h;
+    // Every handler but each third goes, then the first ten come back behind the rest.
+    std::vector<int> expected;
+    for (int tag = 0; tag < 300; ++tag)
+        if (tag % 3 != 0) event -= handlers[tag];
+        else if (tag >= 10) expected.push_back(tag);
+    for (int tag = 0; tag < 10; ++tag) {
+        if (tag % 3 == 0) event -= handlers[tag];
+        event += handlers[tag];
+        event += handlers[tag];  // still once
+        expected.push_back(tag);
+    }
+    EXPECT_EQ(event.Count(), static_cast<int>(expected.size()));
+    event.Invoke();
+    EXPECT_EQ(calls, expected);
+    for (const engine::Action& h : handlers) event -= h;
+    EXPECT_EQ(event.Count(), 0);
+    calls.clear();
+    event.Invoke();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SafeEventTest, HandlerRemovedOutsideAWalkIsReleasedAtOnce) {
+    SafeEvent<void()> event;
+    const auto held = std::make_shared<int>(7);
+    engine::Action first = [held] {};
+    const engine::Action last = Recording(2);
+    event += first;
+    event += last;
+    event -= first;
+    first = nullptr;
+    EXPECT_EQ(held.use_count(), 1);  // the event kept no copy of the callable
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre(2));
 }
 
 }  // namespace

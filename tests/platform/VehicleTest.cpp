@@ -28,7 +28,7 @@ using engine::SceneObject;
 using namespace platform::vehicle;
 
 // A small car: a chassis box over four wheels, a body shell and a bumper that can dent.
-const char* kCar = R"({"name": "Sedan", "components": [
+const char* kVehicleCar = R"({"name": "Sedan", "components": [
     {"type": "Rigidbody", "fields": {"mass": 1200, "centerOfMass": [0, -0.2, 0], "drag": 0.02}},
     {"type": "BoxCollider", "fields": {"center": [0, 0.45, 0], "size": [1.8, 0.7, 4.2]}},
     {"type": "CarController", "fields": {"wheels": [
@@ -50,7 +50,7 @@ protected:
         SceneObject* ground = SceneObject::Create("Ground");
         ground->transform().set_position({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
-        carTemplate = std::make_unique<engine::ObjectTemplate>("Sedan", "test", nlohmann::json::parse(kCar));
+        carTemplate = std::make_unique<engine::ObjectTemplate>("Sedan", "test", nlohmann::json::parse(kVehicleCar));
     }
 
     CarController* SpawnPlayerCar(glm::vec3 at = {0, 0.5f, 0}) {
@@ -132,7 +132,7 @@ TEST_F(Vehicle, LetGoTheCarCoastsToRestAndStaysThereWhileTheBrakeStopsItSooner) 
     };
     for (const Slowing& c : cases) {
         SCOPED_TRACE(c.what);
-        nlohmann::json json = nlohmann::json::parse(kCar);
+        nlohmann::json json = nlohmann::json::parse(kVehicleCar);
         json["components"][0]["fields"]["mass"] = c.mass;
         json["components"][2]["fields"]["coastDeceleration"] = c.coastDeceleration;
         carTemplate = std::make_unique<engine::ObjectTemplate>("Sedan", "test", json);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Fog.hpp"
 #include "engine/Light.hpp"
 #include "engine/Line.hpp"
@@ -10,7 +11,9 @@
 #include "engine/MeshRenderer.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "engine/UiRect.hpp"
 #include "engine/render/SceneDraws.hpp"
 #include "tests/render/WindowFixture.hpp"
 
@@ -77,6 +80,34 @@ TEST_F(SceneRender, ObjectsSharingShapeAndMaterialAreDrawnInOneCall) {
     cars[0]->GetComponent<engine::MeshRenderer>()->color = blue;  // a car painted blue
     draws.Collect();
     EXPECT_EQ(draws.draws.size(), 4u);  // the sphere's colour, but not its shape
+}
+
+// A still picture is drawn once; any change to what it shows, or a stale screen, draws it again.
+TEST_F(SceneRender, PresentDrawsOnlyWhenThePictureChanges) {
+    EXPECT_TRUE(window->Present());
+    EXPECT_FALSE(window->Present());
+    cars[3]->transform().set_position({0, 0.5f, 3});  // moved
+    EXPECT_TRUE(window->Present());
+    EXPECT_FALSE(window->Present());
+    cars[3]->GetComponent<engine::MeshRenderer>()->color = blue;  // painted
+    EXPECT_TRUE(window->Present());
+    camera->backgroundColor = green;  // the view
+    EXPECT_TRUE(window->Present());
+    SceneObject* hud = SceneObject::CreateUI("Hud");
+    hud->AddComponent<engine::Canvas>();
+    SceneObject* label = SceneObject::CreateUI("Label", &hud->transform());
+    label->rect()->sizeDelta = {300, 60};
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "Coins 10";
+    EXPECT_TRUE(window->Present());
+    EXPECT_FALSE(window->Present());
+    text->text = "Coins 11";  // a text
+    EXPECT_TRUE(window->Present());
+    window->Invalidate();  // the screen's pixels lost
+    EXPECT_TRUE(window->Present());
+    Shot();  // drawn to the back buffer only
+    EXPECT_TRUE(window->Present());
+    EXPECT_FALSE(window->Present());
 }
 
 TEST_F(SceneRender, TextureIsMultipliedByTheColourAndUnlitSkipsTheLight) {

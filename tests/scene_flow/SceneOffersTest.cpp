@@ -254,8 +254,8 @@ TEST_F(SceneOffersTest, AThrowingScreenChangedCallbackIsLoggedAfterTheChangeIsCo
     EXPECT_EQ(CountLog("ZUV SceneLoader ► On Screen Changed runtime_error - callback broke"), 1);
 }
 
-struct MarkedOffer : TestOffer {
-    MarkedOffer() : TestOffer(7, false) {}
+struct MarkedSceneOffer : TestOffer {
+    MarkedSceneOffer() : TestOffer(7, false) {}
 };
 struct EmptyMarkedOffer : TestOffer {
     EmptyMarkedOffer() : TestOffer(8, false) { empty = true; }
@@ -267,11 +267,11 @@ struct ThrowingMarkedOffer : TestOffer {
 TEST_F(SceneOffersTest, MarkedOffersAreMadeOnceOnTheFirstOfferOperation) {
     InitializeSceneOfferAttribute::Mark<ThrowingMarkedOffer>();
     InitializeSceneOfferAttribute::Mark<EmptyMarkedOffer>();
-    InitializeSceneOfferAttribute::Mark<MarkedOffer>();
-    InitializeSceneOfferAttribute::Mark<MarkedOffer>();
+    InitializeSceneOfferAttribute::Mark<MarkedSceneOffer>();
+    InitializeSceneOfferAttribute::Mark<MarkedSceneOffer>();
     const auto& offers = OwnOffers();
     ASSERT_EQ(offers.size(), 1u) << "the game's sleepless offer has no scenes and is dropped too";
-    EXPECT_NE(std::dynamic_pointer_cast<MarkedOffer>(offers[0]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<MarkedSceneOffer>(offers[0]), nullptr);
     EXPECT_EQ(CountLog("ZUV SceneLoader ► create offer runtime_error - no offer today"), 1);
     EXPECT_EQ(CountLog("Initialize Scene Offers count: 2"), 1) << "with the game's interstitial offer";
     SceneLoaderBase::CheckAllOffers("MainMenu", "level1");
