@@ -177,7 +177,7 @@ btDbvtVolume VolumeOf(const Collider::WorldShape& shape) {
 
 // Brings a still collider's box in line with what its last Track saw.
 void Refresh(StillColliders& still, Collider& c, std::uint32_t& slot) {
-    StillEntry& e = still.entries.Of(slot, Pack(c.id()));
+    StillEntry& e = still.entries.Of(slot, PackedId(c.id()));
     e.candidate.collider = &c;
     if (e.leaf && e.trigger == c.isTrigger && e.moves == c.placementChanges()) return;
     if (e.leaf) still.TreeOf(e).remove(e.leaf);

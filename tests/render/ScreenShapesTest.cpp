@@ -150,7 +150,7 @@ void Tap(const std::string& path) {
 
 const std::vector<std::string> kMenu = {"Canvas/Title",          "Canvas/PlayButton",     "Canvas/Level1Button",
                                         "Canvas/Level2Button",   "Canvas/MenuButton",     "Canvas/RateButton",
-                                        "Canvas/SettingsButton", "Canvas/LanguageButton", "Canvas/QuitButton"};
+                                        "Canvas/SettingsButton", "Canvas/LanguageButton", "Canvas/QuitButton", "Canvas/TrafficButton"};
 const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/SelectUI/AdsButton",
                                           "Canvas/SelectUI/LeftArrow",  "Canvas/SelectUI/RightArrow",
                                           "Canvas/SelectUI/ShopButton", "Canvas/SelectUI/RepairButton",
