@@ -146,12 +146,44 @@ void TestHelper::ChangeTimeScale(int halfSteps) {
     Refresh();
 }
 
+void TestHelper::BeginDrag(glm::vec2 pointer) {
+    if (!mainBtnRect) return;
+    drag = true;
+    startTouch = pointer - glm::vec2(mainBtnRect->GetWorldCorners()[0]);
+}
+
+// Screen-space UI has its corners in pixels; the canvas scale turns pixels into its units.
+void TestHelper::DragTo(glm::vec2 pointer) {
+    engine::UiRect* button = mainBtnRect.get();
+    if (!drag || !button) return;
+    const glm::vec2 moved = pointer - startTouch - glm::vec2(button->GetWorldCorners()[0]);
+    const glm::vec2 scale(button->lossyScale());
+    if (scale.x <= 0 || scale.y <= 0) return;
+    button->anchoredPosition += moved / scale;
+}
+
+void TestHelper::EndDrag() { drag = false; }
+
+void TestHelper::MainButtonGrip::OnPointerDown(const engine::PointerEventData& event) {
+    if (helper) helper->BeginDrag(event.position);
+}
+
+void TestHelper::MainButtonGrip::OnDrag(const engine::PointerEventData& event) {
+    if (helper) helper->DragTo(event.position);
+}
+
+void TestHelper::MainButtonGrip::OnPointerUp(const engine::PointerEventData&) {
+    if (helper) helper->EndDrag();
+}
+
 void TestHelper::BuildOverlay() {
     engine::UiRect* root = nullptr;
     overlay_ = CanvasConstructor::AddObject("TestHelperOverlay", &ServiceContainer::canvas(), root, {0, 0, 1, 1},
                                             {0, 0, 0, 0}, 0.5f, 0.5f);
-    mainLabel_ = AddOverlayButton(root, "Hide", {0.01f, 0.5f, 0.075f, 0.56f}, {this, &TestHelper::ToggleOpen});
     engine::SceneObject* object = nullptr;
+    mainLabel_ = AddOverlayButton(root, "Hide", {0.01f, 0.5f, 0.075f, 0.56f}, {this, &TestHelper::ToggleOpen}, &object);
+    mainBtnRect = object->rect();
+    object->AddComponent<MainButtonGrip>()->helper = this;
     errorsLabel_ = AddOverlayButton(root, "ERRORS: 0", {0.01f, 0.44f, 0.14f, 0.5f}, {this, &TestHelper::OpenErrorsLog},
                                     &object);
     errorsButton_ = object;
