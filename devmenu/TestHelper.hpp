@@ -82,7 +82,8 @@ public:
     void CopyErrors() const;
     /// The time scale `halfSteps` half-steps further, within 0 .. kMaxTimeScale.
     void ChangeTimeScale(int halfSteps);
-    /// Starts dragging the main button from `pointer` (screen pixels).
+    /// Starts dragging the main button from `pointer` (screen pixels); a drag that moves it is
+    /// not a click on it.
     void BeginDrag(glm::vec2 pointer);
     /// While dragging: the main button follows `pointer`, grabbed where it was.
     void DragTo(glm::vec2 pointer);
@@ -94,6 +95,8 @@ private:
     void StopListening();
     void Refresh();
 
+    /// The pointer holding the main button has moved it.
+    bool dragMoved_ = false;
     engine::Ref<engine::SceneObject> overlay_;
     engine::Ref<engine::Text> mainLabel_, infoLabel_, scaleLabel_, errorsLabel_, logText_;
     engine::Ref<engine::SceneObject> infoPanel_, errorsButton_, logPanel_;

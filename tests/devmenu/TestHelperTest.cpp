@@ -119,6 +119,21 @@ TEST_F(TestHelperTest, TheMainButtonFollowsTheDraggingPointerGrabbedWhereItWasUn
     EXPECT_TRUE(helper->open) << "let go off the button: not a click";
 }
 
+TEST_F(TestHelperTest, LetGoOverTheMainButtonADragIsNoClickButATapStillIs) {
+    Step();
+    engine::SceneObject& button = helper->mainBtnRect->gameObject();
+    const glm::vec2 grab = LowerLeft(*helper->mainBtnRect) + glm::vec2(2, 2);
+    engine::Input::PointerDown(&button, grab);
+    engine::Input::PointerMove(&button, grab + glm::vec2(40, 0));
+    engine::Input::PointerUp(&button, grab + glm::vec2(40, 0));
+    Step();
+    EXPECT_TRUE(helper->open);
+    engine::Input::PointerDown(&button, grab + glm::vec2(40, 0));
+    engine::Input::PointerUp(&button, grab + glm::vec2(40, 0));
+    Step();
+    EXPECT_FALSE(helper->open) << "down and up in place: the button toggles";
+}
+
 TEST_F(TestHelperTest, RemovedItStopsListeningAndTakesItsOverlay) {
     TestHelper::SetShown(false);
     Step(2);  // the overlay goes at the end of the frame after the helper's
