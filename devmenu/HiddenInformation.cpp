@@ -21,7 +21,9 @@ struct HiddenInformationState {
 HiddenInformationState& MenuState() { return engine::Context::Of<HiddenInformationState>(); }
 
 // A collider's tap goes down, up and clicks: only one of those may count.
-bool IsOnCollider(const engine::Component& spot) { return spot.gameObject().GetComponent<engine::Collider>() != nullptr; }
+bool IsOnCollider(const engine::Component& spot) {
+    return spot.gameObject().GetComponent<engine::Collider>() != nullptr;
+}
 
 }  // namespace
 

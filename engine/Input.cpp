@@ -119,7 +119,7 @@ void Hover(const PointerEventData& event) {
 }
 
 // A pointer that is down and moves drags the object it pressed.
-void Drag(const PointerEventData& event) {
+void DeliverDrag(const PointerEventData& event) {
     const auto& presses = State().presses;
     const auto it = presses.find(event.pointerId);
     if (it == presses.end() || !it->second.pressed) return;
@@ -210,7 +210,7 @@ void Input::DispatchPointerEvents() {
                 break;
             case PointerEvent::Kind::Move:
                 Hover(event.data);
-                Drag(event.data);
+                DeliverDrag(event.data);
                 break;
             case PointerEvent::Kind::Click:
                 // A tap of its own: it leaves the pointers that are down alone.

@@ -4,10 +4,10 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
-#include "engine/ScrollArea.hpp"
-#include "engine/Scrollbar.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/ScrollArea.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/UiRect.hpp"
 #include "tests/support/EngineFixture.hpp"
 

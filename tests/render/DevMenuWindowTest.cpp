@@ -3,10 +3,10 @@
 
 #include "devmenu/HiddenInformation.hpp"
 #include "devmenu/TestHelper.hpp"
-#include "engine/ScrollArea.hpp"
-#include "engine/Scrollbar.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/ScrollArea.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
 #include "tests/render/Picture.hpp"
@@ -60,7 +60,8 @@ protected:
 
 TEST_F(DevMenuWindow, TheMenusLightGreenHandleDraggedWithTheMouseScrollsToTheEnd) {
     ZUV::HiddenInformation::ShowWindow("MainMenu");
-    ASSERT_TRUE(FramesUntil([] { return engine::SceneObject::Find("HiddenMenu") && !engine::SceneObject::Find("Loading"); }));
+    ASSERT_TRUE(
+        FramesUntil([] { return engine::SceneObject::Find("HiddenMenu") && !engine::SceneObject::Find("Loading"); }));
     Frames(2);
     auto* view = engine::SceneObject::Find("RectView")->GetComponent<engine::ScrollArea>();
     engine::Scrollbar* bar = view->verticalScrollbar.get();
