@@ -2,6 +2,7 @@
 
 #include "devmenu/AccessGateWindow.hpp"
 #include "devmenu/HiddenWindow.hpp"
+#include "engine/Collider.hpp"
 #include "engine/AsyncOperation.hpp"
 #include "engine/Context.hpp"
 #include "engine/SceneManager.hpp"
@@ -19,9 +20,22 @@ struct HiddenInformationState {
 
 HiddenInformationState& MenuState() { return engine::Context::Of<HiddenInformationState>(); }
 
+// A collider's tap goes down, up and clicks: only one of those may count.
+bool IsOnCollider(const engine::Component& spot) {
+    return spot.gameObject().GetComponent<engine::Collider>() != nullptr;
+}
+
 }  // namespace
 
 void HiddenInformation::OnPointerClick(const engine::PointerEventData&) {
+    if (!IsOnCollider(*this)) CountTap();
+}
+
+void HiddenInformation::OnPointerDown(const engine::PointerEventData&) {
+    if (IsOnCollider(*this)) CountTap();
+}
+
+void HiddenInformation::CountTap() {
     if (!active) return;
     if (clicksInRow == 0) {
         const engine::Ref<HiddenInformation> self = this;

@@ -12,8 +12,11 @@ namespace ZUV {
 
 /// The hidden spot that opens the developer menu: kTapsToOpen taps within kSeriesSeconds
 /// (scaled) open the access gate in a scene of its own ("HiddenMenu"); the right code opens
-/// the menu there. Main thread only.
-class HiddenInformation : public engine::Component, public engine::IPointerClickHandler {
+/// the menu there. A tap is a click on a UI element, a press on a world object's collider.
+/// Main thread only.
+class HiddenInformation : public engine::Component,
+                          public engine::IPointerClickHandler,
+                          public engine::IPointerDownHandler {
 public:
     /// The scene the gate and the menu are shown in (the scene list holds it).
     static constexpr const char* kSceneName = "HiddenMenu";
@@ -25,8 +28,12 @@ public:
     /// Taps since the first tap of the series.
     int clicksInRow = 0;
 
-    /// One tap of the series; the sixth within the series' time opens the gate.
+    /// A tap on a UI element.
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    /// A tap on a collider: it counts as it goes down, whether or not it comes up there.
+    void OnPointerDown(const engine::PointerEventData& eventData) override;
+    /// One tap of the series; the sixth within the series' time opens the gate.
+    void CountTap();
     /// Ends the series.
     void ClearCountClicks();
     void OnDestroy() override;

@@ -16,6 +16,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ScrollArea.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/SystemInfo.hpp"
 #include "engine/Text.hpp"
 #include "engine/Toggle.hpp"
@@ -36,6 +37,8 @@ constexpr engine::Color kMenuBackground{0, 0.208f, 0.208f, 1};
 constexpr engine::Color kLoadingColor{0.6f, 0.6f, 0.6f, 0.7f};
 constexpr engine::Color kProgressColor{0.3f, 1, 0.3f, 1};
 constexpr float kInfoLineHeight = 30;
+constexpr engine::Color kScrollTrackColor{0, 0, 0, 0.3f};
+constexpr engine::Color kScrollHandleColor{0.63f, 1, 0.63f, 1};
 
 engine::Image* AddFilledImage(engine::Transform* parent, const std::string& name, engine::Color color,
                               engine::UiRect*& rect) {
@@ -98,6 +101,8 @@ void HiddenWindow::BuildContainer() {
     view->anchoredPosition = {-rightScrollOffset / 2, 0};
     mainScrollRect = view->gameObject().GetComponent<engine::ScrollArea>();
     mainContentTran->sizeDelta = {-rightScrollOffset, contentHeight_};
+    mainScrollRect->verticalScrollbar = AddScrollbar(background, (safe.x + safe.width) / width);
+    mainScrollRect->verticalScrollbarVisibility = engine::ScrollbarVisibility::AutoHide;
     engine::UiRect* loading = nullptr;
     AddFilledImage(baseTran.get(), "Loading", kLoadingColor, loading);
     engine::UiRect* progress = nullptr;
@@ -105,6 +110,23 @@ void HiddenWindow::BuildContainer() {
     progress->anchorMin = {0, 0.48f};
     progress->anchorMax = {0, 0.52f};
     loadProgressRect = progress;
+}
+
+// The bar ends at the safe area's right edge, where the content's inset leaves it room.
+engine::Scrollbar* HiddenWindow::AddScrollbar(engine::UiRect* parent, float rightAnchor) {
+    engine::UiRect* track = nullptr;
+    auto* bar = AddFilledImage(parent, "Scroll", kScrollTrackColor, track)->gameObject().AddComponent<engine::Scrollbar>();
+    track->anchorMin = {rightAnchor, 0};
+    track->anchorMax = {rightAnchor, 1};
+    track->pivot = {1, 0.5f};
+    track->sizeDelta = {rightScrollOffset, 0};
+    engine::UiRect* handle = nullptr;
+    AddFilledImage(track, "Handle", kScrollHandleColor, handle);
+    bar->direction = engine::ScrollbarDirection::BottomToTop;
+    bar->handleRect = handle;
+    bar->set_size(1);
+    bar->SetValueWithoutNotify(1);
+    return bar;
 }
 
 std::string HiddenWindow::BuildInformation() const {

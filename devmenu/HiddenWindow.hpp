@@ -48,6 +48,8 @@ public:
 private:
     engine::Coroutine Build();
     void BuildContainer();
+    /// The vertical bar "Scroll" on the right, `rightScrollOffset` wide, handle "Handle".
+    static engine::Scrollbar* AddScrollbar(engine::UiRect* parent, float rightAnchor);
     void BuildInformationText();
     void BuildToolLines();
     void BuildBlocks();

@@ -146,12 +146,48 @@ void TestHelper::ChangeTimeScale(int halfSteps) {
     Refresh();
 }
 
+void TestHelper::BeginDrag(glm::vec2 pointer) {
+    if (!mainBtnRect) return;
+    drag = true;
+    dragMoved_ = false;
+    startTouch = pointer - glm::vec2(mainBtnRect->GetWorldCorners()[0]);
+}
+
+// Screen-space UI has its corners in pixels; the canvas scale turns pixels into its units.
+void TestHelper::DragTo(glm::vec2 pointer) {
+    engine::UiRect* button = mainBtnRect.get();
+    if (!drag || !button) return;
+    const glm::vec2 moved = pointer - startTouch - glm::vec2(button->GetWorldCorners()[0]);
+    const glm::vec2 scale(button->lossyScale());
+    if (scale.x <= 0 || scale.y <= 0) return;
+    button->anchoredPosition += moved / scale;
+    dragMoved_ = dragMoved_ || moved != glm::vec2(0, 0);
+}
+
+void TestHelper::EndDrag() { drag = false; }
+
+void TestHelper::MainButtonGrip::OnPointerDown(const engine::PointerEventData& event) {
+    if (helper) helper->BeginDrag(event.position);
+}
+
+void TestHelper::MainButtonGrip::OnDrag(const engine::PointerEventData& event) {
+    if (helper) helper->DragTo(event.position);
+}
+
+void TestHelper::MainButtonGrip::OnPointerUp(const engine::PointerEventData&) {
+    if (helper) helper->EndDrag();
+}
+
 void TestHelper::BuildOverlay() {
     engine::UiRect* root = nullptr;
     overlay_ = CanvasConstructor::AddObject("TestHelperOverlay", &ServiceContainer::canvas(), root, {0, 0, 1, 1},
                                             {0, 0, 0, 0}, 0.5f, 0.5f);
-    mainLabel_ = AddOverlayButton(root, "Hide", {0.01f, 0.5f, 0.075f, 0.56f}, {this, &TestHelper::ToggleOpen});
     engine::SceneObject* object = nullptr;
+    // Let go after dragging it, the button stays as it was.
+    mainLabel_ = AddOverlayButton(root, "Hide", {0.01f, 0.5f, 0.075f, 0.56f}, [this] { if (!dragMoved_) ToggleOpen(); },
+                                  &object);
+    mainBtnRect = object->rect();
+    object->AddComponent<MainButtonGrip>()->helper = this;
     errorsLabel_ = AddOverlayButton(root, "ERRORS: 0", {0.01f, 0.44f, 0.14f, 0.5f}, {this, &TestHelper::OpenErrorsLog},
                                     &object);
     errorsButton_ = object;
@@ -161,6 +197,8 @@ void TestHelper::BuildOverlay() {
     infoLabel_ = CanvasConstructor::AddText(info, {0, 0}, {1, 1}, 0);
     infoLabel_->color = {1, 1, 1, 1};
     infoLabel_->alignment = engine::TextAnchor::UpperLeft;
+    // The label spans the main button's corner of the screen; the button must still take the pointer.
+    infoLabel_->raycastTarget = false;
     AddOverlayButton(info, "-", {0.3f, 0, 0.4f, 0.1f}, [this] { ChangeTimeScale(-1); });
     scaleLabel_ = CanvasConstructor::AddText(info, {0.4f, 0}, {0.8f, 0.1f}, 0);
     AddOverlayButton(info, "+", {0.8f, 0, 0.9f, 0.1f}, [this] { ChangeTimeScale(1); });

@@ -36,6 +36,7 @@ class InputField;
 class Animator;
 class OpacityGroup;
 class ScrollArea;
+class Scrollbar;
 class ParticleEffect;
 class Line;
 class MeshFilter;

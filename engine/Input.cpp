@@ -118,6 +118,15 @@ void Hover(const PointerEventData& event) {
                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(event); });
 }
 
+// A pointer that is down and moves drags the object it pressed.
+void DeliverDrag(const PointerEventData& event) {
+    const auto& presses = State().presses;
+    const auto it = presses.find(event.pointerId);
+    if (it == presses.end() || !it->second.pressed) return;
+    Deliver<IDragHandler>(HandlersOn<IDragHandler>(*it->second.pressed.get()),
+                          [&](IDragHandler& h) { h.OnDrag(event); });
+}
+
 // The up of pointer `event.pointerId`; a pointer that is not down comes up without a word.
 void Release(const PointerEventData& event, bool clicks) {
     auto& presses = CurrentInput().presses;
@@ -199,7 +208,10 @@ void Input::DispatchPointerEvents() {
                 // A lifted finger is over nothing; the mouse stays where it is.
                 if (event.data.pointerId != kMousePointer) Hover({nullptr, event.data.position, event.data.pointerId});
                 break;
-            case PointerEvent::Kind::Move: Hover(event.data); break;
+            case PointerEvent::Kind::Move:
+                Hover(event.data);
+                DeliverDrag(event.data);
+                break;
             case PointerEvent::Kind::Click:
                 // A tap of its own: it leaves the pointers that are down alone.
                 if (enabled) Up(Down(event.data), event.data, true);

@@ -40,6 +40,14 @@ public:
     virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
+/// Implemented by components that hear a pointer that went down on them move while it is down
+/// (a drag), wherever it is.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& event) = 0;
+};
+
 /// Implemented by components that hear a pointer come over them (a finger touching them).
 class IPointerEnterHandler {
 public:
@@ -86,7 +94,8 @@ public:
     /// Pointer `pointerId` is over `target` (none: over nothing) in the next frame. It hovers the
     /// first object, from `target` up its parents, with active enter or exit handlers; when
     /// that changes, the old one's exit handlers hear it, then the new one's enter handlers.
-    /// A pointer going down moves there first; a finger (not the mouse) coming up leaves.
+    /// A pointer going down moves there first; a finger (not the mouse) coming up leaves. A
+    /// pointer that is down drags what it pressed: its drag handlers hear the move.
     static void PointerMove(SceneObject* target, glm::vec2 position = {0, 0}, int pointerId = kMousePointer);
     /// The object pointer `pointerId` hovers (as its handlers heard), or null.
     static SceneObject* hovered(int pointerId = kMousePointer);

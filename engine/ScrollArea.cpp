@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.hpp"
+#include "engine/Scrollbar.hpp"
 
 namespace engine {
 
@@ -50,6 +51,20 @@ void ScrollArea::SetAxis(int axis, float value) {
     if (hidden <= 0) return;
     const float wantedMin = view->rect().min()[axis] - std::clamp(value, 0.0f, 1.0f) * hidden;
     c->anchoredPosition[axis] += wantedMin - inView.min()[axis];
+}
+
+void ScrollArea::LateUpdate() {
+    Scrollbar* bar = verticalScrollbar.get();
+    const UiRect* view = View();
+    if (!bar || !content || !view) return;
+    if (barValue_ && bar->value() != *barValue_) SetAxis(1, bar->value());
+    const float contentHeight = ContentInView().height, viewHeight = view->rect().height;
+    const bool fits = contentHeight <= viewHeight;
+    bar->set_size(fits ? 1 : viewHeight / contentHeight);
+    bar->SetValueWithoutNotify(verticalNormalizedPosition());
+    barValue_ = bar->value();
+    if (verticalScrollbarVisibility == ScrollbarVisibility::AutoHide && bar->gameObject().activeSelf() == fits)
+        bar->gameObject().SetActive(!fits);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/LayoutGroup.hpp"
 #include "engine/OpacityGroup.hpp"
 #include "engine/ScrollArea.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/Text.hpp"
 #include "engine/Toggle.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -88,8 +89,17 @@ void RegisterControlTypes() {
         .Field("viewport", &ScrollArea::viewport)
         .Field("horizontal", &ScrollArea::horizontal)
         .Field("vertical", &ScrollArea::vertical)
+        .Field("verticalScrollbar", &ScrollArea::verticalScrollbar)
+        .Field("verticalScrollbarVisibility", &ScrollArea::verticalScrollbarVisibility)
         .Method("set_horizontalNormalizedPosition", &ScrollArea::set_horizontalNormalizedPosition)
         .Method("set_verticalNormalizedPosition", &ScrollArea::set_verticalNormalizedPosition);
+    TypeRegistry::RegisterComponent<Scrollbar>("Scrollbar")
+        .Field("handleRect", &Scrollbar::handleRect)
+        .Field("direction", &Scrollbar::direction)
+        .Property("value", &Scrollbar::value, &Scrollbar::SetValueWithoutNotify)
+        .Property("size", &Scrollbar::size, &Scrollbar::set_size)
+        .Field("onValueChanged", &Scrollbar::onValueChanged)
+        .Method("set_value", &Scrollbar::set_value);
 }
 
 void RegisterLayoutTypes() {

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "devmenu/AccessGateWindow.hpp"
+#include "engine/Collider.hpp"
+#include "engine/Input.hpp"
 #include "engine/Time.hpp"
 #include "foundation/settings/ZUVSettings.hpp"
 #include "tests/devmenu/DevMenuFixture.hpp"
@@ -133,6 +135,43 @@ TEST_F(HiddenInformationTest, CodesOfAnotherLengthOrEmptyAreRefused) {
     const auto empty = AccessGateWindow::Open("", [&](const std::string&) { ++opened; }, "", false);
     empty->CheckValidPassword();
     EXPECT_EQ(opened, 0);
+}
+
+// A spot on a world object: its collider takes the taps, the screen's UI not involved.
+class HiddenInformationColliderTest : public zuv::test::DevMenuFixture {
+protected:
+    void SetUp() override {
+        DevMenuFixture::SetUp();
+        engine::SceneObject* box = engine::SceneObject::Create("Box");
+        box->AddComponent<engine::BoxCollider>();
+        worldSpot = box->AddComponent<HiddenInformation>();
+    }
+    /// A finger down on the box and, unless `release` is false, up on it in the same frame.
+    void Press(bool release = true) {
+        engine::SceneObject* box = &worldSpot->gameObject();
+        engine::Input::PointerDown(box, {0, 0}, 0);
+        if (release) engine::Input::PointerUp(box, {0, 0}, 0);
+        Step();
+    }
+
+    engine::Ref<HiddenInformation> worldSpot;
+};
+
+TEST_F(HiddenInformationColliderTest, ATapOnTheColliderCountsOnceAsItGoesDown) {
+    for (int i = 0; i < 3; ++i) Press();
+    EXPECT_EQ(worldSpot->clicksInRow, 3) << "down, up and the click of one tap count once";
+    Press(false);
+    EXPECT_EQ(worldSpot->clicksInRow, 4) << "a finger that stays down has tapped";
+    EXPECT_EQ(spot->clicksInRow, 0);
+}
+
+TEST_F(HiddenInformationColliderTest, SixPressesWithinTheSeriesOpenTheGate) {
+    for (int i = 0; i < 5; ++i) Press();
+    Advance(HiddenInformation::kSeriesSeconds + 1);
+    EXPECT_EQ(worldSpot->clicksInRow, 0) << "the same series time as a click";
+    for (int i = 0; i < HiddenInformation::kTapsToOpen; ++i) Press();
+    ASSERT_GE(FramesUntil([] { return Named("Enter") != nullptr; }, 10), 0);
+    EXPECT_EQ(ActiveScene(), HiddenInformation::kSceneName);
 }
 
 }  // namespace

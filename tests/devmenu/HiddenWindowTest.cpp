@@ -6,7 +6,11 @@
 #include "devmenu/HiddenWindow.hpp"
 #include "devmenu/TestHelper.hpp"
 #include "engine/Application.hpp"
+#include "engine/Image.hpp"
+#include "engine/Input.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/ScrollArea.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/Screen.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Toggle.hpp"
@@ -44,6 +48,7 @@ float Block(engine::UiRect*, float height) {
     return height + 100;
 }
 void Closed() { Calls().push_back("closed"); }
+float Tall(engine::UiRect*, float height) { return height + 3000; }
 
 class HiddenWindowTest : public zuv::test::DevMenuFixture {
 protected:
@@ -189,6 +194,48 @@ TEST_F(HiddenWindowTest, TheToolsRateClearAndShowTheOverlay) {
     ToggleNamed("Test Helper")->set_isOn(false);
     Step();
     EXPECT_EQ(ZUV::ServiceContainer::gameObject().GetComponent<ZUV::TestHelper>(), nullptr);
+}
+
+TEST_F(HiddenWindowTest, TheScrollBarSitsRightOfTheContentAndDraggingItsHandleScrolls) {
+    const float width = static_cast<float>(engine::Screen::width());
+    engine::Screen::set_safeArea({0, 0, width - 40, static_cast<float>(engine::Screen::height())});
+    HiddenMenuExtensions::Add(HiddenMenuExtension::GUIBlock, "Tests.Entries.Tall", &Tall);
+    OpenMenu();
+    Step();
+    auto* view = Named("RectView")->GetComponent<engine::ScrollArea>();
+    auto* bar = view->verticalScrollbar.get();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->gameObject().name(), "Scroll");
+    EXPECT_EQ(bar->direction, engine::ScrollbarDirection::BottomToTop);
+    EXPECT_TRUE(bar->gameObject().activeSelf()) << "the content is taller than the screen";
+    EXPECT_EQ(bar->handleRect->gameObject().name(), "Handle");
+    const engine::Color green = bar->handleRect->gameObject().GetComponent<engine::Image>()->color;
+    EXPECT_EQ(green, (engine::Color{0.63f, 1, 0.63f, 1}));
+    const auto corners = bar->gameObject().rect()->GetWorldCorners();
+    const float scale = bar->gameObject().rect()->lossyScale().x;
+    EXPECT_NEAR(corners[2].x, width - 40, 1e-3) << "at the safe area's right edge";
+    EXPECT_NEAR(corners[2].x - corners[0].x, ZUV::HiddenWindow::rightScrollOffset * scale, 1e-3);
+    EXPECT_NEAR(Named("Content")->rect()->GetWorldCorners()[2].x, corners[0].x, 1e-3) << "beside the content";
+
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1);
+    const auto handle = bar->handleRect->GetWorldCorners();
+    const glm::vec2 grab((handle[0].x + handle[2].x) / 2, handle[2].y - 1);
+    engine::Input::PointerDown(&bar->handleRect->gameObject(), grab);
+    engine::Input::PointerMove(nullptr, {grab.x, -5000});
+    engine::Input::PointerUp(nullptr, {grab.x, -5000});
+    Step();
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0) << "dragged to the bottom: the end of the menu in view";
+}
+
+TEST_F(HiddenWindowTest, TheScrollBarHidesWhileTheMenuFitsTheScreen) {
+    OpenMenu();
+    engine::SceneObject& bar = Named("RectView")->GetComponent<engine::ScrollArea>()->verticalScrollbar->gameObject();
+    Named("Content")->rect()->sizeDelta.y = 100;
+    Step();
+    EXPECT_FALSE(bar.activeSelf());
+    Named("Content")->rect()->sizeDelta.y = 5000;
+    Step();
+    EXPECT_TRUE(bar.activeSelf());
 }
 
 }  // namespace

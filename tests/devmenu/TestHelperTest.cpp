@@ -2,10 +2,12 @@
 
 #include "ads_interop/AdsInterop.hpp"
 #include "devmenu/TestHelper.hpp"
+#include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
+#include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
 #include "platform/Clipboard.hpp"
 #include "tests/support/FrameworkFixture.hpp"
@@ -88,6 +90,48 @@ TEST_F(TestHelperTest, TheTimeScaleMovesInHalfStepsWithinItsRange) {
     Step();
     EXPECT_NE(ButtonReading("-"), nullptr);
     EXPECT_FALSE(helper->firstChange);
+}
+
+// Screen pixels: the world corners of screen-space UI.
+glm::vec2 LowerLeft(const engine::UiRect& rect) { return glm::vec2(rect.GetWorldCorners()[0]); }
+
+TEST_F(TestHelperTest, TheMainButtonFollowsTheDraggingPointerGrabbedWhereItWasUntilReleased) {
+    Step();
+    engine::UiRect* button = helper->mainBtnRect.get();
+    ASSERT_TRUE(button);
+    ASSERT_NE(button->lossyScale().x, 1) << "the overlay's canvas is scaled: pixels are not its units";
+    const glm::vec2 start = LowerLeft(*button), grab = start + glm::vec2(6, 4);
+    engine::Input::PointerDown(&button->gameObject(), grab);
+    Step();
+    EXPECT_TRUE(helper->drag);
+    EXPECT_EQ(helper->startTouch, glm::vec2(6, 4));
+    for (const glm::vec2 to : {glm::vec2(100, -50), glm::vec2(-30, 220)}) {
+        engine::Input::PointerMove(nullptr, grab + to);  // the pointer may leave the button as it goes
+        Step();
+        EXPECT_NEAR(LowerLeft(*button).x, start.x + to.x, 1e-3);
+        EXPECT_NEAR(LowerLeft(*button).y, start.y + to.y, 1e-3);
+    }
+    engine::Input::PointerUp(nullptr, grab);
+    engine::Input::PointerMove(nullptr, grab);
+    Step();
+    EXPECT_FALSE(helper->drag);
+    EXPECT_NEAR(LowerLeft(*button).y, start.y + 220, 1e-3) << "released: it stays where it was let go";
+    EXPECT_TRUE(helper->open) << "let go off the button: not a click";
+}
+
+TEST_F(TestHelperTest, LetGoOverTheMainButtonADragIsNoClickButATapStillIs) {
+    Step();
+    engine::SceneObject& button = helper->mainBtnRect->gameObject();
+    const glm::vec2 grab = LowerLeft(*helper->mainBtnRect) + glm::vec2(2, 2);
+    engine::Input::PointerDown(&button, grab);
+    engine::Input::PointerMove(&button, grab + glm::vec2(40, 0));
+    engine::Input::PointerUp(&button, grab + glm::vec2(40, 0));
+    Step();
+    EXPECT_TRUE(helper->open);
+    engine::Input::PointerDown(&button, grab + glm::vec2(40, 0));
+    engine::Input::PointerUp(&button, grab + glm::vec2(40, 0));
+    Step();
+    EXPECT_FALSE(helper->open) << "down and up in place: the button toggles";
 }
 
 TEST_F(TestHelperTest, RemovedItStopsListeningAndTakesItsOverlay) {

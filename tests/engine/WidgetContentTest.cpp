@@ -10,6 +10,7 @@
 #include "engine/ObjectTemplate.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ScrollArea.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/Toggle.hpp"
@@ -93,6 +94,16 @@ TEST_F(WidgetContent, EveryAuthoredFieldIsRead) {
     EXPECT_EQ(list->content.get(), On<engine::Transform>("List/Content"));
     EXPECT_FALSE(list->horizontal);
     EXPECT_TRUE(list->vertical);
+    auto* scroll = On<engine::Scrollbar>("List/Scroll");
+    EXPECT_EQ(list->verticalScrollbar.get(), scroll);
+    EXPECT_EQ(list->verticalScrollbarVisibility, engine::ScrollbarVisibility::AutoHide);
+    EXPECT_EQ(scroll->direction, engine::ScrollbarDirection::BottomToTop);
+    EXPECT_FLOAT_EQ(scroll->size(), 0.5f);
+    EXPECT_FLOAT_EQ(scroll->value(), 0.25f);
+    const auto* handle = dynamic_cast<engine::UiRect*>(panel->transform().Find("List/Scroll/Handle"));
+    EXPECT_EQ(scroll->handleRect.get(), handle);
+    EXPECT_FLOAT_EQ(handle->anchorMin.y, 0.125f) << "placed once the fields are read";
+    EXPECT_FLOAT_EQ(handle->anchorMax.y, 0.625f);
     EXPECT_EQ(engine::EventSystem::current(), On<engine::EventSystem>("Events"));
 }
 
