@@ -120,7 +120,7 @@ void Hover(const PointerEventData& event) {
 
 // A pointer that is down and moves drags the object it pressed.
 void DeliverDrag(const PointerEventData& event) {
-    const auto& presses = State().presses;
+    const auto& presses = CurrentInput().presses;
     const auto it = presses.find(event.pointerId);
     if (it == presses.end() || !it->second.pressed) return;
     Deliver<IDragHandler>(HandlersOn<IDragHandler>(*it->second.pressed.get()),
