@@ -27,6 +27,8 @@ declare -A seeds=(
   [SoundClipFuzz]="$root/fuzz/corpus/SoundClipFuzz $root/content/resources/Sounds/NonLanguage"
 )
 mkdir -p "$dir/artifacts" "$dir/logs"
+# Leaks of the system libraries themselves are listed there, each with why.
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 pids=()
 for target in "${!seeds[@]}"; do
   work="$(mktemp -d)"  # new inputs go here; the seed folders stay as they are
