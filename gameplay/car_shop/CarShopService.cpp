@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Prefs.hpp"
-#include "gameplay/GameSounds.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace Gameplay {
@@ -26,7 +25,6 @@ void CarShopService::PurchasedCar(const VehileContainerData& data) {
         const int count = engine::Prefs::GetInt(KeyOf(data), 0);
         engine::Prefs::SetInt(KeyOf(data), count == std::numeric_limits<int>::max() ? count : count + 1);
     });
-    Game::GameSounds::Play(Game::GameSounds::kPurchase);
 }
 
 // Paying and opening are one transaction: a crash keeps both or neither.

@@ -117,6 +117,7 @@ engine::Coroutine MissionBase::IE_MissionLogic() {
     completed = true;
     isActive = false;
     SetPointerActive(false);
+    Game::GameSounds::Play(Game::GameSounds::kMissionComplete);
     OnMissionEnd.Invoke(this, MissionResultSE(true, 0));
 }
 

@@ -178,6 +178,7 @@ TEST_F(Missions, AMissionRunsItsStepsAndPaysItsReward) {
         Reach(second);
         Step(2);
         EXPECT_TRUE(mission->completed);
+        EXPECT_TRUE(zuv::test::TakeSound("Mission Step"));
         EXPECT_TRUE(zuv::test::TakeSound("Mission Complete"));
         EXPECT_FALSE(mission->isActive);
         EXPECT_EQ(CountLog(" >>> mission end : " + mission->name() + " -- completed True"), 1);
