@@ -12,7 +12,7 @@ Vibration::State& Vibration::state() { return engine::Context::Of<State>(); }
 
 void Vibration::Vibrate(std::int64_t milliseconds) { CallNative("Vibrate", {milliseconds}); }
 
-void Vibration::VibratePattern(const std::vector<std::int64_t>& pattern) { CallNative("VibratePattern", pattern); }
+void Vibration::VibratePattern(const std::vector<std::int64_t>& pattern) { CallNative("VibratePattern", {pattern}); }
 
 void Vibration::Cancel() { CallNative("Stop", {}); }
 
@@ -42,13 +42,12 @@ void Vibration::remove_OnVibroEnabled(const engine::Delegate<void(bool)>& handle
     state().OnVibroEnabled -= handler;
 }
 
-void Vibration::CallNative(const char* nameMethod, const std::vector<std::int64_t>& args) {
+void Vibration::CallNative(const char* nameMethod, const platform::java::JavaArgs& args) {
     if (!IsAllowPlatform(engine::Application::platform()) || !IsEnabled()) return;
     State& s = state();
-    using platform::java::JavaArgs;
     try {
         const platform::java::JavaClass plugin(native_android_class_name);
-        plugin.CallStatic(nameMethod, JavaArgs(args.begin(), args.end()));
+        plugin.CallStatic(nameMethod, args);
     } catch (const std::exception& e) {
         s.valid_state = code_invalid;
         ExceptionLog::LogException(e, std::string("Vibration: ") + native_android_class_name + " class not found!\n");

@@ -5,6 +5,7 @@
 
 #include "engine/Application.hpp"
 #include "foundation/events/SafeEvent.hpp"
+#include "platform/java/JavaBridge.hpp"
 
 namespace ZUV::Audio {
 
@@ -32,7 +33,7 @@ private:
         SafeEvent<void(bool)> OnVibroEnabled;
     };
     static State& state();
-    static void CallNative(const char* nameMethod, const std::vector<std::int64_t>& args);
+    static void CallNative(const char* nameMethod, const platform::java::JavaArgs& args);
 };
 
 }  // namespace ZUV::Audio

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -27,6 +28,19 @@ struct AudioSlot {
 };
 
 AudioSlot& AudioSlotOf() { return Context::Of<AudioSlot>(); }
+
+// OpenAL Soft probes ALSA, whose default error handler prints "ALSA lib ..." lines on a machine
+// without a sound card. The game's own line says it better; ALSA is reached through the loader
+// so that the engine does not link it (absent, nothing needs quieting).
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsaErrors() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+    // The handle stays open: OpenAL Soft loads the same library and must find the handler set.
+}
 
 ALCdevice* AsAlDevice(void* device) { return static_cast<ALCdevice*>(device); }
 ALCcontext* AsAlContext(void* context) { return static_cast<ALCcontext*>(context); }
@@ -57,6 +71,7 @@ void AudioDevice::EndFrame(double seconds) {
 
 AudioDevice::AudioDevice(const Config& config) : config_(config) {
     if (config_.output == AudioOutput::Speakers) {
+        QuietAlsaErrors();
         device_ = alcOpenDevice(nullptr);
         if (device_) context_ = alcCreateContext(AsAlDevice(device_), nullptr);
         if (context_) {

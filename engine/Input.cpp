@@ -28,6 +28,7 @@ struct InputState {
     std::vector<PointerEvent> events, pendingEvents;
     std::map<int, Press> presses;  ///< by pointer id
     std::map<int, Ref<SceneObject>> hovers;  ///< what each pointer is over, by pointer id
+    std::map<int, glm::vec2> positions;      ///< where each pointer was last seen, by pointer id
     bool clicksEnabled = true;
 };
 
@@ -177,6 +178,12 @@ SceneObject* Input::hovered(int pointerId) {
     return it == hovers.end() ? nullptr : it->second.get();
 }
 
+glm::vec2 Input::pointerPosition(int pointerId) {
+    const auto& positions = CurrentInput().positions;
+    const auto it = positions.find(pointerId);
+    return it == positions.end() ? glm::vec2{0, 0} : it->second;
+}
+
 bool Input::clicksEnabled() { return CurrentInput().clicksEnabled; }
 void Input::set_clicksEnabled(bool enabled) { CurrentInput().clicksEnabled = enabled; }
 
@@ -197,6 +204,7 @@ void Input::DispatchPointerEvents() {
     s.events.clear();
     for (const PointerEvent& event : events) {
         const bool enabled = s.clicksEnabled;
+        s.positions[event.data.pointerId] = event.data.position;
         switch (event.kind) {
             case PointerEvent::Kind::Down:
                 Release(event.data, false);  // a pointer whose up was lost lets go of what it pressed first

@@ -99,6 +99,8 @@ public:
     static void PointerMove(SceneObject* target, glm::vec2 position = {0, 0}, int pointerId = kMousePointer);
     /// The object pointer `pointerId` hovers (as its handlers heard), or null.
     static SceneObject* hovered(int pointerId = kMousePointer);
+    /// Where pointer `pointerId` was last seen going down, up or moving ({0, 0} before that).
+    static glm::vec2 pointerPosition(int pointerId = kMousePointer);
 
     /// Whether clicks and downs reach handlers (the event system may be paused); ups always
     /// do, so that nothing stays pressed.

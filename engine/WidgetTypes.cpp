@@ -12,6 +12,7 @@
 #include "engine/OpacityGroup.hpp"
 #include "engine/ScrollArea.hpp"
 #include "engine/Scrollbar.hpp"
+#include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 #include "engine/Toggle.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -73,6 +74,16 @@ void RegisterControlTypes() {
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Method("set_isOn", &Toggle::set_isOn)
         .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+    // The range before the value: a value read is kept in the range read.
+    TypeRegistry::RegisterComponent<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("fillImage", &Slider::fillImage)
+        .Field("handleRect", &Slider::handleRect)
+        .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Method("set_value", &Slider::set_value);
     TypeRegistry::RegisterComponent<InputField>("InputField")
         .Base<Selectable>()
         .Field("textComponent", &InputField::textComponent)

@@ -1,6 +1,7 @@
 #include "game/GameTypes.hpp"
 
 #include "audio/AudioToggle.hpp"
+#include "audio/AudioVolumeSlider.hpp"
 #include "audio/ButtonClickSound.hpp"
 #include "engine/TypeRegistry.hpp"
 #include "game/CarAudio.hpp"
@@ -65,6 +66,8 @@ void RegisterSoundTypes() {
         .Method("Play", &ZUV::Audio::ButtonClickSound::Play);
     TypeRegistry::RegisterComponent<ZUV::Audio::AudioToggle>("AudioToggle")
         .Field("ToggleType", &ZUV::Audio::AudioToggle::ToggleType);
+    TypeRegistry::RegisterComponent<ZUV::Audio::AudioVolumeSlider>("AudioVolumeSlider")
+        .Field("group", &ZUV::Audio::AudioVolumeSlider::group);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ notes "$fx/Mission Step.ogg" -6 sine 0.15:1046
 notes "$fx/Mission Complete.ogg" -6 triangle 0.12:784 0.12:988 0.4:1568
 notes "$fx/Mission Failed.ogg" -6 triangle 0.3:440 0.5:311
 tone "$fx/Collision.ogg" synth 0.25 brownnoise lowpass 400 fade q 0 0.25 0.22 gain -2
+# The garage door: a rolling rumble as long as its movement.
+tone "$fx/Garage Door.ogg" synth 1.2 brownnoise lowpass 300 tremolo 9 35 fade q 0.1 1.2 0.3 gain -4
 tone "$fx/Tyre Squeal.ogg" synth 1.0 pinknoise bandpass 2400 300 tremolo 23 40 gain -10
 # The engine note: a low buzz looped by the car, its pitch following the wheels.
 tone "$fx/Car Engine.ogg" synth 1.0 sawtooth 55 lowpass 900 gain -10

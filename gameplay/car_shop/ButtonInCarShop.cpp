@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/SceneObject.hpp"
+#include "gameplay/GameSounds.hpp"
 #include "gameplay/car_shop/CarShopService.hpp"
 
 namespace Gameplay {
@@ -22,7 +23,9 @@ void ButtonInCarShop::OnTryButtonClick() {
 }
 
 void ButtonInCarShop::TryOpenButton() {
-    if (CarShopService::BuyCar(data)) InitCarButton(data);
+    if (!CarShopService::BuyCar(data)) return;
+    Game::GameSounds::Play(Game::GameSounds::kPurchase);
+    InitCarButton(data);
 }
 
 void ButtonInCarShop::SetButtonOpen() {

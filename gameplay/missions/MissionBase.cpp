@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "gameplay/ContentPlace.hpp"
+#include "gameplay/GameSounds.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace RaceMissions {
@@ -28,6 +29,7 @@ void MissionBase::Start() {
 void MissionBase::StartMission(platform::vehicle::CarController* player) {
     if (!playable()) return;
     _player = player;
+    Game::GameSounds::Play(Game::GameSounds::kMissionStart);
     for (const engine::Ref<MissionStepBase>& step : missionSteps)
         if (step) step->RestoreExpiredTimer();
     routine_ = StartRoutine(IE_MissionLogic().Share());
@@ -42,6 +44,7 @@ void MissionBase::AbortMission(bool complet) {
 void MissionBase::EndMission() {
     completed = true;
     isActive = false;
+    Game::GameSounds::Play(Game::GameSounds::kMissionComplete);
     OnMissionEnd.Invoke(this, MissionResultSE(true, 0));
 }
 
@@ -53,6 +56,7 @@ void MissionBase::AbortMission(MissionStepBase*) {
     }
     completed = false;
     isActive = false;
+    Game::GameSounds::Play(Game::GameSounds::kMissionFailed);
     OnMissionEnd.Invoke(this, MissionResultSE(false, 0));
 }
 
@@ -91,6 +95,7 @@ engine::Coroutine MissionBase::IE_MissionLogic() {
         step->StartStep(
             [run, self, at] {
                 run->stepEnded = true;
+                Game::GameSounds::Play(Game::GameSounds::kMissionStep);
                 if (!self || !self->_pfx_stepDone) return;
                 if (at) self->_pfx_stepDone->transform().set_position(at->position());
                 self->_pfx_stepDone->Play();
@@ -112,6 +117,7 @@ engine::Coroutine MissionBase::IE_MissionLogic() {
     completed = true;
     isActive = false;
     SetPointerActive(false);
+    Game::GameSounds::Play(Game::GameSounds::kMissionComplete);
     OnMissionEnd.Invoke(this, MissionResultSE(true, 0));
 }
 

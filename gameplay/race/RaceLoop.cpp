@@ -5,6 +5,7 @@
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "gameplay/ContentPlace.hpp"
+#include "gameplay/GameSounds.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
@@ -65,6 +66,7 @@ void RaceLoop::Checkpoint_OnPlayerEnter(RaceCheckpoint* obj) {
         _lastCheckpoints = obj;
         obj->CollectPoint();
         if (++_currentCheckpoint >= count) EndRase();
+        else Game::GameSounds::Play(Game::GameSounds::kCheckpoint);
     } else if (obj->isFailPoint) {
         FailRace(obj);
     }
@@ -74,11 +76,13 @@ void RaceLoop::EndRase() {
     RaceCoinsSystem::AddCoins(_reward);
     Unsubscribe();
     ShowPanels(true, true, false);
+    Game::GameSounds::Play(Game::GameSounds::kRaceWon);
 }
 
 void RaceLoop::FailRace(RaceCheckpoint*) {
     _raceFailed = true;
     ShowPanels(true, false, true);
+    Game::GameSounds::Play(Game::GameSounds::kRaceFailed);
     if (CarController* car = PlayerCar()) VehicleManager::SetCanControl(car, false);
     const bool resumable = static_cast<bool>(_lastCheckpoints);
     const int balance = RaceCoinsSystem::coins();

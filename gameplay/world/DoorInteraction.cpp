@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
+#include "gameplay/GameSounds.hpp"
 
 namespace Gameplay {
 
@@ -39,6 +40,7 @@ engine::Coroutine DoorInteraction::Move(const char* clip, DoorState end) {
         animation->Play(clip);
         if (const engine::AnimationClip* played = animation->GetClip(clip)) length = played->length;
     }
+    Game::GameSounds::Play(doorSound);
     co_yield engine::WaitForSeconds{length};
     state = end;
 }

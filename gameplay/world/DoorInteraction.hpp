@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Animator.hpp"
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
+#include "engine/EngineFwd.hpp"
 #include "engine/EnumTable.hpp"
 #include "engine/Input.hpp"
 #include "engine/MeshRenderer.hpp"
@@ -15,7 +18,7 @@ namespace Gameplay {
 ENGINE_ENUM(DoorState, int, open = 0, close = 1, inProcess = 2)
 
 /// A door the player opens and closes with a tap. The pointer over it tints it green; a tap
-/// plays "DoorOpen" or "DoorClose" and ignores further taps until the animation's length has
+/// plays "DoorOpen" or "DoorClose" with `doorSound` and ignores further taps until the animation's length has
 /// passed. Its collider (on the same object) is what the pointer hits.
 class DoorInteraction : public engine::Component,
                         public engine::IPointerEnterHandler,
@@ -30,6 +33,8 @@ public:
     engine::Ref<engine::MeshRenderer> doorRenderer;
     /// The door's animations; none: the animator on its object.
     engine::Ref<engine::Animator> animation;
+    /// Played once as the door starts to move; none: silent.
+    std::shared_ptr<engine::SoundClip> doorSound;
     /// The material's colour as the first frame found it.
     engine::Color defaultColor{1, 1, 1, 1};
 
@@ -38,9 +43,9 @@ public:
     void OnPointerExit(const engine::PointerEventData& event) override;
     void OnPointerDown(const engine::PointerEventData& event) override;
 
-    /// Plays "DoorOpen", then the door is open.
+    /// Plays "DoorOpen" and `doorSound`, then the door is open.
     engine::Coroutine OpenDoor();
-    /// Plays "DoorClose", then the door is closed.
+    /// Plays "DoorClose" and `doorSound`, then the door is closed.
     engine::Coroutine CloseDoor();
 
 private:

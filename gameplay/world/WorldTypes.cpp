@@ -21,6 +21,7 @@ void RegisterSceneTypes() {
         .Field("state", &DoorInteraction::state)
         .Field("doorRenderer", &DoorInteraction::doorRenderer)
         .Field("animation", &DoorInteraction::animation)
+        .Field("doorSound", &DoorInteraction::doorSound)
         .Field("defaultColor", &DoorInteraction::defaultColor);
     TypeRegistry::RegisterComponent<fartrigger>("fartrigger").Field("ann", &fartrigger::ann);
     TypeRegistry::RegisterComponent<JumpToScene>("JumpToScene").Field("sceneName", &JumpToScene::sceneName);

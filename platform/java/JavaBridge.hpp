@@ -15,8 +15,8 @@ class JavaProxy;
 class JavaInstance;
 
 /// A value crossing the bridge: nothing (Java null or void), a flag, a whole number, a real
-/// number, a text, a Java object, or a listener the game implements.
-using JavaValue = std::variant<std::monostate, bool, std::int64_t, double, std::string,
+/// number, a text, a Java long[], a Java object, or a listener the game implements.
+using JavaValue = std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::int64_t>,
                                std::shared_ptr<JavaInstance>, std::shared_ptr<JavaProxy>>;
 using JavaArgs = std::vector<JavaValue>;
 
@@ -120,7 +120,7 @@ private:
     std::shared_ptr<JavaInstance> instance_;
 };
 
-/// The value of `value` as T (bool, std::int64_t, double, std::string, an object or a listener);
+/// The value of `value` as T (bool, std::int64_t, double, std::string, a long[], an object or a listener);
 /// throws JavaException when it holds something else.
 template <class T>
 T JavaAs(const JavaValue& value) {

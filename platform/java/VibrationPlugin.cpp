@@ -19,8 +19,8 @@ JavaValue CallVibration(const std::string& method, const JavaArgs& args) {
     if (s.failing) throw JavaException("java.lang.UnsatisfiedLinkError: vibration service unavailable");
     if (method == "Vibrate" && args.size() == 1) {
         s.milliseconds += JavaAs<std::int64_t>(args[0]);
-    } else if (method == "VibratePattern") {
-        for (const JavaValue& step : args) s.milliseconds += JavaAs<std::int64_t>(step);
+    } else if (method == "VibratePattern" && args.size() == 1) {
+        for (const std::int64_t step : JavaAs<std::vector<std::int64_t>>(args[0])) s.milliseconds += step;
     } else if (method != "Stop") {
         throw JavaException("no static method " + method + " in " + VibrationPlugin::kClassName);
     }

@@ -44,6 +44,8 @@ TEST_F(VibrationTest, OnlyAndroidVibratesAndOnlyWhileEnabled) {
     Vibration::VibratePattern({10, 30});
     EXPECT_EQ(Vibrations(), 1u);
     EXPECT_EQ(VibrationPlugin::VibratedMilliseconds(), 60);
+    // The pattern crosses as one long[] argument.
+    EXPECT_EQ(JavaBridge::Calls().back().args, (platform::java::JavaArgs{std::vector<std::int64_t>{10, 30}}));
     Vibration::SetEnabled(false, true);
     Vibration::Vibrate(20);
     EXPECT_EQ(Vibrations(), 1u);

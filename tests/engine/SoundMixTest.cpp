@@ -183,5 +183,16 @@ TEST_F(SoundMixTest, BadFilesNameTheFileAndPlayNothing) {
     }
 }
 
+// Speakers that cannot open (no sound card) leave the player only the game's own line: ALSA's
+// error lines would come before it.
+TEST_F(SoundMixTest, OpeningTheSpeakersPrintsNoAlsaLines) {
+    engine::AudioDevice::Configure({engine::AudioOutput::Speakers, {}});
+    ::testing::internal::CaptureStderr();
+    engine::AudioDevice::Get();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    engine::AudioDevice::Configure({});
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -10,6 +10,7 @@
 #include "gameplay/car_shop/ButtonInCarShop.hpp"
 #include "gameplay/car_shop/CarShopService.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "tests/audio/AudioTestSounds.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -23,6 +24,7 @@ class CarShop : public zuv::test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        zuv::test::StoreTone("Purchase", 10);
         auto* object = SceneObject::CreateUI("ShopButton");
         button = object->AddComponent<ButtonInCarShop>();
         button->_imageMain = object->AddComponent<engine::Image>();
@@ -67,14 +69,17 @@ TEST_F(CarShop, TheFirstPressPaysAndOpensInOneSaveTheSecondStartsDriving) {
     button->InitCarButton(locked);
     ExpectLocked(true, "1000");
     const int saves = engine::Prefs::SaveCount();
+    EXPECT_FALSE(zuv::test::TakeSound("Purchase"));
     button->OnTryButtonClick();
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(Counter("coupe"), 1);
+    EXPECT_TRUE(zuv::test::TakeSound("Purchase"));
     EXPECT_EQ(engine::Prefs::SaveCount(), saves + 1);
     ExpectOpen();
     EXPECT_TRUE(clicks.empty());
     button->OnTryButtonClick();
     EXPECT_EQ(clicks, std::vector<ButtonInCarShop*>{button});
+    EXPECT_FALSE(zuv::test::TakeSound("Purchase")) << "driving off buys nothing";
     EXPECT_EQ(Coins(), 200);
 }
 
@@ -85,6 +90,7 @@ TEST_F(CarShop, TooFewCoinsOrNoPriceLeaveTheCarLocked) {
     EXPECT_EQ(Coins(), 999);
     EXPECT_EQ(Counter("coupe"), 0);
     ExpectLocked(true, "1000");
+    EXPECT_FALSE(zuv::test::TakeSound("Purchase"));
     for (int price : {0, -5}) {
         button->InitCarButton({false, price, "prototype", nullptr});
         button->OnTryButtonClick();

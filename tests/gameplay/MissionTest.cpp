@@ -18,6 +18,7 @@
 #include "gameplay/race/RaceCoinsSystem.hpp"
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
+#include "tests/audio/AudioTestSounds.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -39,6 +40,8 @@ class Missions : public zuv::test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        for (const char* sound : {"Mission Start", "Mission Step", "Mission Complete", "Mission Failed"})
+            zuv::test::StoreTone(sound, 10);
         auto* roads = SceneObject::Create("Loop");
         for (glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(0, 0, 100), glm::vec3(100, 0, 100), glm::vec3(100, 0, 0)})
             SceneObject::Create("Waypoint", &roads->transform())->transform().set_position(p);
@@ -155,21 +158,28 @@ TEST_F(Missions, AMissionRunsItsStepsAndPaysItsReward) {
         auto* other = Mission("Other" + std::to_string(coins), {0, 0, 50});
         auto* first = AddStep(mission, {100, 0, 50});
         auto* second = AddStep(mission, {50, 0, 100});
+        EXPECT_FALSE(zuv::test::TakeSound("Mission Start"));
         StartAt(mission);
         EXPECT_EQ(CountLog("TryStartNearestMission"), 1);
+        EXPECT_TRUE(zuv::test::TakeSound("Mission Start"));
         EXPECT_FALSE(ButtonShown());
         EXPECT_FALSE(other->_targetPointer->gameObject().activeSelf());
         Step(2);
         EXPECT_FALSE(mission->_targetPointer->_missionPrice->activeSelf());
         EXPECT_EQ(mission->_targetPointer->transform().position(), first->targetPoint->position());
         EXPECT_EQ(Timer(), "-01:-01");
+        EXPECT_FALSE(zuv::test::TakeSound("Mission Step"));
         Reach(first);
         EXPECT_EQ(CountLog("> On  MissionStep end : " + first->name()), 1);
+        EXPECT_TRUE(zuv::test::TakeSound("Mission Step"));
+        EXPECT_FALSE(zuv::test::TakeSound("Mission Complete"));
         Step(2);
         EXPECT_EQ(mission->_targetPointer->transform().position(), second->targetPoint->position());
         Reach(second);
         Step(2);
         EXPECT_TRUE(mission->completed);
+        EXPECT_TRUE(zuv::test::TakeSound("Mission Step"));
+        EXPECT_TRUE(zuv::test::TakeSound("Mission Complete"));
         EXPECT_FALSE(mission->isActive);
         EXPECT_EQ(CountLog(" >>> mission end : " + mission->name() + " -- completed True"), 1);
         EXPECT_EQ(Race::RaceCoinsSystem::GetCoins(), 40 + coins);
@@ -266,7 +276,10 @@ TEST_F(Missions, AFailureInALaterStepRestartsFromTheMissionsStart) {
     Reach(first);
     const float left = first->_timer;
     EXPECT_NEAR(left, 18, 0.2);
+    EXPECT_FALSE(zuv::test::TakeSound("Mission Failed"));
     EXPECT_TRUE(FramesUntil([&] { return !mission->isActive; }, 600) > 0);
+    EXPECT_TRUE(zuv::test::TakeSound("Mission Failed"));
+    EXPECT_FALSE(zuv::test::TakeSound("Mission Complete"));
     EXPECT_EQ(second->_timer, 0);
     EXPECT_EQ(mission->_targetPointer->transform().position(), glm::vec3(50, 0, 0));
     Advance(1.1);

@@ -10,6 +10,7 @@
 #include "gameplay/race/MoneyCollector.hpp"
 #include "gameplay/race/MoneyPickUp.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "tests/audio/AudioTestSounds.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -20,6 +21,7 @@ class MoneyPickUps : public zuv::test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        zuv::test::StoreTone("Coin", 10);
         engine::Time::set_fixedDeltaTime(0.01f);  // at least one physics step per frame
         car = SceneObject::Create("Car");
         car->transform().set_position({50, 0, 0});
@@ -55,8 +57,10 @@ TEST_F(MoneyPickUps, APickUpPaysOnceSavesAndVanishesWhileItsEffectPlaysOn) {
     engine::Ref<engine::ParticleEffect> effect = pickUp->_particleSystem.get();
     engine::Ref<SceneObject> object = &pickUp->gameObject();
     const int saves = engine::Prefs::SaveCount();
+    EXPECT_FALSE(zuv::test::TakeSound("Coin"));
     DriveTo({0.5f, 0, 0});
     EXPECT_EQ(Coins(), 25);
+    EXPECT_TRUE(zuv::test::TakeSound("Coin"));
     EXPECT_FALSE(object);
     ASSERT_TRUE(effect);
     EXPECT_TRUE(effect->isPlaying());

@@ -20,6 +20,7 @@
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "tests/ads/AdsFixture.hpp"
+#include "tests/audio/AudioTestSounds.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ class Races : public zuv::test::AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
+        for (const char* sound : {"Checkpoint", "Race Won", "Race Failed"}) zuv::test::StoreTone(sound, 10);
         engine::Time::set_fixedDeltaTime(0.01f);  // at least one physics step per frame
         player = MakeCar("Player");
         traffic = MakeCar("Traffic");
@@ -153,11 +155,18 @@ TEST_F(Races, CheckpointsCountOnlyInOrderAndTheLastWinsTheReward) {
             EXPECT_EQ(loop->_currentCheckpoint, 1);
             EXPECT_TRUE(loop->_checkpoints[0]->collected);
             EXPECT_FALSE(loop->_checkpoints[2]->collected);
+            EXPECT_TRUE(zuv::test::TakeSound("Checkpoint"));
+            Through(2);  // ahead again: silent
+            EXPECT_FALSE(zuv::test::TakeSound("Checkpoint"));
             Through(1);
+            EXPECT_TRUE(zuv::test::TakeSound("Checkpoint"));
         }
         EXPECT_FALSE(Shown(loop->_winPanel));
+        EXPECT_FALSE(zuv::test::TakeSound("Race Won"));
         Through(count - 1);
         EXPECT_EQ(loop->_currentCheckpoint, count);
+        EXPECT_TRUE(zuv::test::TakeSound("Race Won"));
+        EXPECT_FALSE(zuv::test::TakeSound("Checkpoint")) << "the finish sounds as the win";
         EXPECT_EQ(Coins(), 520);
         EXPECT_TRUE(Shown(loop->_winPanel));
         EXPECT_TRUE(Shown(loop->_endGameBlockPanel));
@@ -229,8 +238,10 @@ TEST_F(Races, AFailOffersAResumeByTheBalanceAndOnlyOnceACheckpointIsCollected) {
         StartRace(3);
         player->canControl = true;
         if (c.collected) Through(0);
+        EXPECT_FALSE(zuv::test::TakeSound("Race Failed"));
         IntoFailPoint(1);
         EXPECT_TRUE(loop->_raceFailed);
+        EXPECT_TRUE(zuv::test::TakeSound("Race Failed"));
         EXPECT_FALSE(player->canControl);
         EXPECT_TRUE(Shown(loop->_failPanel));
         EXPECT_TRUE(Shown(loop->_endGameBlockPanel));

@@ -20,6 +20,7 @@
 #include "gameplay/world/JumpToScene.hpp"
 #include "gameplay/world/TVQM_UI_Options.hpp"
 #include "gameplay/world/fartrigger.hpp"
+#include "tests/audio/AudioTestSounds.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -40,6 +41,7 @@ protected:
         object->AddComponent<engine::MeshRenderer>()->color = kPaint;
         object->AddComponent<engine::Animator>()->clips = {{"DoorOpen", 1.0f}, {"DoorClose", 0.5f}};
         door = object->AddComponent<DoorInteraction>();
+        door->doorSound = zuv::test::StoreTone("Garage Door", 10);
         Step();
     }
     Color Tint() const { return door->gameObject().GetComponent<engine::MeshRenderer>()->color; }
@@ -67,12 +69,15 @@ TEST_F(Door, ThePointerOverItTintsItGreenAndLeavingRestoresItsColour) {
 }
 
 TEST_F(Door, ATapOpensItForTheClipsLengthAndTapsMeanwhileAreIgnored) {
+    EXPECT_FALSE(zuv::test::TakeSound("Garage Door"));
     Tap();
     EXPECT_EQ(door->state, DoorState::inProcess);
     EXPECT_EQ(Playing(), "DoorOpen");
+    EXPECT_TRUE(zuv::test::TakeSound("Garage Door"));
     Advance(0.5);
     Tap();  // during the movement
     EXPECT_EQ(Playing(), "DoorOpen");
+    EXPECT_FALSE(zuv::test::TakeSound("Garage Door"));
     EXPECT_EQ(door->state, DoorState::inProcess);
     Advance(0.45);
     EXPECT_EQ(door->state, DoorState::inProcess) << "the clip lasts a second";
@@ -82,6 +87,7 @@ TEST_F(Door, ATapOpensItForTheClipsLengthAndTapsMeanwhileAreIgnored) {
 
     Tap();
     EXPECT_EQ(Playing(), "DoorClose");
+    EXPECT_TRUE(zuv::test::TakeSound("Garage Door"));
     Advance(0.55);
     EXPECT_EQ(door->state, DoorState::close);
 }

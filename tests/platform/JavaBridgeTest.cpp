@@ -19,6 +19,10 @@ public:
     explicit Counter(std::int64_t start) : JavaInstance("test.Counter"), value_(start) {}
     JavaValue Call(const std::string& method, const JavaArgs& args) override {
         if (method == "add") return value_ += JavaAs<std::int64_t>(args.at(0));
+        if (method == "addAll") {
+            for (const std::int64_t step : JavaAs<std::vector<std::int64_t>>(args.at(0))) value_ += step;
+            return value_;
+        }
         throw JavaException("no method " + method);
     }
 
@@ -53,16 +57,19 @@ TEST(JavaBridge, ReachesDefinedClassesOnAndroidAndRecordsEveryCall) {
     DefineCounter();
     const JavaObject counter("test.Counter", {std::int64_t{40}});
     EXPECT_EQ(JavaAs<std::int64_t>(counter.Call("add", {std::int64_t{2}})), 42);
+    EXPECT_EQ(JavaAs<std::int64_t>(counter.Call("addAll", {std::vector<std::int64_t>{5, -7, 10}})), 50);
     auto listener = std::make_shared<Listener>();
     const JavaClass type("test.Counter");
     EXPECT_TRUE(JavaAs<bool>(type.CallStatic("notify", {listener})));
     EXPECT_EQ(listener->heard, std::vector<std::string>{"onDone"});
     EXPECT_EQ(JavaAs<std::string>(type.GetStatic("NAME")), "counter");
-    ASSERT_EQ(JavaBridge::Calls().size(), 4u);
+    ASSERT_EQ(JavaBridge::Calls().size(), 5u);
     EXPECT_EQ(JavaBridge::Calls()[0].method, "<init>");
+    EXPECT_EQ(JavaBridge::Calls()[2].args, (JavaArgs{std::vector<std::int64_t>{5, -7, 10}}));
     EXPECT_EQ(JavaBridge::CountCalls("test.Counter", "add"), 1u);
     EXPECT_THROW(counter.Call("missing"), JavaException);
     EXPECT_THROW(JavaAs<std::string>(counter.Call("add", {std::int64_t{1}})), JavaException);
+    EXPECT_THROW(counter.Call("addAll", {std::int64_t{1}}), JavaException);
 }
 
 TEST(JavaBridge, NoClassIsFoundOffAndroidOrWhenUndefined) {
