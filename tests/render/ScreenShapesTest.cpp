@@ -183,7 +183,11 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
     ExpectLaidOut({"Canvas/SettingsPanel/Box"});
     ExpectLaidOut({"Canvas/SettingsPanel/Box/Title", "Canvas/SettingsPanel/Box/Quality/Down",
                    "Canvas/SettingsPanel/Box/Quality/Up", "Canvas/SettingsPanel/Box/PrivacyButton",
-                   "Canvas/SettingsPanel/Box/TermsButton", "Canvas/SettingsPanel/Box/CloseButton"});
+                   "Canvas/SettingsPanel/Box/TermsButton", "Canvas/SettingsPanel/Box/CloseButton",
+                   "Canvas/SettingsPanel/Box/SoundToggle", "Canvas/SettingsPanel/Box/MusicToggle",
+                   "Canvas/SettingsPanel/Box/VoiceToggle", "Canvas/SettingsPanel/Box/VibrationToggle",
+                   "Canvas/SettingsPanel/Box/SoundSlider", "Canvas/SettingsPanel/Box/MusicSlider",
+                   "Canvas/SettingsPanel/Box/VoiceSlider"});
     Tap("Canvas/SettingsPanel/Box/CloseButton");
     Frames(60);
 
