@@ -26,11 +26,12 @@ public:
         }
         return kNone;
     }
+    /// The set has no room for one more position: Refile it first.
+    bool Full() const { return (count_ + 1) * 2 > slots_.size(); }
     /// The position of the element `matches` accepts among those filed under `hash`; when there
-    /// is none, files `position` under `hash` and answers `kNone`. One probe does both.
+    /// is none, files `position` under `hash` and answers `kNone`. One probe does both. Not Full.
     template <typename Match>
     std::uint32_t FindOrInsert(std::size_t hash, std::uint32_t position, Match matches) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
         const auto bits = static_cast<std::uint32_t>(hash);
         std::size_t slot = bits & Mask();
         for (; slots_[slot].position != kNone; slot = (slot + 1) & Mask()) {
@@ -41,9 +42,9 @@ public:
         ++count_;
         return kNone;
     }
-    /// Files positions 0 to `count` - 1 afresh, each under `hashOf(p)`, and nothing else, as
-    /// after the list closed its gaps; the room fits the count, so that a list emptied bit by
-    /// bit is not scanned at full size.
+    /// Files positions 0 to `count` - 1 afresh, each under `hashOf(p)`, and nothing else, in
+    /// twice the room they need at most. Reading the hashes from the list in order costs less
+    /// than a walk of the old slots, and a list emptied bit by bit is not scanned at full size.
     template <typename HashOf>
     void Refile(std::uint32_t count, HashOf hashOf) {
         std::size_t room = 16;
@@ -70,12 +71,6 @@ private:
         std::size_t slot = entry.hash & Mask();
         while (slots_[slot].position != kNone) slot = (slot + 1) & Mask();
         slots_[slot] = entry;
-    }
-    void Grow() {
-        std::vector<Entry> old(slots_.size() < 8 ? 16 : slots_.size() * 2);
-        old.swap(slots_);
-        for (const Entry& e : old)
-            if (e.position != kNone) Place(e);
     }
 
     std::vector<Entry> slots_;

@@ -78,6 +78,10 @@ private:
     bool Holds(std::uint32_t p, const Handler& call) const { return Listed(p) && handlers_[p] == call; }
     /// The position of the listed handler equal to `call`, or the list's size.
     std::size_t Locate(const Handler& call);
+    /// Files the first `count` handlers afresh in the index, a removed one among them harmlessly.
+    void Refile(std::size_t count) {
+        index_.Refile(static_cast<std::uint32_t>(count), [&](std::uint32_t p) { return handlers_[p].Hash(); });
+    }
     void MarkRemoved(std::size_t at);
     /// Ends the outermost walk, sweeping out marked entries.
     void EndWalk();
@@ -106,6 +110,7 @@ SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator+=(const Handler& call) {
         calls_.push_back(handlers_.back().GetThunk());
         // One probe tells a duplicate and files the new handler.
         const auto at = static_cast<std::uint32_t>(handlers_.size() - 1);
+        if (index_.Full()) Refile(at);
         if (index_.FindOrInsert(call.Hash(), at, [&](std::uint32_t p) { return Holds(p, call); }) ==
             PositionIndex::kNone)
             return *this;
@@ -254,7 +259,7 @@ void SafeEvent<R(Args...)>::Sweep() {
     }
     calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(kept), calls_.end());
     handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(kept), handlers_.end());
-    index_.Refile(static_cast<std::uint32_t>(kept), [&](std::uint32_t p) { return handlers_[p].Hash(); });
+    Refile(kept);
     removed_ = 0;
     front_ = 0;
 }
