@@ -215,7 +215,9 @@ int WaitForLock(void* limitMs, int tries) {
 
 void SetLockWait(sqlite3* db, const int& limitMs) { sqlite3_busy_handler(db, WaitForLock, const_cast<int*>(&limitMs)); }
 
-/// Throws when SQLite's quick check finds damage the first reads might miss.
+/// Throws when SQLite's quick check finds damage the first reads might miss: the read of the
+/// table reports only the pages it walks, never the key index, the free list or a page claimed
+/// twice, each of which a later save would write through.
 void CheckIntegrity(sqlite3* db) {
     const Statement check = Prepare(db, "PRAGMA quick_check(1)");
     if (!Step(check.get())) return;

@@ -74,10 +74,14 @@ private:
         if constexpr (!std::is_void_v<R>) return R{};
     }
     bool Listed(std::size_t at) const { return calls_[at].function != &Skip; }
-    /// The position of the listed handler equal to `call` (whose hash is `hash`), or the list's size.
-    std::size_t Find(const Handler& call, std::size_t hash) const;
-    /// Unlists the handler equal to `call` from the index: its position, or the list's size.
-    std::size_t TakeFromIndex(const Handler& call, std::size_t hash);
+    /// Whether the handler at `p` is listed and equal to `call`: what the index asks.
+    bool Holds(std::uint32_t p, const Handler& call) const { return Listed(p) && handlers_[p] == call; }
+    /// The position of the listed handler equal to `call`, or the list's size.
+    std::size_t Locate(const Handler& call);
+    /// Files the first `count` handlers afresh in the index, a removed one among them harmlessly.
+    void Refile(std::size_t count) {
+        index_.Refile(static_cast<std::uint32_t>(count), [&](std::uint32_t p) { return handlers_[p].Hash(); });
+    }
     void MarkRemoved(std::size_t at);
     /// Ends the outermost walk, sweeping out marked entries.
     void EndWalk();
@@ -86,11 +90,13 @@ private:
     // The walk reads only `calls_`, how each of `handlers_` is called, 16 bytes a handler.
     // Removal turns the call into `Skip` instead of closing the gap, so that the walk's positions
     // stay valid and a handler is never destroyed while it runs; marked entries go after the
-    // walk, or outside one once they are three times the listed ones. `index_` finds a listed handler.
+    // walk, or outside one once they are three times the listed ones. `index_` finds a listed
+    // handler; a marked one stays filed there until the sweep.
     std::vector<Thunk> calls_;
     std::vector<Handler> handlers_;
     PositionIndex index_;
     std::size_t removed_ = 0;
+    std::size_t front_ = 0;  ///< no listed handler sits before it
     bool walking_ = false;  ///< a walk is under way (nested ones included)
     bool exists_ = false;
 };
@@ -99,35 +105,33 @@ template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator+=(const Handler& call) {
     if (!call) return *this;
     exists_ = true;
-    const std::size_t hash = call.Hash();
-    if (Find(call, hash) != handlers_.size()) return *this;
     handlers_.push_back(call);
     try {
         calls_.push_back(handlers_.back().GetThunk());
-        index_.Insert(hash, static_cast<std::uint32_t>(handlers_.size() - 1));
+        // One probe tells a duplicate and files the new handler.
+        const auto at = static_cast<std::uint32_t>(handlers_.size() - 1);
+        if (index_.Full()) Refile(at);
+        if (index_.FindOrInsert(call.Hash(), at, [&](std::uint32_t p) { return Holds(p, call); }) ==
+            PositionIndex::kNone)
+            return *this;
     } catch (...) {
         if (calls_.size() == handlers_.size()) calls_.pop_back();
         handlers_.pop_back();
         throw;
     }
+    calls_.pop_back();  // already listed
+    handlers_.pop_back();
     return *this;
 }
 
 template <typename R, typename... Args>
 SafeEvent<R(Args...)>& SafeEvent<R(Args...)>::operator-=(const Handler& call) {
-    const std::size_t at = TakeFromIndex(call, call.Hash());
+    if (!call) return *this;
+    const std::size_t at = Locate(call);
     if (at == handlers_.size()) return *this;
-    if (walking_) {
-        MarkRemoved(at);
-        return *this;
-    }
-    if (at + 1 == handlers_.size()) {
-        calls_.pop_back();
-        handlers_.pop_back();
-        return *this;
-    }
-    // Outside a walk the handler goes at once, as if the gap were closed.
     MarkRemoved(at);
+    if (walking_) return *this;
+    // Outside a walk the handler goes at once, as if the gap were closed.
     handlers_[at] = Handler();
     if (removed_ > 3 * (calls_.size() - removed_)) Sweep();
     return *this;
@@ -140,6 +144,7 @@ void SafeEvent<R(Args...)>::Clear() {
         calls_.clear();
         handlers_.clear();
         removed_ = 0;
+        front_ = 0;
         return;
     }
     for (std::size_t i = 0; i < calls_.size(); ++i)
@@ -198,9 +203,7 @@ template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::DropFailed(std::size_t at) {
     ReportFailure("SafeEvent remove with TargetInvocationException: ");
     // The handler may have removed itself before it failed.
-    if (!Listed(at)) return;
-    TakeFromIndex(handlers_[at], handlers_[at].Hash());
-    MarkRemoved(at);
+    if (Listed(at)) MarkRemoved(at);
 }
 
 template <typename R, typename... Args>
@@ -219,14 +222,13 @@ void SafeEvent<R(Args...)>::InvokeAndClear(Args... args) {
 }
 
 template <typename R, typename... Args>
-std::size_t SafeEvent<R(Args...)>::Find(const Handler& call, std::size_t hash) const {
-    const std::uint32_t at = index_.Find(hash, [&](std::uint32_t position) { return handlers_[position] == call; });
-    return at == PositionIndex::kNone ? handlers_.size() : at;
-}
-
-template <typename R, typename... Args>
-std::size_t SafeEvent<R(Args...)>::TakeFromIndex(const Handler& call, std::size_t hash) {
-    const std::uint32_t at = index_.Take(hash, [&](std::uint32_t position) { return handlers_[position] == call; });
+std::size_t SafeEvent<R(Args...)>::Locate(const Handler& call) {
+    // Handlers mostly go first come or last come: those two are tried before the index.
+    while (front_ < calls_.size() && !Listed(front_)) ++front_;
+    if (front_ < calls_.size() && handlers_[front_] == call) return front_;
+    const std::size_t last = calls_.size() - 1;
+    if (!calls_.empty() && Holds(static_cast<std::uint32_t>(last), call)) return last;
+    const std::uint32_t at = index_.Find(call.Hash(), [&](std::uint32_t p) { return Holds(p, call); });
     return at == PositionIndex::kNone ? handlers_.size() : at;
 }
 
@@ -244,9 +246,8 @@ void SafeEvent<R(Args...)>::EndWalk() {
 
 template <typename R, typename... Args>
 void SafeEvent<R(Args...)>::Sweep() {
-    // Positions move, and the index follows; the sweep comes after at least as many removals
-    // as it moves handlers, or after a walk that read them all.
-    std::vector<std::uint32_t> moved(calls_.size(), PositionIndex::kNone);
+    // Positions move, and the index is filed afresh; the sweep comes after at least as many
+    // removals as it keeps handlers, or after a walk that read them all.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         if (!Listed(i)) continue;
@@ -254,12 +255,13 @@ void SafeEvent<R(Args...)>::Sweep() {
             calls_[kept] = calls_[i];
             handlers_[kept] = std::move(handlers_[i]);
         }
-        moved[i] = static_cast<std::uint32_t>(kept++);
+        ++kept;
     }
-    index_.Renumber(moved);
-    calls_.erase(calls_.begin() + kept, calls_.end());
-    handlers_.erase(handlers_.begin() + kept, handlers_.end());
+    calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(kept), calls_.end());
+    handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(kept), handlers_.end());
+    Refile(kept);
     removed_ = 0;
+    front_ = 0;
 }
 
 }  // namespace ZUV

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -240,6 +241,51 @@ TEST_F(SafeEventTest, ManyHandlersKeepTheirOrderThroughRemovalsAndReAdds) {
     calls.clear();
     event.Invoke();
     EXPECT_TRUE(calls.empty());
+}
+
+// Against a plain list that appends what it lacks and erases by value: removals at the front,
+// at the back and anywhere, handlers coming back while their old entries wait for a sweep, and
+// the list growing past its index's room meanwhile.
+TEST_F(SafeEventTest, AddsAndRemovesInAnyOrderMatchAPlainList) {
+    struct Case {
+        const char* name;
+        std::size_t (*pick)(std::size_t size, unsigned draw);  // which listed handler goes
+    };
+    const std::vector<Case> cases{
+        {"front first", [](std::size_t, unsigned) { return std::size_t{0}; }},
+        {"back first", [](std::size_t size, unsigned) { return size - 1; }},
+        {"anywhere", [](std::size_t size, unsigned draw) { return draw % size; }}};
+    std::vector<engine::Action> handlers;
+    for (int tag = 0; tag < 400; ++tag) handlers.push_back(Recording(tag));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SafeEvent<void()> event;
+        std::vector<int> model;
+        unsigned seed = 12345;
+        const auto draw = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+        for (int step = 0; step < 3000; ++step) {
+            const unsigned roll = draw();
+            if (roll % 5 < 2 && !model.empty()) {
+                const int tag = model[c.pick(model.size(), draw())];
+                event -= handlers[tag];
+                std::erase(model, tag);
+            } else {
+                const int tag = static_cast<int>(draw() % (step < 1500 ? 100 : 400));
+                event += handlers[tag];
+                if (std::find(model.begin(), model.end(), tag) == model.end()) model.push_back(tag);
+            }
+            if (step % 500 == 499) {
+                calls.clear();
+                event.Invoke();
+                EXPECT_EQ(calls, model);
+            }
+        }
+        EXPECT_EQ(event.Count(), static_cast<int>(model.size()));
+        calls.clear();
+        event.Invoke();
+        EXPECT_EQ(calls, model);
+        calls.clear();
+    }
 }
 
 TEST_F(SafeEventTest, HandlerRemovedOutsideAWalkIsReleasedAtOnce) {
