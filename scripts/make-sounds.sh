@@ -37,13 +37,13 @@ notes "$fx/Mission Failed.ogg" -6 triangle 0.3:440 0.5:311
 tone "$fx/Collision.ogg" synth 0.25 brownnoise lowpass 400 fade q 0 0.25 0.22 gain -2
 # The garage door: a rolling rumble as long as its movement.
 tone "$fx/Garage Door.ogg" synth 1.2 brownnoise lowpass 300 tremolo 9 35 fade q 0.1 1.2 0.3 gain -4
-tone "$fx/Tyre Squeal.ogg" synth 1.0 pinknoise bandpass 2400 300 tremolo 23 40 gain -10
+tone "$fx/Tyre Squeal.ogg" synth 1.0 pinknoise bandpass 2400 300 tremolo 23 40 gain 4
 # The engine note: a low buzz looped by the car, its pitch following the wheels.
 tone "$fx/Car Engine.ogg" synth 1.0 sawtooth 55 lowpass 900 gain -10
 # The menu music: a short chord loop.
 for chord in "220 277 330" "196 247 294" "175 220 262" "196 247 294"; do
   set -- $chord
-  sox -n -r 22050 -c 1 "$tmp/chord-$1.wav" synth 1.0 triangle "$1" triangle "$2" triangle "$3" channels 1 fade q 0.05 1.0 0.2 gain -12
+  sox -n -r 22050 -c 1 "$tmp/chord-$1.wav" synth 1.0 triangle "$1" triangle "$2" triangle "$3" channels 1 fade q 0.05 1.0 0.2 gain -3
 done
 sox "$tmp"/chord-220.wav "$tmp"/chord-196.wav "$tmp"/chord-175.wav "$tmp"/chord-196.wav "${fmt[@]}" "$fx/Menu Music.ogg"
 
