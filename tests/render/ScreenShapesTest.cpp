@@ -20,6 +20,8 @@
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
 #include "tests/render/WindowedGame.hpp"
+#include "ui_services/ServiceMessage.hpp"
+#include "ui_services/WarningPanel.hpp"
 
 namespace {
 
@@ -227,6 +229,118 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenShapes, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// The shapes the game is laid out for, each phone also turned: a turned notch is on the left.
+const Shape kEveryShape[] = {
+    {"Phone9x16", 540, 960, std::nullopt},
+    {"NotchedPhone9x19", 1080, 2340, Rect{0, 0, 1080, 2240}},
+    {"Tablet3x4", 1536, 2048, std::nullopt},
+    {"Landscape16x9", 960, 540, std::nullopt},
+    {"NotchedLandscape19x9", 2340, 1080, Rect{100, 0, 2240, 1080}},
+    {"Landscape4x3", 2048, 1536, std::nullopt},
+};
+
+// The smaller screens and panels: scenes of their own, the race's panels, the city's mission
+// widgets, the framework's panels and the developer menu's gate.
+class OtherScreenShapes : public ScreenShapes {
+protected:
+    // `panel` shown, then each group of its widgets on the safe area and apart.
+    static void ExpectPanel(const std::string& panel, const std::vector<std::vector<std::string>>& groups) {
+        At(panel)->SetActive(true);
+        for (const auto& group : groups) ExpectLaidOut(group);
+        At(panel)->SetActive(false);
+    }
+};
+
+TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
+    ASSERT_TRUE(SceneUp("MainMenu"));
+    for (const auto& [scene, button] : {std::pair{"MenuScene", "Canvas/BackButton"}, std::pair{"RateMeScene", "Canvas/LaterButton"}}) {
+        ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
+        ASSERT_TRUE(SceneUp(scene));
+        Frames(2);
+        ExpectLaidOut({"Canvas/Title", button});
+        ExpectDrawn(Shot(std::string(scene) + ".png"), {button});
+        Tap(button);
+        ASSERT_TRUE(SceneUp("MainMenu")) << button << " leads back to the menu";
+    }
+    Frames(2);
+
+    // The quit question and the framework's panels over the menu.
+    Tap("Canvas/QuitButton");
+    Frames(30);
+    const std::string box = "ServiceContainer/ServiceCanvas/WarningPanel/Box";
+    ExpectLaidOut({box});
+    ExpectLaidOut({box + "/Message", box + "/Accept", box + "/Cancel"});
+    Tap(box + "/Cancel");
+    Frames(60);
+    ZUV::WarningPanel::ShowNoConnection().SetToggle("Again").OnAccept({}).OnCancel({});
+    Frames(30);
+    ExpectLaidOut({box});
+    ExpectLaidOut({box + "/Picture", box + "/Toggle", box + "/Accept", box + "/Cancel"});
+    ZUV::WarningPanel::Hide();
+    ZUV::WarningPanel::ShowPleaseWait().SetTitle("Wait");
+    ZUV::ServiceMessage::Show("Loading");
+    Frames(30);
+    ExpectLaidOut({box + "/Title", box + "/Progress"});
+    ExpectLaidOut({"ServiceContainer/ServiceCanvas/ServiceMessage"});
+    ZUV::WarningPanel::Hide();
+    ZUV::ServiceMessage::Hide();
+    Frames(60);
+
+    // The developer menu's gate, six taps on the menu's hidden corner away.
+    for (int tap = 0; tap < 6; ++tap) Tap("Canvas/HiddenSpot");
+    ASSERT_TRUE(SceneUp("HiddenMenu"));
+    Frames(2);
+    ExpectLaidOut({"SimpleCanvas/AccessGate/Vertical"});
+    ExpectLaidOut({"SimpleCanvas/AccessGate/Vertical/InputField", "SimpleCanvas/AccessGate/Vertical/Enter",
+                   "SimpleCanvas/AccessGate/Vertical/Cancel"});
+    Tap("SimpleCanvas/AccessGate/Vertical/Cancel");
+
+    // The city's mission widgets beside the driving buttons.
+    ASSERT_TRUE(SceneUp("MainMenu"));
+    Frames(2);
+    Tap("Canvas/PlayButton");
+    ASSERT_TRUE(SceneUp("City"));
+    Frames(30);
+    Tap("Canvas/SelectUI/ShopButton");
+    Frames(30);
+    At("Canvas/MissionButton")->SetActive(true);
+    At("Canvas/MissionTimer/Pivot")->SetActive(true);
+    Frames(2);
+    ExpectLaidOut(kDriving);
+
+    // Each race's panels, one at a time, over its own screen; the last race has no next race.
+    const std::vector<std::string> lastRace = {"Canvas/Title", "Canvas/PauseButton", "Canvas/CoinsPanel", "Canvas/MenuButton"};
+    for (const auto& [level, widgets] : {std::pair{"level1", kRace}, std::pair{"level2", lastRace}}) {
+        ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(level);
+        ASSERT_TRUE(SceneUp(level));
+        Frames(10);
+        for (const std::string& widget : widgets) At(widget)->SetActive(true);
+        Frames(2);
+        ExpectLaidOut(widgets);
+        At("Canvas/MenuButton")->SetActive(false);
+        Tap("Canvas/PauseButton");
+        Frames(30);
+        ExpectLaidOut({"Canvas/PausePanel/Box"});
+        ExpectLaidOut({"Canvas/PausePanel/Box/Title", "Canvas/PausePanel/Box/ResumeButton",
+                       "Canvas/PausePanel/Box/MainMenuButton"});
+        Tap("Canvas/PausePanel/Box/ResumeButton");
+        Frames(30);
+        ExpectPanel("Canvas/WinPanel", {{"Canvas/WinPanel/Box"},
+                                        {"Canvas/WinPanel/Box/Title", "Canvas/WinPanel/Box/NextLevelButton",
+                                         "Canvas/WinPanel/Box/RestartButton", "Canvas/WinPanel/Box/MainMenuButton"}});
+        for (const char* resume : {"Canvas/FailPanel/Box/ResumeButton", "Canvas/FailPanel/Box/AdvertButton"}) {
+            At(resume)->SetActive(true);
+            ExpectPanel("Canvas/FailPanel", {{"Canvas/FailPanel/Box"},
+                                             {"Canvas/FailPanel/Box/Title", resume, "Canvas/FailPanel/Box/RestartButton",
+                                              "Canvas/FailPanel/Box/MainMenuButton"}});
+            At(resume)->SetActive(false);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OtherScreenShapes, ::testing::ValuesIn(kEveryShape),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // A window resized mid-scene, as a player drags its border: the menu lays itself out again.
