@@ -8,6 +8,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Image.hpp"
+#include "engine/InputField.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
@@ -272,6 +273,7 @@ TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
     const std::string box = "ServiceContainer/ServiceCanvas/WarningPanel/Box";
     ExpectLaidOut({box});
     ExpectLaidOut({box + "/Message", box + "/Accept", box + "/Cancel"});
+    ExpectDrawn(Shot("quit.png"), {box + "/Accept", box + "/Cancel"});
     Tap(box + "/Cancel");
     Frames(60);
     ZUV::WarningPanel::ShowNoConnection().SetToggle("Again").OnAccept({}).OnCancel({});
@@ -288,14 +290,23 @@ TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
     ZUV::ServiceMessage::Hide();
     Frames(60);
 
-    // The developer menu's gate, six taps on the menu's hidden corner away.
+    // The developer menu's gate, six taps on the menu's hidden corner away, and its window.
     for (int tap = 0; tap < 6; ++tap) Tap("Canvas/HiddenSpot");
     ASSERT_TRUE(SceneUp("HiddenMenu"));
     Frames(2);
     ExpectLaidOut({"SimpleCanvas/AccessGate/Vertical"});
     ExpectLaidOut({"SimpleCanvas/AccessGate/Vertical/InputField", "SimpleCanvas/AccessGate/Vertical/Enter",
                    "SimpleCanvas/AccessGate/Vertical/Cancel"});
-    Tap("SimpleCanvas/AccessGate/Vertical/Cancel");
+    ExpectDrawn(Shot("gate.png"), {"SimpleCanvas/AccessGate/Vertical/Enter", "SimpleCanvas/AccessGate/Vertical/Cancel"});
+    At("SimpleCanvas/AccessGate/Vertical/InputField")->GetComponent<engine::InputField>()->set_text("7729");
+    Tap("SimpleCanvas/AccessGate/Vertical/Enter");
+    Frames(10);
+    const std::string tools = "SimpleCanvas/HiddenMenu/Background/RectView/Content/Lines/Tools/";
+    const std::vector<std::string> toolButtons = {tools + "Rate app", tools + "Test Helper", tools + "Clear data",
+                                                  tools + "Close"};
+    ExpectLaidOut(toolButtons);
+    ExpectDrawn(Shot("hidden-menu.png"), toolButtons);
+    Tap(tools + "Close");
 
     // The city's mission widgets beside the driving buttons.
     ASSERT_TRUE(SceneUp("MainMenu"));
@@ -309,6 +320,7 @@ TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
     At("Canvas/MissionTimer/Pivot")->SetActive(true);
     Frames(2);
     ExpectLaidOut(kDriving);
+    ExpectDrawn(Shot("missions.png"), {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
 
     // Each race's panels, one at a time, over its own screen; the last race has no next race.
     const std::vector<std::string> lastRace = {"Canvas/Title", "Canvas/PauseButton", "Canvas/CoinsPanel", "Canvas/MenuButton"};
@@ -325,6 +337,8 @@ TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
         ExpectLaidOut({"Canvas/PausePanel/Box"});
         ExpectLaidOut({"Canvas/PausePanel/Box/Title", "Canvas/PausePanel/Box/ResumeButton",
                        "Canvas/PausePanel/Box/MainMenuButton"});
+        ExpectDrawn(Shot(std::string(level) + "-pause.png"),
+                    {"Canvas/PausePanel/Box/ResumeButton", "Canvas/PausePanel/Box/MainMenuButton"});
         Tap("Canvas/PausePanel/Box/ResumeButton");
         Frames(30);
         ExpectPanel("Canvas/WinPanel", {{"Canvas/WinPanel/Box"},
