@@ -233,84 +233,90 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ScreenShapes, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // The shapes the game is laid out for, each phone also turned: a turned notch is on the left.
-const Shape kEveryShape[] = {
-    {"Phone9x16", 540, 960, std::nullopt},
-    {"NotchedPhone9x19", 1080, 2340, Rect{0, 0, 1080, 2240}},
-    {"Tablet3x4", 1536, 2048, std::nullopt},
-    {"Landscape16x9", 960, 540, std::nullopt},
-    {"NotchedLandscape19x9", 2340, 1080, Rect{100, 0, 2240, 1080}},
-    {"Landscape4x3", 2048, 1536, std::nullopt},
-};
+const std::vector<Shape> kEveryShape = [] {
+    std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({"NotchedLandscape19x9", 2340, 1080, Rect{100, 0, 2240, 1080}});
+    shapes.push_back({"Landscape4x3", 2048, 1536, std::nullopt});
+    return shapes;
+}();
 
-// The smaller screens and panels: scenes of their own, the race's panels, the city's mission
-// widgets, the framework's panels and the developer menu's gate.
+// The smaller screens and panels: scenes of their own, the framework's panels, the developer
+// menu, the city's mission widgets and the race's panels.
 class OtherScreenShapes : public ScreenShapes {
 protected:
-    // `panel` shown, then each group of its widgets on the safe area and apart.
-    static void ExpectPanel(const std::string& panel, const std::vector<std::vector<std::string>>& groups) {
-        At(panel)->SetActive(true);
+    void SetUp() override {
+        ScreenShapes::SetUp();
+        ASSERT_TRUE(SceneUp("MainMenu"));
+        Frames(2);
+    }
+    // Each group of widgets on the safe area and apart, and the buttons drawn where they are.
+    void ExpectShown(const std::string& shot, const std::vector<std::vector<std::string>>& groups,
+                     const std::vector<std::string>& buttons) {
         for (const auto& group : groups) ExpectLaidOut(group);
+        ExpectDrawn(Shot(shot + ".png"), buttons);
+    }
+    // `panel` shown for a frame, checked as ExpectShown checks, then hidden again.
+    void ExpectPanel(const std::string& panel, const std::vector<std::vector<std::string>>& groups,
+                     const std::vector<std::string>& buttons) {
+        At(panel)->SetActive(true);
+        Frames(2);
+        ExpectShown(At(panel)->name(), groups, buttons);
         At(panel)->SetActive(false);
     }
 };
 
-TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
-    ASSERT_TRUE(SceneUp("MainMenu"));
-    for (const auto& [scene, button] : {std::pair{"MenuScene", "Canvas/BackButton"}, std::pair{"RateMeScene", "Canvas/LaterButton"}}) {
+TEST_P(OtherScreenShapes, TheMenuAndRatingScenes) {
+    for (const auto& [scene, button] :
+         {std::pair{"MenuScene", "Canvas/BackButton"}, std::pair{"RateMeScene", "Canvas/LaterButton"}}) {
         ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
         ASSERT_TRUE(SceneUp(scene));
         Frames(2);
-        ExpectLaidOut({"Canvas/Title", button});
-        ExpectDrawn(Shot(std::string(scene) + ".png"), {button});
+        ExpectShown(scene, {{"Canvas/Title", button}}, {button});
         Tap(button);
         ASSERT_TRUE(SceneUp("MainMenu")) << button << " leads back to the menu";
     }
-    Frames(2);
+}
 
-    // The quit question and the framework's panels over the menu.
+TEST_P(OtherScreenShapes, TheQuitQuestionTheWaitingAndOfflinePanelsAndTheServiceMessage) {
+    const std::string box = "ServiceContainer/ServiceCanvas/WarningPanel/Box";
     Tap("Canvas/QuitButton");
     Frames(30);
-    const std::string box = "ServiceContainer/ServiceCanvas/WarningPanel/Box";
-    ExpectLaidOut({box});
-    ExpectLaidOut({box + "/Message", box + "/Accept", box + "/Cancel"});
-    ExpectDrawn(Shot("quit.png"), {box + "/Accept", box + "/Cancel"});
+    ExpectShown("quit", {{box}, {box + "/Message", box + "/Accept", box + "/Cancel"}},
+                {box + "/Accept", box + "/Cancel"});
     Tap(box + "/Cancel");
     Frames(60);
     ZUV::WarningPanel::ShowNoConnection().SetToggle("Again").OnAccept({}).OnCancel({});
     Frames(30);
-    ExpectLaidOut({box});
-    ExpectLaidOut({box + "/Picture", box + "/Toggle", box + "/Accept", box + "/Cancel"});
+    ExpectShown("offline", {{box}, {box + "/Picture", box + "/Toggle", box + "/Accept", box + "/Cancel"}},
+                {box + "/Accept", box + "/Cancel"});
     ZUV::WarningPanel::Hide();
     ZUV::WarningPanel::ShowPleaseWait().SetTitle("Wait");
     ZUV::ServiceMessage::Show("Loading");
     Frames(30);
+    ExpectLaidOut({box});
     ExpectLaidOut({box + "/Title", box + "/Progress"});
     ExpectLaidOut({"ServiceContainer/ServiceCanvas/ServiceMessage"});
-    ZUV::WarningPanel::Hide();
-    ZUV::ServiceMessage::Hide();
-    Frames(60);
+}
 
-    // The developer menu's gate, six taps on the menu's hidden corner away, and its window.
+TEST_P(OtherScreenShapes, TheDeveloperMenusGateAndWindow) {
     for (int tap = 0; tap < 6; ++tap) Tap("Canvas/HiddenSpot");
     ASSERT_TRUE(SceneUp("HiddenMenu"));
     Frames(2);
-    ExpectLaidOut({"SimpleCanvas/AccessGate/Vertical"});
-    ExpectLaidOut({"SimpleCanvas/AccessGate/Vertical/InputField", "SimpleCanvas/AccessGate/Vertical/Enter",
-                   "SimpleCanvas/AccessGate/Vertical/Cancel"});
-    ExpectDrawn(Shot("gate.png"), {"SimpleCanvas/AccessGate/Vertical/Enter", "SimpleCanvas/AccessGate/Vertical/Cancel"});
-    At("SimpleCanvas/AccessGate/Vertical/InputField")->GetComponent<engine::InputField>()->set_text("7729");
-    Tap("SimpleCanvas/AccessGate/Vertical/Enter");
+    const std::string gate = "SimpleCanvas/AccessGate/Vertical";
+    ExpectShown("gate", {{gate}, {gate + "/InputField", gate + "/Enter", gate + "/Cancel"}},
+                {gate + "/Enter", gate + "/Cancel"});
+    At(gate + "/InputField")->GetComponent<engine::InputField>()->set_text("7729");
+    Tap(gate + "/Enter");
     Frames(10);
     const std::string tools = "SimpleCanvas/HiddenMenu/Background/RectView/Content/Lines/Tools/";
     const std::vector<std::string> toolButtons = {tools + "Rate app", tools + "Test Helper", tools + "Clear data",
                                                   tools + "Close"};
-    ExpectLaidOut(toolButtons);
-    ExpectDrawn(Shot("hidden-menu.png"), toolButtons);
+    ExpectShown("hidden-menu", {toolButtons}, toolButtons);
     Tap(tools + "Close");
+    EXPECT_TRUE(SceneUp("MainMenu"));
+}
 
-    // The city's mission widgets beside the driving buttons.
-    ASSERT_TRUE(SceneUp("MainMenu"));
-    Frames(2);
+TEST_P(OtherScreenShapes, TheCitysMissionButtonAndTimerBesideTheDrivingButtons) {
     Tap("Canvas/PlayButton");
     ASSERT_TRUE(SceneUp("City"));
     Frames(30);
@@ -319,11 +325,14 @@ TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
     At("Canvas/MissionButton")->SetActive(true);
     At("Canvas/MissionTimer/Pivot")->SetActive(true);
     Frames(2);
-    ExpectLaidOut(kDriving);
-    ExpectDrawn(Shot("missions.png"), {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
+    ExpectShown("missions", {kDriving}, {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
+}
 
-    // Each race's panels, one at a time, over its own screen; the last race has no next race.
-    const std::vector<std::string> lastRace = {"Canvas/Title", "Canvas/PauseButton", "Canvas/CoinsPanel", "Canvas/MenuButton"};
+// Each race's panels, one at a time, over its screen with the buttons of its end; the last race
+// has no next race.
+TEST_P(OtherScreenShapes, EachRacesPausePanelAndEndPanels) {
+    const std::vector<std::string> lastRace = {"Canvas/Title", "Canvas/PauseButton", "Canvas/CoinsPanel",
+                                               "Canvas/MenuButton"};
     for (const auto& [level, widgets] : {std::pair{"level1", kRace}, std::pair{"level2", lastRace}}) {
         ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(level);
         ASSERT_TRUE(SceneUp(level));
@@ -331,24 +340,25 @@ TEST_P(OtherScreenShapes, KeepTheirWidgetsOnTheSafeAreaAndApart) {
         for (const std::string& widget : widgets) At(widget)->SetActive(true);
         Frames(2);
         ExpectLaidOut(widgets);
-        At("Canvas/MenuButton")->SetActive(false);
         Tap("Canvas/PauseButton");
         Frames(30);
-        ExpectLaidOut({"Canvas/PausePanel/Box"});
-        ExpectLaidOut({"Canvas/PausePanel/Box/Title", "Canvas/PausePanel/Box/ResumeButton",
-                       "Canvas/PausePanel/Box/MainMenuButton"});
-        ExpectDrawn(Shot(std::string(level) + "-pause.png"),
-                    {"Canvas/PausePanel/Box/ResumeButton", "Canvas/PausePanel/Box/MainMenuButton"});
-        Tap("Canvas/PausePanel/Box/ResumeButton");
+        const std::string pause = "Canvas/PausePanel/Box";
+        ExpectShown(std::string(level) + "-pause",
+                    {{pause}, {pause + "/Title", pause + "/ResumeButton", pause + "/MainMenuButton"}},
+                    {pause + "/ResumeButton", pause + "/MainMenuButton"});
+        Tap(pause + "/ResumeButton");
         Frames(30);
-        ExpectPanel("Canvas/WinPanel", {{"Canvas/WinPanel/Box"},
-                                        {"Canvas/WinPanel/Box/Title", "Canvas/WinPanel/Box/NextLevelButton",
-                                         "Canvas/WinPanel/Box/RestartButton", "Canvas/WinPanel/Box/MainMenuButton"}});
-        for (const char* resume : {"Canvas/FailPanel/Box/ResumeButton", "Canvas/FailPanel/Box/AdvertButton"}) {
+        const std::string win = "Canvas/WinPanel/Box";
+        const std::vector<std::string> winButtons = {win + "/NextLevelButton", win + "/RestartButton",
+                                                     win + "/MainMenuButton"};
+        ExpectPanel("Canvas/WinPanel", {{win}, {win + "/Title", winButtons[0], winButtons[1], winButtons[2]}},
+                    winButtons);
+        const std::string fail = "Canvas/FailPanel/Box";
+        for (const std::string& resume : {fail + "/ResumeButton", fail + "/AdvertButton"}) {
             At(resume)->SetActive(true);
-            ExpectPanel("Canvas/FailPanel", {{"Canvas/FailPanel/Box"},
-                                             {"Canvas/FailPanel/Box/Title", resume, "Canvas/FailPanel/Box/RestartButton",
-                                              "Canvas/FailPanel/Box/MainMenuButton"}});
+            const std::vector<std::string> failButtons = {resume, fail + "/RestartButton", fail + "/MainMenuButton"};
+            ExpectPanel("Canvas/FailPanel", {{fail}, {fail + "/Title", failButtons[0], failButtons[1], failButtons[2]}},
+                        failButtons);
             At(resume)->SetActive(false);
         }
     }
