@@ -8,6 +8,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Image.hpp"
+#include "engine/InputField.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
@@ -20,6 +21,8 @@
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
 #include "tests/render/WindowedGame.hpp"
+#include "ui_services/ServiceMessage.hpp"
+#include "ui_services/WarningPanel.hpp"
 
 namespace {
 
@@ -231,6 +234,141 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenShapes, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// The shapes the game is laid out for, each phone also turned: a turned notch is on the left.
+const std::vector<Shape> kEveryShape = [] {
+    std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({"NotchedLandscape19x9", 2340, 1080, Rect{100, 0, 2240, 1080}});
+    shapes.push_back({"Landscape4x3", 2048, 1536, std::nullopt});
+    return shapes;
+}();
+
+// The smaller screens and panels: scenes of their own, the framework's panels, the developer
+// menu, the city's mission widgets and the race's panels.
+class OtherScreenShapes : public ScreenShapes {
+protected:
+    void SetUp() override {
+        ScreenShapes::SetUp();
+        ASSERT_TRUE(SceneUp("MainMenu"));
+        Frames(2);
+    }
+    // Each group of widgets on the safe area and apart, and the buttons drawn where they are.
+    void ExpectShown(const std::string& shot, const std::vector<std::vector<std::string>>& groups,
+                     const std::vector<std::string>& buttons) {
+        for (const auto& group : groups) ExpectLaidOut(group);
+        ExpectDrawn(Shot(shot + ".png"), buttons);
+    }
+    // `panel` shown for a frame, checked as ExpectShown checks, then hidden again.
+    void ExpectPanel(const std::string& panel, const std::vector<std::vector<std::string>>& groups,
+                     const std::vector<std::string>& buttons) {
+        At(panel)->SetActive(true);
+        Frames(2);
+        ExpectShown(At(panel)->name(), groups, buttons);
+        At(panel)->SetActive(false);
+    }
+};
+
+TEST_P(OtherScreenShapes, TheMenuAndRatingScenes) {
+    for (const auto& [scene, button] :
+         {std::pair{"MenuScene", "Canvas/BackButton"}, std::pair{"RateMeScene", "Canvas/LaterButton"}}) {
+        ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
+        ASSERT_TRUE(SceneUp(scene));
+        Frames(2);
+        ExpectShown(scene, {{"Canvas/Title", button}}, {button});
+        Tap(button);
+        ASSERT_TRUE(SceneUp("MainMenu")) << button << " leads back to the menu";
+    }
+}
+
+TEST_P(OtherScreenShapes, TheQuitQuestionTheWaitingAndOfflinePanelsAndTheServiceMessage) {
+    const std::string box = "ServiceContainer/ServiceCanvas/WarningPanel/Box";
+    Tap("Canvas/QuitButton");
+    Frames(30);
+    ExpectShown("quit", {{box}, {box + "/Message", box + "/Accept", box + "/Cancel"}},
+                {box + "/Accept", box + "/Cancel"});
+    Tap(box + "/Cancel");
+    Frames(60);
+    ZUV::WarningPanel::ShowNoConnection().SetToggle("Again").OnAccept({}).OnCancel({});
+    Frames(30);
+    ExpectShown("offline", {{box}, {box + "/Picture", box + "/Toggle", box + "/Accept", box + "/Cancel"}},
+                {box + "/Accept", box + "/Cancel"});
+    ZUV::WarningPanel::Hide();
+    ZUV::WarningPanel::ShowPleaseWait().SetTitle("Wait");
+    ZUV::ServiceMessage::Show("Loading");
+    Frames(30);
+    ExpectLaidOut({box});
+    ExpectLaidOut({box + "/Title", box + "/Progress"});
+    ExpectLaidOut({"ServiceContainer/ServiceCanvas/ServiceMessage"});
+}
+
+TEST_P(OtherScreenShapes, TheDeveloperMenusGateAndWindow) {
+    for (int tap = 0; tap < 6; ++tap) Tap("Canvas/HiddenSpot");
+    ASSERT_TRUE(SceneUp("HiddenMenu"));
+    Frames(2);
+    const std::string gate = "SimpleCanvas/AccessGate/Vertical";
+    ExpectShown("gate", {{gate}, {gate + "/InputField", gate + "/Enter", gate + "/Cancel"}},
+                {gate + "/Enter", gate + "/Cancel"});
+    At(gate + "/InputField")->GetComponent<engine::InputField>()->set_text("7729");
+    Tap(gate + "/Enter");
+    Frames(10);
+    const std::string tools = "SimpleCanvas/HiddenMenu/Background/RectView/Content/Lines/Tools/";
+    const std::vector<std::string> toolButtons = {tools + "Rate app", tools + "Test Helper", tools + "Clear data",
+                                                  tools + "Close"};
+    ExpectShown("hidden-menu", {toolButtons}, toolButtons);
+    Tap(tools + "Close");
+    EXPECT_TRUE(SceneUp("MainMenu"));
+}
+
+TEST_P(OtherScreenShapes, TheCitysMissionButtonAndTimerBesideTheDrivingButtons) {
+    Tap("Canvas/PlayButton");
+    ASSERT_TRUE(SceneUp("City"));
+    Frames(30);
+    Tap("Canvas/SelectUI/ShopButton");
+    Frames(30);
+    At("Canvas/MissionButton")->SetActive(true);
+    At("Canvas/MissionTimer/Pivot")->SetActive(true);
+    Frames(2);
+    ExpectShown("missions", {kDriving}, {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
+}
+
+// Each race's panels, one at a time, over its screen with the buttons of its end; the last race
+// has no next race.
+TEST_P(OtherScreenShapes, EachRacesPausePanelAndEndPanels) {
+    const std::vector<std::string> lastRace = {"Canvas/Title", "Canvas/PauseButton", "Canvas/CoinsPanel",
+                                               "Canvas/MenuButton"};
+    for (const auto& [level, widgets] : {std::pair{"level1", kRace}, std::pair{"level2", lastRace}}) {
+        ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(level);
+        ASSERT_TRUE(SceneUp(level));
+        Frames(10);
+        for (const std::string& widget : widgets) At(widget)->SetActive(true);
+        Frames(2);
+        ExpectLaidOut(widgets);
+        Tap("Canvas/PauseButton");
+        Frames(30);
+        const std::string pause = "Canvas/PausePanel/Box";
+        ExpectShown(std::string(level) + "-pause",
+                    {{pause}, {pause + "/Title", pause + "/ResumeButton", pause + "/MainMenuButton"}},
+                    {pause + "/ResumeButton", pause + "/MainMenuButton"});
+        Tap(pause + "/ResumeButton");
+        Frames(30);
+        const std::string win = "Canvas/WinPanel/Box";
+        const std::vector<std::string> winButtons = {win + "/NextLevelButton", win + "/RestartButton",
+                                                     win + "/MainMenuButton"};
+        ExpectPanel("Canvas/WinPanel", {{win}, {win + "/Title", winButtons[0], winButtons[1], winButtons[2]}},
+                    winButtons);
+        const std::string fail = "Canvas/FailPanel/Box";
+        for (const std::string& resume : {fail + "/ResumeButton", fail + "/AdvertButton"}) {
+            At(resume)->SetActive(true);
+            const std::vector<std::string> failButtons = {resume, fail + "/RestartButton", fail + "/MainMenuButton"};
+            ExpectPanel("Canvas/FailPanel", {{fail}, {fail + "/Title", failButtons[0], failButtons[1], failButtons[2]}},
+                        failButtons);
+            At(resume)->SetActive(false);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OtherScreenShapes, ::testing::ValuesIn(kEveryShape),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // A window resized mid-scene, as a player drags its border: the menu lays itself out again.
