@@ -56,10 +56,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
         ZUVDebugExtensions::Error(ZUVDebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
         return AudioHandler();
     }
-    if (sound.size() == 1) {
-        auto clip = GetSound(sound.front());
-        return clip ? AudioHandler({clip}) : AudioHandler();
-    }
+    if (sound.size() == 1) return PlayOne(sound.front());
     std::vector<std::shared_ptr<engine::SoundClip>> clips;
     std::vector<float> intervals;
     float pending = 0;
@@ -88,6 +85,11 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
     AudioHandler handler(std::move(clips));
     handler.Intervals(std::move(intervals));
     return handler;
+}
+
+AudioHandler AudioControllerBase::PlayOne(const std::string& sound) {
+    auto clip = GetSound(sound);
+    return clip ? AudioHandler({std::move(clip)}) : AudioHandler();
 }
 
 AudioHandler AudioControllerBase::Play(const std::vector<std::shared_ptr<engine::SoundClip>>& clip) {
