@@ -57,7 +57,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
         return AudioHandler();
     }
     if (sound.size() == 1) return PlayOne(sound.front());
-    std::vector<std::shared_ptr<engine::SoundClip>> clips;
+    AudioHandler::ClipList clips;
     std::vector<float> intervals;
     float pending = 0;
     const std::string pause = PAUSE;
@@ -89,7 +89,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
 
 AudioHandler AudioControllerBase::PlayOne(const std::string& sound) {
     auto clip = GetSound(sound);
-    return clip ? AudioHandler({std::move(clip)}) : AudioHandler();
+    return clip ? AudioHandler(AudioHandler::ClipList{std::move(clip)}) : AudioHandler();
 }
 
 AudioHandler AudioControllerBase::Play(const std::vector<std::shared_ptr<engine::SoundClip>>& clip) {
@@ -101,7 +101,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::shared_ptr<engine:
         ZUVDebugExtensions::Error(ZUVDebug::Audio, "You're trying to play a NULL AudioClip! Check it.");
         return AudioHandler();
     }
-    return AudioHandler(clip);
+    return AudioHandler(AudioHandler::ClipList(clip.begin(), clip.end()));
 }
 
 AudioHandler AudioControllerBase::PlayRandom(const std::vector<std::string>& sound) {

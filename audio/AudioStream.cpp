@@ -83,8 +83,9 @@ PlayingSoundRef AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
     } else {
         source->set_loop(false);
         source->set_time(0);
-        sequence_playing = std::make_shared<AudioSequenceStream>(weak_from_this(), clips, handler.intervals,
-                                                                 handler.CalculateFullLength(), handler.repeats);
+        sequence_playing = std::make_shared<AudioSequenceStream>(
+            weak_from_this(), std::vector<std::shared_ptr<engine::SoundClip>>(clips.begin(), clips.end()),
+            handler.intervals, handler.CalculateFullLength(), handler.repeats);
         if (ZUVDebugExtensions::IsEnabled(ZUVDebug::Audio)) {
             std::vector<std::string> names;
             for (const auto& clip : clips) names.push_back(clip ? clip->name() : "null");
