@@ -56,11 +56,8 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
         ZUVDebugExtensions::Error(ZUVDebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
         return AudioHandler();
     }
-    if (sound.size() == 1) {
-        auto clip = GetSound(sound.front());
-        return clip ? AudioHandler({clip}) : AudioHandler();
-    }
-    std::vector<std::shared_ptr<engine::SoundClip>> clips;
+    if (sound.size() == 1) return PlayOne(sound.front());
+    AudioHandler::ClipList clips;
     std::vector<float> intervals;
     float pending = 0;
     const std::string pause = PAUSE;
@@ -90,6 +87,11 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
     return handler;
 }
 
+AudioHandler AudioControllerBase::PlayOne(const std::string& sound) {
+    auto clip = GetSound(sound);
+    return clip ? AudioHandler(AudioHandler::ClipList{std::move(clip)}) : AudioHandler();
+}
+
 AudioHandler AudioControllerBase::Play(const std::vector<std::shared_ptr<engine::SoundClip>>& clip) {
     if (clip.empty()) {
         ZUVDebugExtensions::Error(ZUVDebug::Audio, "ArgumentNull - AudioClips can not be empty!");
@@ -99,7 +101,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::shared_ptr<engine:
         ZUVDebugExtensions::Error(ZUVDebug::Audio, "You're trying to play a NULL AudioClip! Check it.");
         return AudioHandler();
     }
-    return AudioHandler(clip);
+    return AudioHandler(AudioHandler::ClipList(clip.begin(), clip.end()));
 }
 
 AudioHandler AudioControllerBase::PlayRandom(const std::vector<std::string>& sound) {

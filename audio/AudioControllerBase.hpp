@@ -61,6 +61,10 @@ public:
     /// Sets the time-scale following of every group (the developer menu).
     static void SetHandleTimeScale(bool handle);
 
+protected:
+    /// The request for one sound name, without a list to build.
+    static AudioHandler PlayOne(const std::string& sound);
+
 private:
     struct State;
     static State& state();

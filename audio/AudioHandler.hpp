@@ -6,6 +6,7 @@
 
 #include "audio/PlayingSound.hpp"
 #include "engine/Delegate.hpp"
+#include "engine/PoolAllocator.hpp"
 
 namespace engine {
 class SoundSource;
@@ -18,8 +19,12 @@ namespace ZUV::Audio {
 /// others go to the handle. Main thread.
 class AudioHandler {
 public:
+    /// The clips to play; pooled, so that a request made and dropped again allocates nothing.
+    using ClipList =
+        std::vector<std::shared_ptr<engine::SoundClip>, engine::PoolAllocator<std::shared_ptr<engine::SoundClip>>>;
+
     AudioHandler() = default;
-    explicit AudioHandler(std::vector<std::shared_ptr<engine::SoundClip>> clips) : audio_clips(std::move(clips)) {}
+    explicit AudioHandler(ClipList clips) : audio_clips(std::move(clips)) {}
 
     AudioHandler& Group(int index);
     AudioHandler& LikeVoice() { return Group(1); }
@@ -58,7 +63,7 @@ public:
     /// Started: the time left; else starts it and answers its length (0.1 without a stream).
     explicit operator float();
 
-    std::optional<std::vector<std::shared_ptr<engine::SoundClip>>> audio_clips;
+    std::optional<ClipList> audio_clips;
     std::optional<std::vector<float>> intervals;
     int stream_group_id = 0;
     float volume = 1;

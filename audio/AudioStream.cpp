@@ -7,6 +7,7 @@
 #include "audio/AudioSequenceStream.hpp"
 #include "audio/AudioStreamContainer.hpp"
 #include "audio/WaitForEndAudio.hpp"
+#include "engine/PoolAllocator.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SoundClip.hpp"
 #include "engine/SoundSource.hpp"
@@ -82,8 +83,9 @@ PlayingSoundRef AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
     } else {
         source->set_loop(false);
         source->set_time(0);
-        sequence_playing = std::make_shared<AudioSequenceStream>(weak_from_this(), clips, handler.intervals,
-                                                                 handler.CalculateFullLength(), handler.repeats);
+        sequence_playing = std::make_shared<AudioSequenceStream>(
+            weak_from_this(), std::vector<std::shared_ptr<engine::SoundClip>>(clips.begin(), clips.end()),
+            handler.intervals, handler.CalculateFullLength(), handler.repeats);
         if (ZUVDebugExtensions::IsEnabled(ZUVDebug::Audio)) {
             std::vector<std::string> names;
             for (const auto& clip : clips) names.push_back(clip ? clip->name() : "null");
@@ -92,7 +94,7 @@ PlayingSoundRef AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
         const auto sequence = sequence_playing;
         sequence->handle = CoroutineHandler::Start(sequence, false);
     }
-    return std::make_shared<PlayingSound>(shared_from_this());
+    return engine::MakePooledShared<PlayingSound>(shared_from_this());
 }
 
 void AudioStream::SetVolume(float volume) {
@@ -267,7 +269,7 @@ void AudioStream::KillSoundStopMonitor() {
 engine::Coroutine AudioStream::MonitorEnd(std::shared_ptr<AudioStream> self) {
     std::weak_ptr<AudioStream> watched = self;
     self.reset();  // the stream may go while its end is awaited
-    co_yield std::shared_ptr<engine::IEnumerator>(std::make_shared<WaitForEndAudio>(watched));
+    co_yield std::shared_ptr<engine::IEnumerator>(engine::MakePooledShared<WaitForEndAudio>(watched));
     if (auto stream = watched.lock()) {
         stream->sound_stop_monitor = {};
         stream->CompleteStream();

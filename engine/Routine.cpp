@@ -1,5 +1,6 @@
 #include "engine/Routine.hpp"
 
+#include "engine/PoolAllocator.hpp"
 #include "engine/World.hpp"
 
 namespace engine {
@@ -21,7 +22,7 @@ Coroutine::~Coroutine() {
 
 std::shared_ptr<IEnumerator> Coroutine::Share() && {
     if (!handle_) return nullptr;
-    return std::make_shared<Coroutine>(std::move(*this));
+    return MakePooledShared<Coroutine>(std::move(*this));
 }
 
 }  // namespace engine

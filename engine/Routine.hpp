@@ -98,6 +98,9 @@ public:
         struct Outcome {
             Yield wait;
             std::exception_ptr error;
+            // A routine that waits on something boxes it at each start: its block is reused.
+            static void* operator new(std::size_t size) { return PoolAllocate(size); }
+            static void operator delete(void* block, std::size_t size) { PoolFree(block, size); }
         };
         /// Owned, and freed by the `Coroutine` before the frame goes: the frame's own end then
         /// has nothing to destroy, and the body's code keeps to its one-frame path.

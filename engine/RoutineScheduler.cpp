@@ -147,17 +147,22 @@ void RoutineScheduler::End(std::uint32_t index) {
 }
 
 // Entries still naming the slot read as stale once its seq changes. What the routine held is
-// destroyed last: destructors may start routines, which may take this very slot.
+// destroyed last: destructors may start routines, which may take this very slot. The slot
+// then gets its stack's storage back, so a routine started on it later allocates nothing.
 void RoutineScheduler::Release(std::uint32_t index) {
     Routine& r = slots_[index];
-    const auto stack = std::move(r.stack);
-    const auto condition = std::move(r.condition);
-    const auto operation = std::move(r.operation);
-    r.top = nullptr;
-    Hot& h = hot_[index];
-    h.seq = 0;
-    h.coroutine = nullptr;
-    free_.push_back(index);
+    auto stack = std::move(r.stack);
+    {
+        const auto condition = std::move(r.condition);
+        const auto operation = std::move(r.operation);
+        r.top = nullptr;
+        Hot& h = hot_[index];
+        h.seq = 0;
+        h.coroutine = nullptr;
+        free_.push_back(index);
+    }
+    stack.clear();
+    if (slots_[index].stack.capacity() == 0) slots_[index].stack = std::move(stack);
 }
 
 void RoutineScheduler::SetTop(std::uint32_t index, IEnumerator* top) {

@@ -38,7 +38,7 @@ bool AudioController::IsSoundPlaying(const std::string& snd_name, StreamGroup gr
 
 PlayingSoundRef AudioController::PlaySound(const std::string& snd_name, StreamGroup group, float volume_override,
                                            bool loop) {
-    return Play(std::vector<std::string>{snd_name})
+    return PlayOne(snd_name)
         .Group(static_cast<int>(group))
         .Volume(volume_override)
         .Loop(loop)

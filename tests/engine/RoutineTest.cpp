@@ -44,6 +44,18 @@ Coroutine Throwing() {
     throw std::runtime_error("broken step");
 }
 
+// A body that waits frame after frame and, when dropped, starts another routine on its owner:
+// stopped, it frees its slot, and the new routine takes that slot while the old stack empties.
+struct StartsWhenDropped : engine::IEnumerator {
+    StartsWhenDropped(engine::Component* owner, engine::RoutineHandle& started) : owner(owner), started(started) {}
+    ~StartsWhenDropped() override { started = owner->StartRoutine(Ticker("b", {}, 1).Share()); }
+    bool MoveNext() override { return true; }
+    engine::Yield Current() const override { return {}; }
+    void Reset() override {}
+    engine::Component* owner;
+    engine::RoutineHandle& started;
+};
+
 class Routines : public zuv::test::EngineFixture {
 protected:
     void SetUp() override {
@@ -369,6 +381,24 @@ TEST_F(Routines, OneFrameStepsThatStopStartThrowOrWaitOtherwise) {
                                    "e end5", "late"));
     for (const auto& h : {a, b, c, d, m}) EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(CountLog("runtime_error: broken quick step"), 1);
+    EXPECT_EQ(engine::World::Get().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, ARoutineStartedWhileItsSlotIsFreedKeepsItsBodyAndSlotsStayReusable) {
+    engine::RoutineHandle started;
+    const auto first = host->StartRoutine(std::make_shared<StartsWhenDropped>(host, started));
+    host->StopRoutine(first);
+    EXPECT_FALSE(first.IsRunning());
+    ASSERT_TRUE(started.IsRunning());
+    EXPECT_EQ(started.index(), first.index()) << "the freed slot is taken again";
+    Step(2);
+    EXPECT_FALSE(started.IsRunning());
+    auto nested = [] { return engine::Yield(Ticker("n", {}, 1).Share()); };
+    const auto outer = host->StartRoutine(Ticker("o", nested(), 1).Share());
+    EXPECT_EQ(outer.index(), first.index());
+    Step(3);
+    EXPECT_THAT(trace,
+                ElementsAre("b1", "b end2", "late", "late", "o3", "n3", "n end4", "o end4", "late", "late", "late"));
     EXPECT_EQ(engine::World::Get().routines().runningCount(), 0u);
 }
 
