@@ -1,0 +1,275 @@
+#include "gameplay/race/RaceRun.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+
+namespace Race {
+namespace {
+
+constexpr std::string_view kRaceRunMagic = "ZRR1";
+constexpr double kPositionUnitsPerMetre = 1e5;
+constexpr float kTurnUnits = 32767;
+constexpr float kControlUnits = 127;
+
+constexpr std::string_view kRaceRunAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string RaceRunBase64(std::string_view bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            text += k <= n ? kRaceRunAlphabet[group >> (18 - 6 * k) & 63] : '=';
+    }
+    return text;
+}
+
+// Only the exact form Encode writes is accepted: padded, no spaces, no line breaks.
+std::optional<std::string> RaceRunUnbase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        std::uint32_t group = 0;
+        int padding = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            if (c == '=' && last && k >= 2) {
+                ++padding;
+                group <<= 6;
+                continue;
+            }
+            const std::size_t value = kRaceRunAlphabet.find(c);
+            if (value == std::string_view::npos || padding > 0) return std::nullopt;
+            group = group << 6 | static_cast<std::uint32_t>(value);
+        }
+        for (int k = 0; k < 3 - padding; ++k) bytes += static_cast<char>(group >> (16 - 8 * k) & 0xff);
+    }
+    return bytes;
+}
+
+class RaceRunWriter {
+public:
+    void Byte(int value) { bytes_ += static_cast<char>(static_cast<unsigned char>(value)); }
+    void Varint(std::uint64_t value) {
+        for (; value >= 0x80; value >>= 7) Byte(static_cast<int>(value & 0x7f) | 0x80);
+        Byte(static_cast<int>(value));
+    }
+    void Signed(std::int64_t value) {
+        Varint((static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+    }
+    void Text(std::string_view text) {
+        Varint(text.size());
+        bytes_ += text;
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+class RaceRunReader {
+public:
+    explicit RaceRunReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::optional<int> Byte() {
+        if (at_ >= bytes_.size()) return std::nullopt;
+        return static_cast<unsigned char>(bytes_[at_++]);
+    }
+    std::optional<std::uint64_t> Varint() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = Byte();
+            if (!byte) return std::nullopt;
+            value |= static_cast<std::uint64_t>(*byte & 0x7f) << shift;
+            if (!(*byte & 0x80)) return value;
+        }
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> Signed() {
+        const auto raw = Varint();
+        if (!raw) return std::nullopt;
+        return static_cast<std::int64_t>(*raw >> 1) ^ -static_cast<std::int64_t>(*raw & 1);
+    }
+    std::optional<std::string> Text(std::size_t longest) {
+        const auto size = Varint();
+        if (!size || *size > longest || *size > bytes_.size() - at_) return std::nullopt;
+        std::string text(bytes_.substr(at_, *size));
+        at_ += *size;
+        return text;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+int QuantiseControl(float value) { return static_cast<int>(std::lround(std::clamp(value, -1.0f, 1.0f) * kControlUnits)); }
+
+std::array<int, 3> ControlBytes(const platform::vehicle::VehicleInput& in) {
+    return {QuantiseControl(in.throttle), QuantiseControl(std::max(in.brake, 0.0f)), QuantiseControl(in.steering)};
+}
+
+void WriteControls(RaceRunWriter& out, const std::vector<platform::vehicle::VehicleInput>& inputs) {
+    for (std::size_t i = 0; i < inputs.size();) {
+        const auto bytes = ControlBytes(inputs[i]);
+        std::size_t run = 1;
+        while (i + run < inputs.size() && ControlBytes(inputs[i + run]) == bytes) ++run;
+        out.Varint(run);
+        for (int byte : bytes) out.Byte(byte & 0xff);
+        i += run;
+    }
+}
+
+std::array<std::int64_t, 7> QuantisePose(const RacePose& pose) {
+    const glm::quat q = glm::normalize(pose.rotation);
+    const auto metres = [](float v) { return static_cast<std::int64_t>(std::llround(v * kPositionUnitsPerMetre)); };
+    const auto turn = [](float v) { return static_cast<std::int64_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kTurnUnits)); };
+    return {metres(pose.position.x), metres(pose.position.y), metres(pose.position.z),
+            turn(q.w), turn(q.x), turn(q.y), turn(q.z)};
+}
+
+// Each pose is told as its difference from the one before: a few bytes a pose.
+void WritePoses(RaceRunWriter& out, const RaceRun& run) {
+    std::array<std::int64_t, 7> last{};
+    for (int i = 0; i < RaceRun::PoseCount(run.steps(), run.poseStride); ++i) {
+        const auto now = QuantisePose(run.PoseAt(run.PoseStep(i)));
+        for (std::size_t k = 0; k < now.size(); ++k) out.Signed(now[k] - last[k]);
+        last = now;
+    }
+}
+
+float ControlValue(int byte) { return static_cast<float>(static_cast<std::int8_t>(byte)) / kControlUnits; }
+
+const char* ReadControls(RaceRunReader& in, RaceRun& run, int steps) {
+    run.inputs.reserve(static_cast<std::size_t>(steps));
+    while (run.steps() < steps) {
+        const auto length = in.Varint();
+        if (!length) return "the controls are cut short";
+        if (*length == 0 || *length > static_cast<std::uint64_t>(steps - run.steps()))
+            return "a run of controls does not fit the steps";
+        std::array<int, 3> bytes{};
+        for (int& byte : bytes) {
+            const auto read = in.Byte();
+            if (!read) return "the controls are cut short";
+            byte = *read;
+        }
+        if (bytes[0] == 0x80 || bytes[1] > 0x7f || bytes[2] == 0x80) return "a control is out of range";
+        run.inputs.insert(run.inputs.end(), *length, {ControlValue(bytes[0]), ControlValue(bytes[1]), ControlValue(bytes[2])});
+    }
+    return nullptr;
+}
+
+const char* ReadPoses(RaceRunReader& in, RaceRun& run) {
+    constexpr auto kFarthest = static_cast<std::int64_t>(RaceRun::kMaxDistance * kPositionUnitsPerMetre);
+    std::array<std::int64_t, 7> now{};
+    const int count = RaceRun::PoseCount(run.steps(), run.poseStride);
+    run.poses.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        for (std::size_t k = 0; k < now.size(); ++k) {
+            const auto delta = in.Signed();
+            if (!delta) return "the poses are cut short";
+            const std::int64_t limit = k < 3 ? kFarthest : static_cast<std::int64_t>(kTurnUnits);
+            // Bounded before adding, so that no sum overflows.
+            if (*delta > 2 * limit || *delta < -2 * limit || std::abs(now[k] + *delta) > limit)
+                return k < 3 ? "a position is out of range" : "a turn is out of range";
+            now[k] += *delta;
+        }
+        const glm::quat q(static_cast<float>(now[3]) / kTurnUnits, static_cast<float>(now[4]) / kTurnUnits,
+                          static_cast<float>(now[5]) / kTurnUnits, static_cast<float>(now[6]) / kTurnUnits);
+        if (glm::dot(q, q) < 0.25f) return "a turn is not a rotation";
+        run.poses.push_back({glm::vec3(static_cast<float>(static_cast<double>(now[0]) / kPositionUnitsPerMetre),
+                                       static_cast<float>(static_cast<double>(now[1]) / kPositionUnitsPerMetre),
+                                       static_cast<float>(static_cast<double>(now[2]) / kPositionUnitsPerMetre)),
+                             glm::normalize(q)});
+    }
+    return nullptr;
+}
+
+const char* ReadRun(RaceRunReader& in, RaceRun& run) {
+    for (char expected : kRaceRunMagic)
+        if (in.Byte() != static_cast<unsigned char>(expected)) return "it is not a stored run";
+    auto version = in.Text(RaceRun::kMaxNameLength);
+    auto carId = in.Text(RaceRun::kMaxNameLength);
+    if (!version || !carId) return "a name is cut short or too long";
+    run.version = std::move(*version);
+    run.carId = std::move(*carId);
+    for (int k = 0; k < 4; ++k) {
+        const auto byte = in.Byte();
+        if (!byte) return "the seed is cut short";
+        run.seed |= static_cast<std::uint32_t>(*byte) << (8 * k);
+    }
+    const auto steps = in.Varint();
+    if (!steps || *steps == 0 || *steps > RaceRun::kMaxSteps) return "the number of steps is out of range";
+    if (const char* error = ReadControls(in, run, static_cast<int>(*steps))) return error;
+    const auto stride = in.Varint();
+    if (!stride || *stride == 0 || *stride > RaceRun::kMaxPoseStride) return "the pose stride is out of range";
+    run.poseStride = static_cast<int>(*stride);
+    if (const char* error = ReadPoses(in, run)) return error;
+    return in.AtEnd() ? nullptr : "bytes follow the run";
+}
+
+}  // namespace
+
+int RaceRun::PoseStep(int index) const { return std::min(index * poseStride, steps() - 1); }
+
+int RaceRun::PoseCount(int steps, int stride) { return steps <= 0 ? 0 : (steps - 1 + stride - 1) / stride + 1; }
+
+RacePose RaceRun::PoseAt(int step) const {
+    if (poses.empty()) return {};
+    step = std::clamp(step, 0, steps() - 1);
+    const std::size_t index = static_cast<std::size_t>(step / poseStride);
+    if (index + 1 >= poses.size()) return poses.back();
+    const int from = PoseStep(static_cast<int>(index)), to = PoseStep(static_cast<int>(index) + 1);
+    if (step == from) return poses[index];
+    const float t = static_cast<float>(step - from) / static_cast<float>(to - from);
+    return {glm::mix(poses[index].position, poses[index + 1].position, t),
+            glm::slerp(poses[index].rotation, poses[index + 1].rotation, t)};
+}
+
+RaceRun RaceRun::Thinned(int stride) const {
+    RaceRun thin = *this;
+    thin.poseStride = std::clamp(stride, 1, kMaxPoseStride);
+    thin.poses.clear();
+    for (int i = 0; i < PoseCount(steps(), thin.poseStride); ++i) thin.poses.push_back(PoseAt(thin.PoseStep(i)));
+    return thin;
+}
+
+std::string RaceRun::Encode() const {
+    RaceRunWriter out;
+    for (char c : kRaceRunMagic) out.Byte(c);
+    out.Text(version.substr(0, kMaxNameLength));
+    out.Text(carId.substr(0, kMaxNameLength));
+    for (int k = 0; k < 4; ++k) out.Byte(static_cast<int>(seed >> (8 * k) & 0xff));
+    out.Varint(inputs.size());
+    WriteControls(out, inputs);
+    out.Varint(static_cast<std::uint64_t>(poseStride));
+    WritePoses(out, *this);
+    return RaceRunBase64(out.bytes());
+}
+
+std::optional<RaceRun> RaceRun::Decode(std::string_view text, std::string& error) {
+    const auto bytes = RaceRunUnbase64(text);
+    if (!bytes) {
+        error = "it is not base64 text";
+        return std::nullopt;
+    }
+    RaceRunReader in(*bytes);
+    RaceRun run;
+    if (const char* problem = ReadRun(in, run)) {
+        error = problem;
+        return std::nullopt;
+    }
+    return run;
+}
+
+}  // namespace Race
