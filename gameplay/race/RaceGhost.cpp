@@ -1,5 +1,7 @@
 #include "gameplay/race/RaceGhost.hpp"
 
+#include <algorithm>
+
 #include "engine/MeshFilter.hpp"
 #include "engine/MeshRenderer.hpp"
 #include "engine/SceneObject.hpp"
@@ -13,10 +15,10 @@ namespace Race {
 void RaceGhost::FixedUpdate() {
     if (!begun_) Begin();
     if (!car_ || !run_) return;
+    step_ = std::min(step_ + 1, run_->steps() - 1);
     const RacePose pose = run_->PoseAt(step_);
     car_->transform().set_position(pose.position);
     car_->transform().set_rotation(pose.rotation);
-    if (step_ < run_->steps() - 1) ++step_;
 }
 
 void RaceGhost::OnDestroy() {

@@ -22,7 +22,7 @@ public:
 
     /// The ghost car, none without a usable stored run.
     engine::SceneObject* car() const { return car_.get(); }
-    /// The step the ghost shows next.
+    /// The step of the run the ghost shows, -1 before its first.
     int step() const { return step_; }
     const std::optional<RaceRun>& run() const { return run_; }
 
@@ -35,7 +35,7 @@ private:
 
     std::optional<RaceRun> run_;
     engine::Ref<engine::SceneObject> car_;
-    int step_ = 0;
+    int step_ = -1;
     bool begun_ = false;
 };
 
