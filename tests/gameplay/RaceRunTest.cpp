@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,19 @@ TEST(RaceRunText, RefusesHostileRunsSayingWhy) {
 
 // Whole base64 groups, so that the text stays readable and the run ends inside its poses.
 std::string CutShort(const std::string& text) { return text.substr(0, text.size() - 8); }
+
+// The fuzz target's seeds are runs, so that it starts from inputs that go all the way through.
+TEST(RaceRunText, TheFuzzSeedsAreRuns) {
+    const auto folder = zuv::test::EngineFixture::contentDir() / "../../fuzz/corpus/RaceRunFuzz";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        std::string error;
+        EXPECT_TRUE(RaceRun::Decode(zuv::test::EngineFixture::ReadFile(entry.path()), error)) << entry.path() << ": " << error;
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 3);
+}
 
 class RaceRunStoring : public zuv::test::EngineFixture {
 protected:
