@@ -115,18 +115,29 @@ private:
 
 int QuantiseControl(float value) { return static_cast<int>(std::lround(std::clamp(value, -1.0f, 1.0f) * kControlUnits)); }
 
-std::array<int, 3> ControlBytes(const platform::vehicle::VehicleInput& in) {
-    return {QuantiseControl(in.throttle), QuantiseControl(std::max(in.brake, 0.0f)), QuantiseControl(in.steering)};
+// Throttle, brake, steering: the brake never goes below 0.
+constexpr std::array<int, 3> kLowestControl{-127, 0, -127};
+constexpr int kHighestControl = 127;
+
+int ControlOf(const platform::vehicle::VehicleInput& in, std::size_t channel) {
+    const float values[] = {in.throttle, std::max(in.brake, 0.0f), in.steering};
+    return QuantiseControl(values[channel]);
 }
 
+// Each control on its own, as runs of one value, each told as its change from the run before:
+// a key held is one run, a finger's steering a byte or two a step.
 void WriteControls(RaceRunWriter& out, const std::vector<platform::vehicle::VehicleInput>& inputs) {
-    for (std::size_t i = 0; i < inputs.size();) {
-        const auto bytes = ControlBytes(inputs[i]);
-        std::size_t run = 1;
-        while (i + run < inputs.size() && ControlBytes(inputs[i + run]) == bytes) ++run;
-        out.Varint(run);
-        for (int byte : bytes) out.Byte(byte & 0xff);
-        i += run;
+    for (std::size_t channel = 0; channel < kLowestControl.size(); ++channel) {
+        int last = 0;
+        for (std::size_t i = 0; i < inputs.size();) {
+            const int value = ControlOf(inputs[i], channel);
+            std::size_t run = 1;
+            while (i + run < inputs.size() && ControlOf(inputs[i + run], channel) == value) ++run;
+            out.Varint(run);
+            out.Signed(value - last);
+            last = value;
+            i += run;
+        }
     }
 }
 
@@ -148,23 +159,24 @@ void WritePoses(RaceRunWriter& out, const RaceRun& run) {
     }
 }
 
-float ControlValue(int byte) { return static_cast<float>(static_cast<std::int8_t>(byte)) / kControlUnits; }
-
 const char* ReadControls(RaceRunReader& in, RaceRun& run, int steps) {
-    run.inputs.reserve(static_cast<std::size_t>(steps));
-    while (run.steps() < steps) {
-        const auto length = in.Varint();
-        if (!length) return "the controls are cut short";
-        if (*length == 0 || *length > static_cast<std::uint64_t>(steps - run.steps()))
-            return "a run of controls does not fit the steps";
-        std::array<int, 3> bytes{};
-        for (int& byte : bytes) {
-            const auto read = in.Byte();
-            if (!read) return "the controls are cut short";
-            byte = *read;
+    run.inputs.resize(static_cast<std::size_t>(steps));
+    for (std::size_t channel = 0; channel < kLowestControl.size(); ++channel) {
+        std::int64_t value = 0;
+        for (std::size_t at = 0; at < run.inputs.size();) {
+            const auto length = in.Varint();
+            const auto change = in.Signed();
+            if (!length || !change) return "the controls are cut short";
+            if (*length == 0 || *length > run.inputs.size() - at) return "a run of controls does not fit the steps";
+            if (*change < -255 || *change > 255 || value + *change < kLowestControl[channel] || value + *change > kHighestControl)
+                return "a control is out of range";
+            value += *change;
+            const float read = static_cast<float>(value) / kControlUnits;
+            for (std::size_t end = at + *length; at < end; ++at) {
+                platform::vehicle::VehicleInput& control = run.inputs[at];
+                (channel == 0 ? control.throttle : channel == 1 ? control.brake : control.steering) = read;
+            }
         }
-        if (bytes[0] == 0x80 || bytes[1] > 0x7f || bytes[2] == 0x80) return "a control is out of range";
-        run.inputs.insert(run.inputs.end(), *length, {ControlValue(bytes[0]), ControlValue(bytes[1]), ControlValue(bytes[2])});
     }
     return nullptr;
 }

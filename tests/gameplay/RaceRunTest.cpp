@@ -63,6 +63,8 @@ struct Bytes {
     Bytes& Delta(std::int64_t value) {
         return Varint((static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
     }
+    // One step with every control at rest.
+    Bytes& Still() { return Varint(1).Delta(0).Varint(1).Delta(0).Varint(1).Delta(0); }
     Bytes& Pose(std::int64_t x) { return Delta(x).Delta(0).Delta(0).Delta(32767).Delta(0).Delta(0).Delta(0); }
 };
 
@@ -137,22 +139,26 @@ TEST(RaceRunText, RefusesHostileRunsSayingWhy) {
         {Base64(Bytes{}.Head(0).data), "the number of steps is out of range"},
         {Base64(Bytes{}.Head(RaceRun::kMaxSteps + 1).data), "the number of steps is out of range"},
         {Base64(Bytes{}.Head(1ull << 63).data), "the number of steps is out of range"},
-        {Base64(Bytes{}.Head(3).Varint(0).data), "a run of controls does not fit the steps"},
-        {Base64(Bytes{}.Head(3).Varint(4).Byte(0).Byte(0).Byte(0).data), "a run of controls does not fit the steps"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0x80).Byte(0).Byte(0).data), "a control is out of range"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(200).Byte(0).data), "a control is out of range"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(0).data), "the pose stride is out of range"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(51).data), "the pose stride is out of range"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(1).Delta(0).data), "the poses are cut short"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(1).Pose(20'000'000'000).data),
+        {Base64(Bytes{}.Head(3).Varint(0).Delta(0).data), "a run of controls does not fit the steps"},
+        {Base64(Bytes{}.Head(3).Varint(4).Delta(0).data), "a run of controls does not fit the steps"},
+        {Base64(Bytes{}.Head(3).Varint(2).Delta(0).Varint(2).Delta(0).data), "a run of controls does not fit the steps"},
+        {Base64(Bytes{}.Head(1).Varint(1).Delta(-128).data), "a control is out of range"},
+        {Base64(Bytes{}.Head(2).Varint(1).Delta(127).Varint(1).Delta(1).data), "a control is out of range"},
+        {Base64(Bytes{}.Head(1).Varint(1).Delta(0).Varint(1).Delta(-1).data), "a control is out of range"},
+        {Base64(Bytes{}.Head(1).Varint(1).Delta(INT64_MAX).data), "a control is out of range"},
+        {Base64(Bytes{}.Head(1).Varint(1).data), "the controls are cut short"},
+        {Base64(Bytes{}.Head(1).Still().Varint(0).data), "the pose stride is out of range"},
+        {Base64(Bytes{}.Head(1).Still().Varint(51).data), "the pose stride is out of range"},
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Delta(0).data), "the poses are cut short"},
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(20'000'000'000).data),
          "a position is out of range"},
-        {Base64(Bytes{}.Head(2).Varint(2).Byte(0).Byte(0).Byte(0).Varint(1).Pose(9'000'000'000).Pose(9'000'000'000).data),
+        {Base64(Bytes{}.Head(2).Varint(2).Delta(0).Varint(2).Delta(0).Varint(2).Delta(0).Varint(1).Pose(9'000'000'000).Pose(9'000'000'000).data),
          "a position is out of range"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(1).Pose(INT64_MIN).data),
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(INT64_MIN).data),
          "a position is out of range"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(1).Delta(0).Delta(0).Delta(0).Delta(100).Delta(0).Delta(0).Delta(0).data),
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Delta(0).Delta(0).Delta(0).Delta(100).Delta(0).Delta(0).Delta(0).data),
          "a turn is not a rotation"},
-        {Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(1).Pose(0).Byte(0).data), "bytes follow the run"},
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(0).Byte(0).data), "bytes follow the run"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -160,7 +166,7 @@ TEST(RaceRunText, RefusesHostileRunsSayingWhy) {
         EXPECT_EQ(error, c.error) << c.text;
     }
     std::string error;
-    EXPECT_TRUE(RaceRun::Decode(Base64(Bytes{}.Head(1).Varint(1).Byte(0).Byte(0).Byte(0).Varint(1).Pose(0).data), error))
+    EXPECT_TRUE(RaceRun::Decode(Base64(Bytes{}.Head(1).Still().Varint(1).Pose(0).data), error))
         << "the smallest run is taken: " << error;
 }
 
