@@ -25,8 +25,10 @@ std::array<engine::SceneObject*, 3> RaceReplayPanels(const RaceRecorder& recorde
 void RaceReplay::Play() {
     if (playing_ || !recorder || recorder->run().steps() == 0 || !recorder->PlayerCar()) return;
     run_ = recorder->run();
-    const engine::Transform& car = recorder->PlayerCar()->transform();
-    carPose_ = {car.position(), car.rotation()};
+    platform::vehicle::CarController* car = recorder->PlayerCar();
+    carPose_ = {car->transform().position(), car->transform().rotation()};
+    carEnabled_ = car->enabled();
+    car->set_enabled(false);
     const auto panels = RaceReplayPanels(*recorder);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         panels_[i] = panels[i] && panels[i]->activeSelf();
@@ -46,9 +48,10 @@ void RaceReplay::Leave() {
     if (!playing_) return;
     playing_ = false;
     if (controls) controls->SetActive(false);
-    if (recorder && recorder->PlayerCar()) {
-        recorder->PlayerCar()->transform().set_position(carPose_.position);
-        recorder->PlayerCar()->transform().set_rotation(carPose_.rotation);
+    if (platform::vehicle::CarController* car = recorder ? recorder->PlayerCar() : nullptr) {
+        car->transform().set_position(carPose_.position);
+        car->transform().set_rotation(carPose_.rotation);
+        car->set_enabled(carEnabled_);
     }
     engine::Time::set_timeScale(timeScale_);
     if (!recorder) return;

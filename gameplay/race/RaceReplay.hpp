@@ -12,7 +12,8 @@ namespace Race {
 class RaceRecorder;
 
 /// The last run shown again from the win or fail panel: the game stands still (time scale 0)
-/// while the player's car is put at the recorded pose of each step, a step every fixed step of
+/// while the player's car, its controller off (so that its wheels ride with it), is put at the
+/// recorded pose of each step, a step every fixed step of
 /// real time times the speed; pause, one step at a time and ×0.25, ×1, ×4. Leaving puts the
 /// car back, the time scale and the panel that was open.
 /// Keys: P pause, N one step, 1 2 3 the speeds.
@@ -58,6 +59,7 @@ private:
     float timeScale_ = 1;
     std::array<bool, 3> panels_{};  ///< the block, win and fail panels' states before
     RacePose carPose_;
+    bool carEnabled_ = true;
 };
 
 }  // namespace Race

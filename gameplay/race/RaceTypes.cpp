@@ -89,6 +89,7 @@ void RegisterRunTypes() {
         .Method("StepFrame", &RaceReplay::StepFrame)
         .Method("SetSpeed", &RaceReplay::SetSpeed);
     TypeRegistry::RegisterComponent<RaceReplayCamera>("RaceReplayCamera")
+        .Field("replay", &RaceReplayCamera::replay)
         .Field("moveSpeed", &RaceReplayCamera::moveSpeed)
         .Field("turnPerPixel", &RaceReplayCamera::turnPerPixel);
 }

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Application.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Collider.hpp"
 #include "engine/MeshFilter.hpp"
 #include "engine/MeshRenderer.hpp"
@@ -19,9 +20,11 @@
 #include "gameplay/race/RaceLoop.hpp"
 #include "gameplay/race/RaceRecorder.hpp"
 #include "gameplay/race/RaceReplay.hpp"
+#include "gameplay/race/RaceReplayCamera.hpp"
 #include "gameplay/race/RaceRunStore.hpp"
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
+#include "platform/vehicle/VehicleCamera.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
 #include "tests/audio/AudioTestSounds.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -229,6 +232,7 @@ TEST_F(RaceRuns, TheReplayPutsTheCarAtEveryStepOfThePlayedRun) {
     EXPECT_FALSE(loop->_winPanel->activeSelf());
     EXPECT_TRUE(replay->controls->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(player->enabled()) << "its wheels ride with it";
     for (int step = 1; step < 240; ++step) {
         replay->StepFrame();
         ASSERT_EQ(replay->step(), step);
@@ -246,6 +250,42 @@ TEST_F(RaceRuns, TheReplayPutsTheCarAtEveryStepOfThePlayedRun) {
     EXPECT_FALSE(replay->controls->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(player->transform().position(), end.position) << "the car back where the replay found it";
+    EXPECT_TRUE(player->enabled());
+}
+
+// The camera stays behind the replayed car, turning with its heading, until a drag flies it;
+// leaving puts it back and the follow camera on again.
+TEST_F(RaceRuns, TheReplayCameraKeepsBehindTheCarUntilItIsFlown) {
+    auto* cameraObject = SceneObject::Create("Camera");
+    cameraObject->set_tag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    auto* follow = cameraObject->AddComponent<platform::vehicle::VehicleCamera>();
+    Drive(150);
+    Win();
+    cameraObject->transform().set_position(player->transform().position() + glm::vec3(0, 3, -8));
+    cameraObject->transform().set_rotation({1, 0, 0, 0});
+    const glm::vec3 before = cameraObject->transform().position();
+    auto* flyer = SceneObject::CreateUI("FreeCamera", &replay->controls->transform())->AddComponent<Race::RaceReplayCamera>();
+    flyer->replay = replay;
+    replay->Play();
+    EXPECT_FALSE(follow->enabled());
+    Step(40);
+    const auto behind = [&] {
+        const engine::Transform& car = player->transform();
+        return car.InverseTransformPoint(cameraObject->transform().position());
+    };
+    const RaceRun& run = replay->run();
+    EXPECT_GT(glm::distance(run.poses[replay->step()].position, run.poses.back().position), 5) << "the car moved back";
+    EXPECT_NEAR(glm::length(behind() - glm::vec3(0, 0, 0)), glm::length(glm::vec3(0, 3, -8)), 0.5);
+    EXPECT_LT(behind().z, -6) << "behind the car";
+    flyer->OnPointerDown({nullptr, {100, 100}, engine::kMousePointer});
+    flyer->OnDrag({nullptr, {160, 100}, engine::kMousePointer});
+    const glm::vec3 flown = cameraObject->transform().position();
+    Step(20);
+    EXPECT_EQ(cameraObject->transform().position(), flown) << "flown, it stays where it is put";
+    replay->Leave();
+    EXPECT_EQ(cameraObject->transform().position(), before);
+    EXPECT_TRUE(follow->enabled());
 }
 
 TEST_F(RaceRuns, AReplayAtFourTimesEndsOnTheSameStateAsAtOnceInAQuarterOfTheFrames) {
