@@ -21,10 +21,11 @@ namespace {
 // How far a shown pose may lie from the run's: the stored positions' rounding.
 constexpr float kGhostRunTolerance = 1e-4f;
 
-int TakeStepCount(ScriptLine& line, std::string_view what) {
+int TakeGhostStepCount(ScriptLine& line, std::string_view what) {
     const std::string word = line.Take(what);
     const auto count = ScriptLine::Int(word);
-    if (!count || *count < 0) line.Fail("expected " + std::string(what) + " (0 or more), got " + ScriptLine::Quoted(word));
+    if (!count || *count < 0)
+        line.Fail("expected " + std::string(what) + " (0 or more), got " + ScriptLine::Quoted(word));
     return *count;
 }
 
@@ -41,13 +42,14 @@ cmd::Action ParseExpectReplay(ScriptLine& line) {
     cmd::ExpectReplay expect{line.TakePath(), true, std::nullopt};
     expect.playing = line.TakeIf("playing");
     if (!expect.playing && !line.TakeIf("stopped")) line.Fail("expected replay PATH playing or replay PATH stopped");
-    if (expect.playing && line.TakeIf("step")) expect.step = line.TakeIf("end") ? -1 : TakeStepCount(line, "a step");
+    if (expect.playing && line.TakeIf("step"))
+        expect.step = line.TakeIf("end") ? -1 : TakeGhostStepCount(line, "a step");
     return expect;
 }
 
 cmd::Action ParseExpectBestRun(ScriptLine& line) {
     cmd::ExpectBestRun expect{line.Take("a race"), line.Take("a car id"), std::nullopt};
-    if (line.TakeIf("below")) expect.below = TakeStepCount(line, "a number of steps");
+    if (line.TakeIf("below")) expect.below = TakeGhostStepCount(line, "a number of steps");
     else if (!line.TakeIf("none")) line.Fail("expected best-run RACE CAR below STEPS or best-run RACE CAR none");
     return expect;
 }
@@ -69,17 +71,20 @@ ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectReplay& command) {
     const engine::SceneObject* object = command.path.Find();
     const auto* replay = object ? object->GetComponent<Race::RaceReplay>() : nullptr;
     if (!replay) return Verdict{false, "a race replay at " + command.path.text(), "none"};
-    if (!command.playing) return Verdict{!replay->playing(), "the replay stopped", replay->playing() ? "playing" : "stopped"};
+    if (!command.playing)
+        return Verdict{!replay->playing(), "the replay stopped", replay->playing() ? "playing" : "stopped"};
     if (!replay->playing()) return Verdict{false, "the replay playing", "stopped"};
     const int last = replay->run().steps() - 1;
     if (command.step && replay->step() != (*command.step < 0 ? last : *command.step))
-        return Verdict{false, "the replay at step " + (*command.step < 0 ? std::to_string(last) : std::to_string(*command.step)),
-                       "step " + std::to_string(replay->step()) + " of " + std::to_string(last)};
+        return Verdict{
+            false, "the replay at step " + (*command.step < 0 ? std::to_string(last) : std::to_string(*command.step)),
+            "step " + std::to_string(replay->step()) + " of " + std::to_string(last)};
     const auto* car = replay->recorder ? replay->recorder->PlayerCar() : nullptr;
     if (!car) return Verdict{false, "the player's car replayed", "none"};
     const float off = glm::distance(car->transform().position(), replay->run().PoseAt(replay->step()).position);
     if (off <= kGhostRunTolerance) return Verdict{};
-    return Verdict{false, "the player's car at the run's step " + std::to_string(replay->step()), FieldText::Number(off) + " away"};
+    return Verdict{false, "the player's car at the run's step " + std::to_string(replay->step()),
+                   FieldText::Number(off) + " away"};
 }
 
 ScriptSession::Outcome ScriptSession::Do(const cmd::ExpectBestRun& command) {

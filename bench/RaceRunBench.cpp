@@ -78,7 +78,8 @@ struct DrivenMinute {
             const float t = static_cast<float>(step) * 0.02f;
             // Keys: held for a second or so at a time. A finger: a new steering every step.
             const float steer = finger ? std::sin(t * 0.9f) * 0.8f : (std::sin(t * 0.9f) > 0.4f ? 1.0f : 0.0f);
-            platform::vehicle::PlayerInput::Hold({step % 400 < 330 ? 1.0f : 0.0f, step % 400 >= 360 ? 1.0f : 0.0f, steer});
+            platform::vehicle::PlayerInput::Hold(
+                {step % 400 < 330 ? 1.0f : 0.0f, step % 400 >= 360 ? 1.0f : 0.0f, steer});
             world.Frame();
         }
         platform::vehicle::PlayerInput::Release();

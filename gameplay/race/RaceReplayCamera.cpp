@@ -40,7 +40,8 @@ void RaceReplayCamera::OnEnable() {
         offset_ = glm::inverse(car->second) * (savedPosition_ - car->first);
         turn_ = glm::inverse(car->second) * savedRotation_;
     }
-    if (auto* follow = camera->gameObject().GetComponent<platform::vehicle::VehicleCamera>(); follow && follow->enabled()) {
+    if (auto* follow = camera->gameObject().GetComponent<platform::vehicle::VehicleCamera>();
+        follow && follow->enabled()) {
         follow->set_enabled(false);
         follow_ = follow;
     }

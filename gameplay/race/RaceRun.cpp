@@ -11,9 +11,9 @@ namespace Race {
 namespace {
 
 constexpr std::string_view kRaceRunMagic = "ZRR1";
-constexpr double kPositionUnitsPerMetre = 1e5;
-constexpr float kTurnUnits = 32767;
-constexpr float kControlUnits = 127;
+constexpr double kRunUnitsPerMetre = 1e5;
+constexpr float kRunTurnUnits = 32767;
+constexpr float kRunControlUnits = 127;
 
 constexpr std::string_view kRaceRunAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -25,8 +25,7 @@ std::string RaceRunBase64(std::string_view bytes) {
         std::uint32_t group = 0;
         for (std::size_t k = 0; k < 3; ++k)
             group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k)
-            text += k <= n ? kRaceRunAlphabet[group >> (18 - 6 * k) & 63] : '=';
+        for (std::size_t k = 0; k < 4; ++k) text += k <= n ? kRaceRunAlphabet[group >> (18 - 6 * k) & 63] : '=';
     }
     return text;
 }
@@ -113,26 +112,28 @@ private:
     std::size_t at_ = 0;
 };
 
-int QuantiseControl(float value) { return static_cast<int>(std::lround(std::clamp(value, -1.0f, 1.0f) * kControlUnits)); }
+int RunControlUnits(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, -1.0f, 1.0f) * kRunControlUnits));
+}
 
 // Throttle, brake, steering: the brake never goes below 0.
-constexpr std::array<int, 3> kLowestControl{-127, 0, -127};
-constexpr int kHighestControl = 127;
+constexpr std::array<int, 3> kRunLowestControl{-127, 0, -127};
+constexpr int kRunHighestControl = 127;
 
-int ControlOf(const platform::vehicle::VehicleInput& in, std::size_t channel) {
+int RunControlOf(const platform::vehicle::VehicleInput& in, std::size_t channel) {
     const float values[] = {in.throttle, std::max(in.brake, 0.0f), in.steering};
-    return QuantiseControl(values[channel]);
+    return RunControlUnits(values[channel]);
 }
 
 // Each control on its own, as runs of one value, each told as its change from the run before:
 // a key held is one run, a finger's steering a byte or two a step.
-void WriteControls(RaceRunWriter& out, const std::vector<platform::vehicle::VehicleInput>& inputs) {
-    for (std::size_t channel = 0; channel < kLowestControl.size(); ++channel) {
+void WriteRunControls(RaceRunWriter& out, const std::vector<platform::vehicle::VehicleInput>& inputs) {
+    for (std::size_t channel = 0; channel < kRunLowestControl.size(); ++channel) {
         int last = 0;
         for (std::size_t i = 0; i < inputs.size();) {
-            const int value = ControlOf(inputs[i], channel);
+            const int value = RunControlOf(inputs[i], channel);
             std::size_t run = 1;
-            while (i + run < inputs.size() && ControlOf(inputs[i + run], channel) == value) ++run;
+            while (i + run < inputs.size() && RunControlOf(inputs[i + run], channel) == value) ++run;
             out.Varint(run);
             out.Signed(value - last);
             last = value;
@@ -141,37 +142,45 @@ void WriteControls(RaceRunWriter& out, const std::vector<platform::vehicle::Vehi
     }
 }
 
-std::array<std::int64_t, 7> QuantisePose(const RacePose& pose) {
+std::array<std::int64_t, 7> RunPoseUnits(const RacePose& pose) {
     const glm::quat q = glm::normalize(pose.rotation);
-    const auto metres = [](float v) { return static_cast<std::int64_t>(std::llround(v * kPositionUnitsPerMetre)); };
-    const auto turn = [](float v) { return static_cast<std::int64_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kTurnUnits)); };
-    return {metres(pose.position.x), metres(pose.position.y), metres(pose.position.z),
-            turn(q.w), turn(q.x), turn(q.y), turn(q.z)};
+    const auto metres = [](float v) { return static_cast<std::int64_t>(std::llround(v * kRunUnitsPerMetre)); };
+    const auto turn = [](float v) {
+        return static_cast<std::int64_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kRunTurnUnits));
+    };
+    return {metres(pose.position.x),
+            metres(pose.position.y),
+            metres(pose.position.z),
+            turn(q.w),
+            turn(q.x),
+            turn(q.y),
+            turn(q.z)};
 }
 
 // Each pose is told as its difference from the one before: a few bytes a pose.
-void WritePoses(RaceRunWriter& out, const RaceRun& run) {
+void WriteRunPoses(RaceRunWriter& out, const RaceRun& run) {
     std::array<std::int64_t, 7> last{};
     for (int i = 0; i < RaceRun::PoseCount(run.steps(), run.poseStride); ++i) {
-        const auto now = QuantisePose(run.PoseAt(run.PoseStep(i)));
+        const auto now = RunPoseUnits(run.PoseAt(run.PoseStep(i)));
         for (std::size_t k = 0; k < now.size(); ++k) out.Signed(now[k] - last[k]);
         last = now;
     }
 }
 
-const char* ReadControls(RaceRunReader& in, RaceRun& run, int steps) {
+const char* ReadRunControls(RaceRunReader& in, RaceRun& run, int steps) {
     run.inputs.resize(static_cast<std::size_t>(steps));
-    for (std::size_t channel = 0; channel < kLowestControl.size(); ++channel) {
+    for (std::size_t channel = 0; channel < kRunLowestControl.size(); ++channel) {
         std::int64_t value = 0;
         for (std::size_t at = 0; at < run.inputs.size();) {
             const auto length = in.Varint();
             const auto change = in.Signed();
             if (!length || !change) return "the controls are cut short";
             if (*length == 0 || *length > run.inputs.size() - at) return "a run of controls does not fit the steps";
-            if (*change < -255 || *change > 255 || value + *change < kLowestControl[channel] || value + *change > kHighestControl)
+            if (*change < -255 || *change > 255 || value + *change < kRunLowestControl[channel] ||
+                value + *change > kRunHighestControl)
                 return "a control is out of range";
             value += *change;
-            const float read = static_cast<float>(value) / kControlUnits;
+            const float read = static_cast<float>(value) / kRunControlUnits;
             for (std::size_t end = at + *length; at < end; ++at) {
                 platform::vehicle::VehicleInput& control = run.inputs[at];
                 (channel == 0 ? control.throttle : channel == 1 ? control.brake : control.steering) = read;
@@ -181,8 +190,8 @@ const char* ReadControls(RaceRunReader& in, RaceRun& run, int steps) {
     return nullptr;
 }
 
-const char* ReadPoses(RaceRunReader& in, RaceRun& run) {
-    constexpr auto kFarthest = static_cast<std::int64_t>(RaceRun::kMaxDistance * kPositionUnitsPerMetre);
+const char* ReadRunPoses(RaceRunReader& in, RaceRun& run) {
+    constexpr auto kFarthest = static_cast<std::int64_t>(RaceRun::kMaxDistance * kRunUnitsPerMetre);
     std::array<std::int64_t, 7> now{};
     const int count = RaceRun::PoseCount(run.steps(), run.poseStride);
     run.poses.reserve(static_cast<std::size_t>(count));
@@ -190,24 +199,24 @@ const char* ReadPoses(RaceRunReader& in, RaceRun& run) {
         for (std::size_t k = 0; k < now.size(); ++k) {
             const auto delta = in.Signed();
             if (!delta) return "the poses are cut short";
-            const std::int64_t limit = k < 3 ? kFarthest : static_cast<std::int64_t>(kTurnUnits);
+            const std::int64_t limit = k < 3 ? kFarthest : static_cast<std::int64_t>(kRunTurnUnits);
             // Bounded before adding, so that no sum overflows.
             if (*delta > 2 * limit || *delta < -2 * limit || std::abs(now[k] + *delta) > limit)
                 return k < 3 ? "a position is out of range" : "a turn is out of range";
             now[k] += *delta;
         }
-        const glm::quat q(static_cast<float>(now[3]) / kTurnUnits, static_cast<float>(now[4]) / kTurnUnits,
-                          static_cast<float>(now[5]) / kTurnUnits, static_cast<float>(now[6]) / kTurnUnits);
+        const glm::quat q(static_cast<float>(now[3]) / kRunTurnUnits, static_cast<float>(now[4]) / kRunTurnUnits,
+                          static_cast<float>(now[5]) / kRunTurnUnits, static_cast<float>(now[6]) / kRunTurnUnits);
         if (glm::dot(q, q) < 0.25f) return "a turn is not a rotation";
-        run.poses.push_back({glm::vec3(static_cast<float>(static_cast<double>(now[0]) / kPositionUnitsPerMetre),
-                                       static_cast<float>(static_cast<double>(now[1]) / kPositionUnitsPerMetre),
-                                       static_cast<float>(static_cast<double>(now[2]) / kPositionUnitsPerMetre)),
+        run.poses.push_back({glm::vec3(static_cast<float>(static_cast<double>(now[0]) / kRunUnitsPerMetre),
+                                       static_cast<float>(static_cast<double>(now[1]) / kRunUnitsPerMetre),
+                                       static_cast<float>(static_cast<double>(now[2]) / kRunUnitsPerMetre)),
                              glm::normalize(q)});
     }
     return nullptr;
 }
 
-const char* ReadRun(RaceRunReader& in, RaceRun& run) {
+const char* ReadRaceRun(RaceRunReader& in, RaceRun& run) {
     for (char expected : kRaceRunMagic)
         if (in.Byte() != static_cast<unsigned char>(expected)) return "it is not a stored run";
     auto version = in.Text(RaceRun::kMaxNameLength);
@@ -222,11 +231,11 @@ const char* ReadRun(RaceRunReader& in, RaceRun& run) {
     }
     const auto steps = in.Varint();
     if (!steps || *steps == 0 || *steps > RaceRun::kMaxSteps) return "the number of steps is out of range";
-    if (const char* error = ReadControls(in, run, static_cast<int>(*steps))) return error;
+    if (const char* error = ReadRunControls(in, run, static_cast<int>(*steps))) return error;
     const auto stride = in.Varint();
     if (!stride || *stride == 0 || *stride > RaceRun::kMaxPoseStride) return "the pose stride is out of range";
     run.poseStride = static_cast<int>(*stride);
-    if (const char* error = ReadPoses(in, run)) return error;
+    if (const char* error = ReadRunPoses(in, run)) return error;
     return in.AtEnd() ? nullptr : "bytes follow the run";
 }
 
@@ -263,9 +272,9 @@ std::string RaceRun::Encode() const {
     out.Text(carId.substr(0, kMaxNameLength));
     for (int k = 0; k < 4; ++k) out.Byte(static_cast<int>(seed >> (8 * k) & 0xff));
     out.Varint(inputs.size());
-    WriteControls(out, inputs);
+    WriteRunControls(out, inputs);
     out.Varint(static_cast<std::uint64_t>(poseStride));
-    WritePoses(out, *this);
+    WriteRunPoses(out, *this);
     return RaceRunBase64(out.bytes());
 }
 
@@ -277,7 +286,7 @@ std::optional<RaceRun> RaceRun::Decode(std::string_view text, std::string& error
     }
     RaceRunReader in(*bytes);
     RaceRun run;
-    if (const char* problem = ReadRun(in, run)) {
+    if (const char* problem = ReadRaceRun(in, run)) {
         error = problem;
         return std::nullopt;
     }

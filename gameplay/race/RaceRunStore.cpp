@@ -13,14 +13,14 @@ std::optional<RaceRun> RaceRunStore::Load(const std::string& race, const std::st
     const std::string key = kKeyPrefix + race;
     if (!engine::Prefs::HasKey(key)) return std::nullopt;
     const std::string text = engine::Prefs::GetString(key);
-    std::string problem;
-    std::optional<RaceRun> run =
-        text.size() <= kMaxTextSize ? RaceRun::Decode(text, problem) : (problem = "it is too long", std::nullopt);
+    std::string problem = "it is too long";
+    std::optional<RaceRun> run;
+    if (text.size() <= kMaxTextSize) run = RaceRun::Decode(text, problem);
     if (run && run->version != engine::Application::version())
         problem = "it was driven on version " + run->version + ", this is " + engine::Application::version();
     else if (run && run->carId != carId)
         problem = "it was driven with the car " + run->carId + ", this race with " + carId;
-    if (problem.empty()) return run;
+    else if (run) return run;
     engine::Log::Warning("The stored run of " + race + " is dropped: " + problem);
     Drop(race);
     return std::nullopt;
@@ -29,7 +29,8 @@ std::optional<RaceRun> RaceRunStore::Load(const std::string& race, const std::st
 bool RaceRunStore::Save(const std::string& race, const RaceRun& run) {
     const std::string text = run.Thinned(kPoseStride).Encode();
     if (run.steps() > RaceRun::kMaxSteps || text.size() > kMaxTextSize) {
-        engine::Log::Warning("The run of " + race + " is too long to store (" + std::to_string(run.steps()) + " steps)");
+        engine::Log::Warning("The run of " + race + " is too long to store (" + std::to_string(run.steps()) +
+                             " steps)");
         return false;
     }
     std::vector<std::string> races = Races();

@@ -239,8 +239,8 @@ TEST_F(RaceRuns, TheReplayPutsTheCarAtEveryStepOfThePlayedRun) {
         EXPECT_EQ(player->transform().position(), truth[static_cast<std::size_t>(step - 1)].position) << step;
         EXPECT_LE(glm::distance(glm::vec4(player->transform().rotation().w, player->transform().rotation().x,
                                           player->transform().rotation().y, player->transform().rotation().z),
-                                glm::vec4(truth[step - 1].rotation.w, truth[step - 1].rotation.x, truth[step - 1].rotation.y,
-                                          truth[step - 1].rotation.z)),
+                                glm::vec4(truth[step - 1].rotation.w, truth[step - 1].rotation.x,
+                                          truth[step - 1].rotation.y, truth[step - 1].rotation.z)),
                   1e-6)
             << step;
     }
@@ -265,7 +265,8 @@ TEST_F(RaceRuns, TheReplayCameraKeepsBehindTheCarUntilItIsFlown) {
     cameraObject->transform().set_position(player->transform().position() + glm::vec3(0, 3, -8));
     cameraObject->transform().set_rotation({1, 0, 0, 0});
     const glm::vec3 before = cameraObject->transform().position();
-    auto* flyer = SceneObject::CreateUI("FreeCamera", &replay->controls->transform())->AddComponent<Race::RaceReplayCamera>();
+    auto* flyer =
+        SceneObject::CreateUI("FreeCamera", &replay->controls->transform())->AddComponent<Race::RaceReplayCamera>();
     flyer->replay = replay;
     replay->Play();
     EXPECT_FALSE(follow->enabled());

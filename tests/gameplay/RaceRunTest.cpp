@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/Application.hpp"
 #include "engine/Prefs.hpp"
@@ -28,7 +28,8 @@ RaceRun Weaving(int steps, std::string version = "1.4", std::string car = "hatch
     run.seed = 0xDEADBEEF;
     for (int i = 0; i < steps; ++i) {
         const float t = static_cast<float>(i) * 0.02f;
-        run.inputs.push_back({i % 40 < 30 ? 1.0f : -0.5f, i % 97 < 10 ? 0.7f : 0.0f, std::sin(t * 0.7f) > 0.3f ? 1.0f : 0.0f});
+        run.inputs.push_back(
+            {i % 40 < 30 ? 1.0f : -0.5f, i % 97 < 10 ? 0.7f : 0.0f, std::sin(t * 0.7f) > 0.3f ? 1.0f : 0.0f});
         const glm::quat turn = glm::angleAxis(0.4f * std::sin(t), glm::vec3(0, 1, 0)) *
                                glm::angleAxis(0.05f * std::cos(3 * t), glm::vec3(1, 0, 0));
         run.poses.push_back({{1234.5f + 20 * std::sin(t), 0.6f + 0.1f * std::sin(5 * t), -987.25f + 25 * t}, turn});
@@ -42,7 +43,8 @@ std::string Base64(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         std::uint32_t group = 0;
         const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        for (std::size_t k = 0; k < 3; ++k) group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
         for (std::size_t k = 0; k < 4; ++k) text += k <= n ? alphabet[group >> (18 - 6 * k) & 63] : '=';
     }
     return text;
@@ -141,7 +143,8 @@ TEST(RaceRunText, RefusesHostileRunsSayingWhy) {
         {Base64(Bytes{}.Head(1ull << 63).data), "the number of steps is out of range"},
         {Base64(Bytes{}.Head(3).Varint(0).Delta(0).data), "a run of controls does not fit the steps"},
         {Base64(Bytes{}.Head(3).Varint(4).Delta(0).data), "a run of controls does not fit the steps"},
-        {Base64(Bytes{}.Head(3).Varint(2).Delta(0).Varint(2).Delta(0).data), "a run of controls does not fit the steps"},
+        {Base64(Bytes{}.Head(3).Varint(2).Delta(0).Varint(2).Delta(0).data),
+         "a run of controls does not fit the steps"},
         {Base64(Bytes{}.Head(1).Varint(1).Delta(-128).data), "a control is out of range"},
         {Base64(Bytes{}.Head(2).Varint(1).Delta(127).Varint(1).Delta(1).data), "a control is out of range"},
         {Base64(Bytes{}.Head(1).Varint(1).Delta(0).Varint(1).Delta(-1).data), "a control is out of range"},
@@ -150,13 +153,23 @@ TEST(RaceRunText, RefusesHostileRunsSayingWhy) {
         {Base64(Bytes{}.Head(1).Still().Varint(0).data), "the pose stride is out of range"},
         {Base64(Bytes{}.Head(1).Still().Varint(51).data), "the pose stride is out of range"},
         {Base64(Bytes{}.Head(1).Still().Varint(1).Delta(0).data), "the poses are cut short"},
-        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(20'000'000'000).data),
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(20'000'000'000).data), "a position is out of range"},
+        {Base64(Bytes{}
+                    .Head(2)
+                    .Varint(2)
+                    .Delta(0)
+                    .Varint(2)
+                    .Delta(0)
+                    .Varint(2)
+                    .Delta(0)
+                    .Varint(1)
+                    .Pose(9'000'000'000)
+                    .Pose(9'000'000'000)
+                    .data),
          "a position is out of range"},
-        {Base64(Bytes{}.Head(2).Varint(2).Delta(0).Varint(2).Delta(0).Varint(2).Delta(0).Varint(1).Pose(9'000'000'000).Pose(9'000'000'000).data),
-         "a position is out of range"},
-        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(INT64_MIN).data),
-         "a position is out of range"},
-        {Base64(Bytes{}.Head(1).Still().Varint(1).Delta(0).Delta(0).Delta(0).Delta(100).Delta(0).Delta(0).Delta(0).data),
+        {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(INT64_MIN).data), "a position is out of range"},
+        {Base64(
+             Bytes{}.Head(1).Still().Varint(1).Delta(0).Delta(0).Delta(0).Delta(100).Delta(0).Delta(0).Delta(0).data),
          "a turn is not a rotation"},
         {Base64(Bytes{}.Head(1).Still().Varint(1).Pose(0).Byte(0).data), "bytes follow the run"},
     };
@@ -180,7 +193,8 @@ TEST(RaceRunText, TheFuzzSeedsAreRuns) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".txt") continue;
         std::string error;
-        EXPECT_TRUE(RaceRun::Decode(zuv::test::EngineFixture::ReadFile(entry.path()), error)) << entry.path() << ": " << error;
+        EXPECT_TRUE(RaceRun::Decode(zuv::test::EngineFixture::ReadFile(entry.path()), error))
+            << entry.path() << ": " << error;
         ++seeds;
     }
     EXPECT_GE(seeds, 3);
