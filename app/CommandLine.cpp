@@ -23,6 +23,7 @@ constexpr int kMaxSide = 16384;
 // plain words what the option takes.
 struct ValueOption {
     const char* name;
+    const char* type;     // as the help shows the value
     const char* expects;  // "--NAME expects ..."
     const char* help;
     bool (*read)(const std::string& text, GameOptions& options);  // false: not a value it takes
@@ -113,6 +114,12 @@ std::string PlainParseError(const CLI::ParseError& error, CLI::App& cli, const s
     for (const auto& [name, expects] : kPathOptions)
         if (what.starts_with(std::string(name) + ":")) return std::string(name) + " expects " + expects;
     if (what.starts_with("--check-content:")) return "--check-content takes at most one folder";
+    // "Could not convert: --window = maybe": a value given to a switch.
+    if (const auto equals = what.find(" = "); dynamic_cast<const CLI::ConversionError*>(&error) && equals != what.npos) {
+        const std::string prefix = "Could not convert: ";
+        const std::string name = what.substr(prefix.size(), equals - prefix.size());
+        return name + " is a switch and takes no value, not '" + what.substr(equals + 3) + "'";
+    }
     return what;
 }
 
@@ -122,39 +129,43 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, CommandLin
                                    std::ostream& err) {
     GameOptions& options = line.options;
     std::vector<ValueOption> values{
-        {"--seconds", "a number of seconds from 0 to 86400 (a day)",
+        {"--seconds", "N", "a number of seconds from 0 to 86400 (a day)",
          "Seconds to run, at most 86400 (default 5 headless; a window runs until it is closed; not with --script)",
          ReadSecondsOption},
-        {"--fps", "a number of frames per second from 1 to 1000", "Frames per second of the simulated clock",
+        {"--fps", "N", "a number of frames per second from 1 to 1000", "Frames per second of the simulated clock",
          ReadFpsOption},
-        {"--seed", "a whole number from 0 to 4294967295", "Seed of the game's random numbers", ReadSeedOption},
-        {"--size", "the window's width and height in pixels, WxH from 1x1 to 16384x16384 (such as 540x960)",
+        {"--seed", "N", "a whole number from 0 to 4294967295", "Seed of the game's random numbers", ReadSeedOption},
+        {"--size", "WxH", "the window's width and height in pixels, WxH from 1x1 to 16384x16384 (such as 540x960)",
          "The window's size in pixels, WxH (default 540x960, or 960x540 landscape)", ReadSizeOption},
     };
     bool headless = false;
     CLI::App cli{"zuv-game: the car-driving game, in a window or headless at a fixed frame step"};
     cli.add_flag("--version", line.version, "Print the game's version (from the content's app.json) and end");
-    cli.add_option("--content", options.content, "Content folder (default: the shipped content)");
+    cli.add_option("--content", options.content, "Content folder (default: the shipped content)")->type_name("DIR");
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of the preferences store (default: ~/.local/share/zuv-game; a fresh temporary "
-                   "one for --script); one run at a time: a second one on it exits with status 1");
-    for (ValueOption& option : values) cli.add_option(option.name, option.text, option.help);
+                   "one for --script); one run at a time: a second one on it exits with status 1")
+        ->type_name("DIR");
+    for (ValueOption& option : values) cli.add_option(option.name, option.text, option.help)->type_name(option.type);
     cli.add_option("--script", line.script,
                    "Play a session script (docs/sessions.md); exit status 0 passed, 1 an expectation failed, "
-                   "2 a script error");
+                   "2 a script error")
+        ->type_name("FILE");
     cli.add_flag("--trace", options.trace, "Start every log line with the frame number and the game time");
     cli.add_flag("--window", options.window, "Play in a desktop window (headless, saying so, where there is no display)");
     cli.add_flag("--headless", headless, "Run without a window (the default)");
     cli.add_flag("--landscape", options.landscape, "The screen is in landscape orientation");
-    cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file");
-    cli.add_option("--audio-out", options.audioOut, "Write the game's sound, mixed in step with the frames, to this WAV file");
+    cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file")
+        ->type_name("FILE.png");
+    cli.add_option("--audio-out", options.audioOut, "Write the game's sound, mixed in step with the frames, to this WAV file")
+        ->type_name("FILE.wav");
     fs::path checked;
     auto* check = cli.add_option("--check-content", checked,
                                  "Read every scene, template, record and text table of DIR (default: the content "
                                  "folder), print each problem and their count; exit status 1 when there is any")
                       ->expected(0, 1)
                       ->type_name("[DIR]");
-    cli.footer("Exit status 64 for a bad option or value, or options that do not go together (README.md).");
+    cli.footer("Exit status 64 for a bad option or value, or options that do not go together (README.md).\n");
     const auto refuse = [&](const std::string& why) {
         err << "zuv-game: " << why << "\n";
         return kUsageError;

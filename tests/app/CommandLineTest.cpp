@@ -83,6 +83,7 @@ TEST_F(CommandLine, BadOptionsAndImpossibleCombinationsAreRefusedInPlainWords) {
         {{"--speed", "2"}, "unknown option or argument '--speed' (zuv-game --help lists the options)"},
         {{"level1"}, "unknown option or argument 'level1' (zuv-game --help lists the options)"},
         {{"--headless", "--window"}, "--headless and --window cannot be given together"},
+        {{"--window=maybe"}, "--window is a switch and takes no value, not 'maybe'"},
         {{"--screenshot", "a.png"}, "--screenshot needs --window: a headless run draws no frame to write"},
         {{"--window", "--script", "a.session", "--screenshot", "a.png"},
          "--screenshot does not go with --script: a session takes its pictures with its own screenshot command"},
