@@ -165,7 +165,8 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, CommandLin
                                  "folder), print each problem and their count; exit status 1 when there is any")
                       ->expected(0, 1)
                       ->type_name("[DIR]");
-    cli.footer("Exit status 64 for a bad option or value, or options that do not go together (README.md).\n");
+    cli.footer("Exit status " + std::to_string(kUsageError) +
+               " for a bad option or value, or options that do not go together (README.md).\n");
     const auto refuse = [&](const std::string& why) {
         err << "zuv-game: " << why << "\n";
         return kUsageError;
