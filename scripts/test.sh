@@ -27,27 +27,17 @@ if [ "$ctest_failed" -ne 0 ]; then summary; exit 1; fi
 
 # Whole, as an IDE runs a binary: class-level state must not leak from one test into the next.
 # A binary that ctest ran whole (a test named after it: the window's tests) is not run again.
-ran_whole="$(ctest -N | grep -Eo 'Test +#[0-9]+: [a-z_]+_tests$' | awk '{print "tests/" $3}')"
+ran_whole="$(ctest -N | grep -Eo 'Test +#[0-9]+: [a-z_]+_tests$' | awk '{print "tests/" $3}' || true)"
 ran_whole_count="$(grep -c . <<< "$ran_whole" || true)"
-declare -A running=()
-finish_one() {
-  local pid status=0
-  wait -n -p pid || status=$?
-  local binary="${running[$pid]}"
-  unset "running[$pid]"
-  whole_run=$((whole_run + 1))
-  if [ "$status" -ne 0 ]; then
-    echo "$binary failed when run whole:"
-    cat "$binary.log"
-    whole_failed=$((whole_failed + 1))
-  fi
-}
-for binary in tests/*_tests; do
-  if grep -qx "$binary" <<< "$ran_whole"; then whole_run=$((whole_run + 1)); continue; fi
-  [ "${#running[@]}" -ge "$jobs" ] && finish_one
-  "$binary" --gtest_brief=1 > "$binary.log" 2>&1 &
-  running[$!]="$binary"
-done
-while [ "${#running[@]}" -gt 0 ]; do finish_one; done
+whole=()
+for binary in tests/*_tests; do grep -qx "$binary" <<< "$ran_whole" || whole+=("$binary"); done
+: > whole-failed.txt
+# shellcheck disable=SC2016
+printf '%s\n' "${whole[@]}" | xargs -r -P "$jobs" -I{} sh -c '"$1" --gtest_brief=1 > "$1.log" 2>&1 || echo "$1" >> whole-failed.txt' _ {}
+whole_run=$((${#whole[@]} + ran_whole_count)) whole_failed="$(grep -c . whole-failed.txt || true)"
+while read -r binary; do
+  echo "$binary failed when run whole:"
+  cat "$binary.log"
+done < whole-failed.txt
 summary
 [ "$whole_failed" -eq 0 ]
