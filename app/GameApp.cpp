@@ -61,6 +61,10 @@ engine::ApplicationInfo ApplicationInfoFrom(const nlohmann::json& json) {
     return info;
 }
 
+std::string VersionOf(const engine::ApplicationInfo& info) {
+    return info.productName + " " + info.version + " (" + info.identifier + ")";
+}
+
 }  // namespace
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
@@ -89,6 +93,12 @@ std::optional<fs::path> GameApp::FindContent(const fs::path& program) {
                                       dir.parent_path().parent_path() / "content", fs::path(ZUV_SOURCE_CONTENT)})
         if (fs::is_regular_file(candidate / "scenes.json", error)) return candidate;
     return std::nullopt;
+}
+
+std::string GameApp::VersionLine(const fs::path& content) {
+    engine::Context context;
+    const engine::Context::Scope scope(context);
+    return VersionOf(ApplicationInfoFrom(ReadAppJson(content)));
 }
 
 fs::path GameApp::DefaultDataDir() {
@@ -143,7 +153,7 @@ bool GameApp::Prepare() {
     if (window_ && options_.wallClock) clock = std::make_unique<engine::WallClock>();
     else clock = std::make_unique<engine::SimulatedClock>(1.0 / options_.fps);
     engine::World::Create({options_.content.string(), std::move(clock)});
-    engine::Log::Info(info.productName + " " + info.version + " (" + info.identifier + ")");
+    engine::Log::Info(VersionOf(info));
     running_ = true;
     return true;
 }

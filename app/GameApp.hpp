@@ -84,6 +84,9 @@ public:
     /// The shipped content folder: beside the program, then the source tree it was built from.
     static std::optional<std::filesystem::path> FindContent(const std::filesystem::path& program);
     static std::filesystem::path DefaultDataDir();
+    /// The game's name, version and identifier as the content folder's "app.json" gives them
+    /// (the built-in ones where it has none), as the first log line of a run shows them.
+    static std::string VersionLine(const std::filesystem::path& content);
 
 private:
     void Print(const engine::LogEntry& entry);

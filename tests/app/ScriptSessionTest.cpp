@@ -232,7 +232,8 @@ TEST_F(ScriptSessionTest, PressesNeedAWidgetOnTopAndAReleaseItsPress) {
     EXPECT_THAT(output, HasSubstr("FAIL 7: expected Title to be pressed, got no press on it"));
 }
 
-// Taps go through the hit test one frame apart; one that lands elsewhere ends the series.
+// Taps go through the hit test one frame apart; one that lands elsewhere ends the series and
+// names what covers its object, which a click goes through.
 TEST_F(ScriptSessionTest, TapsClickThroughTheHitTestOneFrameApart) {
     Write("scenes/Lobby.json", R"({ "objects": [
       { "name": "Canvas", "rect": { "sizeDelta": [100, 100] }, "components": [ { "type": "Canvas" } ], "children": [
@@ -242,13 +243,17 @@ TEST_F(ScriptSessionTest, TapsClickThroughTheHitTestOneFrameApart) {
         { "name": "Cover", "rect": { "sizeDelta": [60, 60] }, "components": [ { "type": "Image" } ] } ] } ] })");
     EXPECT_EQ(Play("start\nlet F0 Canvas/Pad Probe.frames\ntap Canvas/Pad 3\nexpect field Canvas/Pad Probe.clicks 3\n"
                    "let F3 ${F0} + 3\nexpect field Canvas/Pad Probe.frames ${F3}\ntap Canvas/Covered 2\n"
-                   "expect field Canvas/Covered Probe.clicks 0\ntap Gone"),
+                   "expect field Canvas/Covered Probe.clicks 0\ntap Gone\n"
+                   "click Canvas/Covered\nrun 1 frame\nexpect field Canvas/Covered Probe.clicks 1"),
               1);
     EXPECT_THAT(output, HasSubstr("ok 4:"));
     EXPECT_THAT(output, HasSubstr("ok 6:"));
     EXPECT_THAT(output, HasSubstr("FAIL 7: expected Canvas/Covered under its centre, got covered by Cover"));
     EXPECT_THAT(output, HasSubstr("ok 8:"));
     EXPECT_THAT(output, HasSubstr("FAIL 9: expected an object at Gone, got none"));
+    // A click calls the widget itself, through what covers it.
+    EXPECT_THAT(output, HasSubstr("ok 12:"));
+    EXPECT_THAT(output, HasSubstr("4 passed, 2 failed"));
 }
 
 TEST_F(ScriptSessionTest, CallsBoundOperationsWithTypedArguments) {
