@@ -167,7 +167,7 @@ TEST_F(Missions, AMissionRunsItsStepsAndPaysItsReward) {
         Step(2);
         EXPECT_FALSE(mission->_targetPointer->_missionPrice->activeSelf());
         EXPECT_EQ(mission->_targetPointer->transform().position(), first->targetPoint->position());
-        EXPECT_EQ(Timer(), "-01:-01");
+        EXPECT_FALSE(TimerShown()) << "an untimed step shows no countdown";
         EXPECT_FALSE(zuv::test::TakeSound("Mission Step"));
         Reach(first);
         EXPECT_EQ(CountLog("> On  MissionStep end : " + first->name()), 1);
@@ -262,7 +262,7 @@ TEST_F(Missions, WithoutATimeLimitAStepNeverFails) {
     StartAt(mission);
     Advance(100);
     EXPECT_TRUE(mission->isActive);
-    EXPECT_EQ(Timer(), "-01:-01");
+    EXPECT_FALSE(TimerShown());
     EXPECT_FALSE(step->_timerStarted);
 }
 
