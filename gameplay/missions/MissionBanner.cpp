@@ -13,7 +13,7 @@ struct MissionBannerState {
 
 MissionBannerState& CurrentMissionBanner() { return engine::Context::Of<MissionBannerState>(); }
 
-const char* KeyOf(MissionBanner::Moment moment) {
+const char* BannerKey(MissionBanner::Moment moment) {
     switch (moment) {
         case MissionBanner::Moment::started: return "mission_banner_started";
         case MissionBanner::Moment::stepReached: return "mission_banner_step";
@@ -32,7 +32,7 @@ void MissionBanner::Announce(Moment moment, int reward) {
 }
 
 std::string MissionBanner::Text(Moment moment, int reward) {
-    std::string text = ZUV::LocalizationManager::GetString(KeyOf(moment));
+    std::string text = ZUV::LocalizationManager::GetString(BannerKey(moment));
     if (moment == Moment::completed && reward >= 1) text += "  +" + std::to_string(reward);
     return text;
 }
