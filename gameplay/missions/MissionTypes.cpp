@@ -1,12 +1,12 @@
 #include "gameplay/missions/MissionTypes.hpp"
 
 #include "engine/TypeRegistry.hpp"
+#include "gameplay/missions/MissionBanner.hpp"
 #include "gameplay/missions/MissionBase.hpp"
 #include "gameplay/missions/MissionManager.hpp"
 #include "gameplay/missions/MissionNavigator.hpp"
 #include "gameplay/missions/MissionStepBase.hpp"
 #include "gameplay/missions/MissionTargerPointer.hpp"
-#include "gameplay/missions/MissionBanner.hpp"
 #include "gameplay/missions/MissionTimerPanel.hpp"
 
 namespace RaceMissions {

@@ -40,8 +40,8 @@ TEST_F(SpeedometerTest, SpeedsAreWholeKilometresAnHourOfTheirSize) {
     const struct {
         float kmh;
         const char* shown;
-    } cases[] = {{0, "0 км/ч"}, {0.49f, "0 км/ч"}, {0.5f, "1 км/ч"}, {36, "36 км/ч"}, {-12.6f, "13 км/ч"},
-                 {139.5f, "140 км/ч"}};
+    } cases[] = {{0, "0 км/ч"},   {0.49f, "0 км/ч"},   {0.5f, "1 км/ч"},
+                 {36, "36 км/ч"}, {-12.6f, "13 км/ч"}, {139.5f, "140 км/ч"}};
     for (const auto& c : cases) EXPECT_EQ(Gameplay::Speedometer::Format(c.kmh), c.shown) << c.kmh;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "app/GameApp.hpp"
 #include "engine/Camera.hpp"
@@ -86,7 +86,9 @@ class MissionRouteWalk : public MissionRoute, public ::testing::WithParamInterfa
 protected:
     static constexpr float kNear = 5;
 
-    static float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+    static float FlatDistance(glm::vec3 a, glm::vec3 b) {
+        return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+    }
 
     // Turns the car along the start of the route, as a player sets off, and lets the camera follow.
     void FaceAlong(engine::Transform& car, glm::vec3 ahead) {
@@ -107,7 +109,8 @@ protected:
         int seen = 0, shown = 0;
         for (std::size_t i = 0; i + 1 < line.points.size(); ++i)
             for (float t = 0.1f; t < 1; t += 0.2f) {
-                const glm::vec3 world = line.transform().TransformPoint(glm::mix(line.points[i], line.points[i + 1], t));
+                const glm::vec3 world =
+                    line.transform().TransformPoint(glm::mix(line.points[i], line.points[i + 1], t));
                 const glm::vec3 screen = camera->WorldToScreenPoint(world);
                 const int x = static_cast<int>(screen.x), y = picture.height() - 1 - static_cast<int>(screen.y);
                 if (screen.z <= 1 || x < 4 || x >= picture.width() - 4 || y < picture.height() / 4 ||
@@ -152,7 +155,8 @@ TEST_P(MissionRouteWalk, EveryStepsRouteLineRunsFromTheCarToTheTargetInView) {
             FaceAlong(car->transform(), world(std::min<std::size_t>(2, line->points.size() - 1)));
             EXPECT_TRUE(line->enabled());
             EXPECT_LE(FlatDistance(world(0), car->position()), kNear) << "the line starts away from the car";
-            EXPECT_LE(FlatDistance(world(line->points.size() - 1), target), kNear) << "the line ends away from the target";
+            EXPECT_LE(FlatDistance(world(line->points.size() - 1), target), kNear)
+                << "the line ends away from the target";
             const auto [seen, shown] = InView(*line);
             EXPECT_GE(seen, 3) << "too few route points in view";
             EXPECT_GE(shown * 2, seen) << shown << " of " << seen << " route points show the line's colour";

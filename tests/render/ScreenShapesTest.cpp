@@ -187,10 +187,9 @@ const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/
                                           "Canvas/SelectUI/ShopButton", "Canvas/SelectUI/RepairButton",
                                           "Canvas/CoinsPanel"};
 const std::vector<std::string> kDriving = {
-    "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton",  "Canvas/GameUI/RightButton",
-    "Canvas/GameUI/BrakeButton",  "Canvas/GameUI/GasButton",   "Canvas/CoinsPanel",
-    "Canvas/CoinsPanel/Gain",     "Canvas/MissionButton",      "Canvas/MissionTimer",
-    "Canvas/MissionBanner",       "Canvas/GameUI/Speedometer", "Canvas/GameUI/ResetButton"};
+    "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton", "Canvas/GameUI/RightButton", "Canvas/GameUI/BrakeButton",
+    "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/CoinsPanel/Gain",    "Canvas/MissionButton",
+    "Canvas/MissionTimer",        "Canvas/MissionBanner",     "Canvas/GameUI/Speedometer", "Canvas/GameUI/ResetButton"};
 // The driving screen's texts over their backings.
 const std::vector<std::string> kDrivingTexts = {"Canvas/CoinsPanel/Gain/Text", "Canvas/MissionBanner/Panel/Text",
                                                 "Canvas/GameUI/Speedometer/Speed", "Canvas/GameUI/ResetButton/Label"};
