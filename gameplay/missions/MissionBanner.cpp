@@ -45,6 +45,11 @@ void MissionBanner::Show(const std::string& text) {
 
 void MissionBanner::OnEnable() { CurrentMissionBanner().instance = this; }
 
+void MissionBanner::OnDisable() {
+    left_ = 0;
+    if (_panel) _panel->SetActive(false);
+}
+
 void MissionBanner::Update() {
     if (left_ <= 0) return;
     left_ -= engine::Time::deltaTime();

@@ -30,6 +30,8 @@ public:
     void Show(const std::string& text);
 
     void OnEnable() override;
+    /// A banner left behind (the screen switched away) is not shown again later.
+    void OnDisable() override;
     void Update() override;
 
 private:

@@ -189,9 +189,9 @@ const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/
 const std::vector<std::string> kDriving = {
     "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton", "Canvas/GameUI/RightButton", "Canvas/GameUI/BrakeButton",
     "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/CoinsPanel/Gain",    "Canvas/MissionButton",
-    "Canvas/MissionTimer",        "Canvas/MissionBanner",     "Canvas/GameUI/Speedometer", "Canvas/GameUI/ResetButton"};
+    "Canvas/MissionTimer",        "Canvas/GameUI/MissionBanner",     "Canvas/GameUI/Speedometer", "Canvas/GameUI/ResetButton"};
 // The driving screen's texts over their backings.
-const std::vector<std::string> kDrivingTexts = {"Canvas/CoinsPanel/Gain/Text", "Canvas/MissionBanner/Panel/Text",
+const std::vector<std::string> kDrivingTexts = {"Canvas/CoinsPanel/Gain/Text", "Canvas/GameUI/MissionBanner/Panel/Text",
                                                 "Canvas/GameUI/Speedometer/Speed", "Canvas/GameUI/ResetButton/Label"};
 const std::vector<std::string> kRace = {"Canvas/Title",      "Canvas/PauseButton", "Canvas/CoinsPanel",
                                         "Canvas/NextButton", "Canvas/MenuButton",  "Canvas/WatchAdButton"};
@@ -360,7 +360,7 @@ TEST_P(OtherScreenShapes, TheCitysMissionButtonAndTimerBesideTheDrivingButtons) 
     Frames(30);
     At("Canvas/MissionButton")->SetActive(true);
     At("Canvas/MissionTimer/Pivot")->SetActive(true);
-    At("Canvas/MissionBanner/Panel")->SetActive(true);
+    At("Canvas/GameUI/MissionBanner/Panel")->SetActive(true);
     At("Canvas/CoinsPanel/Gain")->SetActive(true);
     Frames(2);
     ExpectShown("missions", {kDriving}, {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
