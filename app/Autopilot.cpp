@@ -27,8 +27,13 @@ constexpr float kAtRest = 2;   // km/h
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 
+// A change of loop costs as much as this many more units of road, so that a route keeps to its
+// lane and crosses where it has to, not at every waypoint beside a neighbouring loop.
+constexpr float kLoopChange = 10;
+
 struct Graph {
     std::vector<glm::vec3> points;
+    std::vector<std::size_t> loopOf;
     std::vector<std::vector<std::size_t>> links;
 };
 
@@ -48,7 +53,7 @@ Graph RoadGraph() {
     std::vector<std::vector<glm::vec3>> loops;
     engine::World::Get().scenes().ForEachRoot([&](engine::SceneObject& root) { CollectLoops(root, loops); });
     Graph graph;
-    std::vector<std::size_t> loopOf;
+    std::vector<std::size_t>& loopOf = graph.loopOf;
     for (std::size_t l = 0; l < loops.size(); ++l) {
         const std::size_t first = graph.points.size();
         for (std::size_t i = 0; i < loops[l].size(); ++i) {
@@ -87,7 +92,8 @@ std::vector<glm::vec3> ShortestPath(const Graph& graph, std::size_t from, std::s
         open.pop();
         if (c > cost[at]) continue;
         for (std::size_t next : graph.links[at]) {
-            const float through = c + glm::distance(graph.points[at], graph.points[next]);
+            const float change = graph.loopOf[at] == graph.loopOf[next] ? 0 : kLoopChange;
+            const float through = c + glm::distance(graph.points[at], graph.points[next]) + change;
             if (through < cost[next]) {
                 cost[next] = through;
                 previous[next] = at;
@@ -103,6 +109,21 @@ std::vector<glm::vec3> ShortestPath(const Graph& graph, std::size_t from, std::s
     return path;
 }
 
+// Drops the waypoints in the middle of straight runs: the car steers for the end of a straight
+// rather than for a point a few units ahead, which a long car cannot turn onto.
+std::vector<glm::vec3> Corners(const std::vector<glm::vec3>& path) {
+    std::vector<glm::vec3> corners;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0 && i + 1 < path.size()) {
+            const glm::vec3 in = path[i] - corners.back(), out = path[i + 1] - path[i];
+            const float cross = in.x * out.z - in.z * out.x;
+            if (glm::dot(in, out) > 0 && std::abs(cross) < 1e-3f * glm::length(in) * glm::length(out)) continue;
+        }
+        corners.push_back(path[i]);
+    }
+    return corners;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(const platform::vehicle::CarController& car, glm::vec3 destination) {
@@ -113,7 +134,7 @@ Autopilot::Autopilot(const platform::vehicle::CarController& car, glm::vec3 dest
     if (!graph.points.empty()) {
         const std::size_t from = Nearest(graph, start), to = Nearest(graph, destination);
         if (glm::distance(start, destination) > glm::distance(start, graph.points[from]))
-            route_ = ShortestPath(graph, from, to);
+            route_ = Corners(ShortestPath(graph, from, to));
     }
     route_.push_back(destination);
 }

@@ -8,6 +8,7 @@
 #include "engine/Transform.hpp"
 #include "gameplay/ContentPlace.hpp"
 #include "gameplay/GameSounds.hpp"
+#include "gameplay/missions/MissionBanner.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace RaceMissions {
@@ -30,6 +31,7 @@ void MissionBase::StartMission(platform::vehicle::CarController* player) {
     if (!playable()) return;
     _player = player;
     Game::GameSounds::Play(Game::GameSounds::kMissionStart);
+    MissionBanner::Announce(MissionBanner::Moment::started);
     for (const engine::Ref<MissionStepBase>& step : missionSteps)
         if (step) step->RestoreExpiredTimer();
     routine_ = StartRoutine(IE_MissionLogic().Share());
@@ -45,6 +47,7 @@ void MissionBase::EndMission() {
     completed = true;
     isActive = false;
     Game::GameSounds::Play(Game::GameSounds::kMissionComplete);
+    MissionBanner::Announce(MissionBanner::Moment::completed);
     OnMissionEnd.Invoke(this, MissionResultSE(true, 0));
 }
 
@@ -57,6 +60,7 @@ void MissionBase::AbortMission(MissionStepBase*) {
     completed = false;
     isActive = false;
     Game::GameSounds::Play(Game::GameSounds::kMissionFailed);
+    MissionBanner::Announce(MissionBanner::Moment::failed);
     OnMissionEnd.Invoke(this, MissionResultSE(false, 0));
 }
 
@@ -96,6 +100,7 @@ engine::Coroutine MissionBase::IE_MissionLogic() {
             [run, self, at] {
                 run->stepEnded = true;
                 Game::GameSounds::Play(Game::GameSounds::kMissionStep);
+                MissionBanner::Announce(MissionBanner::Moment::stepReached);
                 if (!self || !self->_pfx_stepDone) return;
                 if (at) self->_pfx_stepDone->transform().set_position(at->position());
                 self->_pfx_stepDone->Play();
@@ -118,6 +123,7 @@ engine::Coroutine MissionBase::IE_MissionLogic() {
     isActive = false;
     SetPointerActive(false);
     Game::GameSounds::Play(Game::GameSounds::kMissionComplete);
+    MissionBanner::Announce(MissionBanner::Moment::completed, reward.coins);
     OnMissionEnd.Invoke(this, MissionResultSE(true, 0));
 }
 

@@ -33,7 +33,8 @@ engine::Coroutine MissionStepBase::IE_StepProcess(Callback callback, Callback ca
         SetPointerShown(true);
         _targetPointerTransform->set_position(targetPoint->position());
     }
-    ShowTimer(true);
+    // A step without a countdown has no time to show.
+    ShowTimer(_timerStarted);
     ShowTime(_timer);
     int frame = 0;
     co_yield engine::WaitForEndOfFrame{};

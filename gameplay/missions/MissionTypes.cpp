@@ -1,6 +1,7 @@
 #include "gameplay/missions/MissionTypes.hpp"
 
 #include "engine/TypeRegistry.hpp"
+#include "gameplay/missions/MissionBanner.hpp"
 #include "gameplay/missions/MissionBase.hpp"
 #include "gameplay/missions/MissionManager.hpp"
 #include "gameplay/missions/MissionNavigator.hpp"
@@ -53,6 +54,10 @@ void RegisterMissionParts() {
     TypeRegistry::RegisterComponent<MissionTimerPanel>("MissionTimerPanel")
         .Field("_panelPivot", &MissionTimerPanel::_panelPivot)
         .Field("_text", &MissionTimerPanel::_text);
+    TypeRegistry::RegisterComponent<MissionBanner>("MissionBanner")
+        .Field("_panel", &MissionBanner::_panel)
+        .Field("_text", &MissionBanner::_text)
+        .Field("_seconds", &MissionBanner::_seconds, 0.f, 60.f);
     TypeRegistry::RegisterComponent<MissionBase>("MissionBase")
         .Event("OnMissionEnd", &MissionBase::OnMissionEnd)
         .Field("completed", &MissionBase::completed)

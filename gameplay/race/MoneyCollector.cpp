@@ -3,6 +3,7 @@
 #include "engine/Collider.hpp"
 #include "engine/SceneObject.hpp"
 #include "gameplay/race/MoneyPickUp.hpp"
+#include "gameplay/race/RaceCoinsPanel.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 
 namespace Race {
@@ -14,6 +15,7 @@ void MoneyCollector::OnTriggerEnter(engine::Collider& other) {
     if (!pickUp || pickUp->collected()) return;
     pickUp->OnPickUp();
     RaceCoinsSystem::AddCoins(pickUp->amount);
+    if (RaceCoinsPanel* panel = RaceCoinsPanel::instance()) panel->ShowGain(pickUp->amount);
     engine::SceneObject::Destroy(&pickUp->gameObject());
 }
 

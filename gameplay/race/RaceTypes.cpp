@@ -24,6 +24,9 @@ void RegisterCoinTypes() {
         .Method("TryUseCoins", &RaceCoinsSystem::TryUseCoins);
     TypeRegistry::RegisterComponent<RaceCoinsPanel>("RaceCoinsPanel")
         .Field("_coinsText", &RaceCoinsPanel::_coinsText)
+        .Field("_gainLabel", &RaceCoinsPanel::_gainLabel)
+        .Field("_gainText", &RaceCoinsPanel::_gainText)
+        .Field("_gainSeconds", &RaceCoinsPanel::_gainSeconds, 0.f, 60.f)
         .Method("ResetCoins", &RaceCoinsPanel::ResetCoins)
         .Method("ShowCoins", &RaceCoinsPanel::ShowCoins);
     TypeRegistry::RegisterComponent<MoneyPickUp>("MoneyPickUp")

@@ -8,6 +8,7 @@
 #include "gameplay/world/OptionsMenuScript.hpp"
 #include "gameplay/world/PrefabsCollectionSO.hpp"
 #include "gameplay/world/Share.hpp"
+#include "gameplay/world/Speedometer.hpp"
 #include "gameplay/world/TVQM_UI_Options.hpp"
 #include "gameplay/world/fartrigger.hpp"
 
@@ -26,6 +27,7 @@ void RegisterSceneTypes() {
     TypeRegistry::RegisterComponent<fartrigger>("fartrigger").Field("ann", &fartrigger::ann);
     TypeRegistry::RegisterComponent<JumpToScene>("JumpToScene").Field("sceneName", &JumpToScene::sceneName);
     TypeRegistry::RegisterComponent<Disable>("Disable");
+    TypeRegistry::RegisterComponent<Speedometer>("Speedometer").Field("_speedText", &Speedometer::_speedText);
     TypeRegistry::RegisterComponent<MeshSize>("MeshSize").Field("meshFilter", &MeshSize::meshFilter);
     TypeRegistry::RegisterRecord<PrefabsCollectionSO>("PrefabsCollectionSO")
         .Field("CustomersPathToLoad", &PrefabsCollectionSO::CustomersPathToLoad);

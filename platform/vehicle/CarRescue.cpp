@@ -72,12 +72,19 @@ void CarRescue::FixedUpdate() {
     for (CarController* car : CarController::AllEnabled()) {
         const bool upsideDown = (car->transform().rotation() * glm::vec3(0, 1, 0)).y < 0;
         const bool fallen = car->position().y < killHeight;
-        if (!RoofTimeUp(*car, upsideDown) && !fallen) continue;
-        PutOnRoad(*car);  // upright, so its roof time ends at the next step
-        if (car != VehicleManager::playerVehicle()) continue;
-        engine::Log::Info("Car rescue: the player's car is back on the road");
-        onPlayerCarRescued.Invoke();
+        if (RoofTimeUp(*car, upsideDown) || fallen) Rescue(*car);  // upright: its roof time ends next step
     }
+}
+
+void CarRescue::RescuePlayerCar() {
+    if (CarController* car = VehicleManager::playerVehicle()) Rescue(*car);
+}
+
+void CarRescue::Rescue(CarController& car) {
+    PutOnRoad(car);
+    if (&car != VehicleManager::playerVehicle()) return;
+    engine::Log::Info("Car rescue: the player's car is back on the road");
+    onPlayerCarRescued.Invoke();
 }
 
 }  // namespace platform::vehicle

@@ -23,6 +23,9 @@ public:
 
     /// Puts `car` on the road point nearest to it, upright and at rest.
     void PutOnRoad(CarController& car) const;
+    /// The driving screen's reset button: the player's car (if any) back on the road, told as a
+    /// rescue is.
+    void RescuePlayerCar();
 
     void FixedUpdate() override;
 
@@ -32,6 +35,8 @@ private:
 
     /// Whether `car` has lain on its roof for `roofSeconds`, counting this step.
     bool RoofTimeUp(CarController& car, bool upsideDown);
+    /// Puts `car` on the road; the player's car is logged and raises `onPlayerCarRescued`.
+    void Rescue(CarController& car);
 };
 
 }  // namespace platform::vehicle

@@ -43,7 +43,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterComponent<CarRescue>("CarRescue")
         .Field("killHeight", &CarRescue::killHeight, -1e4f, 1e4f)
         .Field("roofSeconds", &CarRescue::roofSeconds, 0.f, 3600.f)
-        .Field("onPlayerCarRescued", &CarRescue::onPlayerCarRescued);
+        .Field("onPlayerCarRescued", &CarRescue::onPlayerCarRescued)
+        .Method("RescuePlayerCar", &CarRescue::RescuePlayerCar);
     TypeRegistry::RegisterComponent<VehicleCamera>("VehicleCamera")
         .Field("distance", &VehicleCamera::distance)
         .Field("height", &VehicleCamera::height)

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "gameplay/missions/MissionBanner.hpp"
 #include "gameplay/missions/MissionBase.hpp"
 #include "gameplay/missions/MissionManager.hpp"
 #include "gameplay/missions/MissionNavigator.hpp"
@@ -16,6 +17,7 @@
 #include "gameplay/missions/MissionTargerPointer.hpp"
 #include "gameplay/missions/MissionTimerPanel.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "localization/LocalizationManager.hpp"
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
 #include "tests/audio/AudioTestSounds.hpp"
@@ -167,7 +169,7 @@ TEST_F(Missions, AMissionRunsItsStepsAndPaysItsReward) {
         Step(2);
         EXPECT_FALSE(mission->_targetPointer->_missionPrice->activeSelf());
         EXPECT_EQ(mission->_targetPointer->transform().position(), first->targetPoint->position());
-        EXPECT_EQ(Timer(), "-01:-01");
+        EXPECT_FALSE(TimerShown()) << "an untimed step shows no countdown";
         EXPECT_FALSE(zuv::test::TakeSound("Mission Step"));
         Reach(first);
         EXPECT_EQ(CountLog("> On  MissionStep end : " + first->name()), 1);
@@ -262,7 +264,7 @@ TEST_F(Missions, WithoutATimeLimitAStepNeverFails) {
     StartAt(mission);
     Advance(100);
     EXPECT_TRUE(mission->isActive);
-    EXPECT_EQ(Timer(), "-01:-01");
+    EXPECT_FALSE(TimerShown());
     EXPECT_FALSE(step->_timerStarted);
 }
 
@@ -340,6 +342,52 @@ TEST_F(Missions, TheNavigatorFollowsTheCarOfTheGarage) {
     garage->OnPlayerChengCar.Invoke(car);
     EXPECT_EQ(manager->playerCar.get(), car);
     EXPECT_EQ(navigator->agent.get(), &car->transform());
+}
+
+// A banner tells of each moment of a mission in the player's language for its two seconds: the
+// start, each step reached, the end with its reward ("+N" only when there is one) and a failure.
+TEST_F(Missions, ABannerTellsOfTheStartEachStepTheEndWithItsRewardAndAFailure) {
+    ZUV::LocalizationManager::set_localization_text(ZUV::LocalizationText::TryParse(
+        R"({"data": [{"key": "mission_banner_started", "text": "Los"},
+                     {"key": "mission_banner_step", "text": "Ziel erreicht"},
+                     {"key": "mission_banner_complete", "text": "Geschafft"},
+                     {"key": "mission_banner_failed", "text": "Gescheitert"}]})",
+        ZUV::TextFormat::JsonSingleRoot));
+    auto* banner = SceneObject::Create("Banner")->AddComponent<MissionBanner>();
+    banner->_panel = SceneObject::Create("Panel", &banner->transform());
+    banner->_text = SceneObject::Create("Text", &banner->_panel->transform())->AddComponent<engine::Text>();
+    banner->_panel->SetActive(false);
+    const auto shown = [&] { return banner->_panel->activeSelf() ? banner->_text->text : std::string("(none)"); };
+
+    auto* paid = Mission("Paid", {50, 0, 0}, 150);
+    auto* first = AddStep(paid, {100, 0, 50});
+    auto* second = AddStep(paid, {50, 0, 100});
+    StartAt(paid);
+    EXPECT_EQ(shown(), "Los");
+    Advance(1.9);
+    EXPECT_EQ(shown(), "Los");
+    Advance(0.2);
+    EXPECT_EQ(shown(), "(none)");
+    Reach(first);
+    EXPECT_EQ(shown(), "Ziel erreicht");
+    Reach(second);
+    Step(2);
+    EXPECT_EQ(shown(), "Geschafft  +150");
+
+    auto* unpaid = Mission("Unpaid", {0, 0, 50});
+    auto* only = AddStep(unpaid, {100, 0, 100});
+    StartAt(unpaid);
+    Reach(only);
+    Step(2);
+    EXPECT_EQ(shown(), "Geschafft");
+
+    auto* timed = Mission("Timed", {100, 0, 0});
+    AddStep(timed, {0, 0, 100}, 1);
+    StartAt(timed);
+    Advance(1.2);
+    EXPECT_EQ(shown(), "Gescheitert");
+    Advance(2.1);
+    EXPECT_EQ(shown(), "(none)");
 }
 
 }  // namespace

@@ -108,4 +108,26 @@ TEST_F(CarRescueTest, ACarOnItsRoofForThreeSecondsIsRightedOnTheRoad) {
     EXPECT_EQ(CountLog(kMessage), 2);
 }
 
+// The reset button: the player's car, pressed into a corner on its side and still, is back on the
+// nearest road point at once, logged and called back once; other cars stay where they are, and
+// with no player's car nothing happens.
+TEST_F(CarRescueTest, TheResetButtonPutsThePlayersCarBackOnTheRoadAtOnce) {
+    int called = 0;
+    rescue->onPlayerCarRescued.AddListener([&] { ++called; });
+    rescue->RescuePlayerCar();
+    EXPECT_EQ(CountLog(kMessage), 0) << "no player's car yet";
+    const glm::quat onItsSide = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1));
+    CarController* other = Spawn({-15, 1.5f, -15}, onItsSide, false);
+    CarController* player = Spawn({8, 1.5f, -3}, onItsSide, true);
+    Advance(1);
+    const glm::vec3 otherAt = other->position();
+    rescue->RescuePlayerCar();
+    EXPECT_EQ(CountLog(kMessage), 1);
+    EXPECT_EQ(called, 1);
+    ExpectOnRoad(*player, {10, 0, 5}, -1);
+    EXPECT_NEAR(glm::distance(other->position(), otherAt), 0, 0.01f) << "only the player's car moves";
+    Advance(0.5);
+    ExpectOnRoad(*player, {10, 0, 5}, -1);
+}
+
 }  // namespace

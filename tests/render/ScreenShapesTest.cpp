@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/MeshFilter.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/UiRaycaster.hpp"
 #include "engine/UiRect.hpp"
@@ -141,6 +143,32 @@ protected:
     }
 };
 
+// WCAG's relative luminance of a colour of 0..255 channels.
+float Luminance(glm::vec3 rgb) {
+    const auto linear = [](float c) {
+        c /= 255;
+        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
+}
+
+// Each text reads at a contrast of 4.5:1 or more against what is drawn behind it: the picture
+// along the inside of its box's top edge, where its centred letters leave the backing bare.
+void ExpectReadable(const Picture& shot, const std::vector<std::string>& texts) {
+    for (const std::string& path : texts) {
+        const engine::SceneObject* widget = At(path);
+        ASSERT_TRUE(widget && widget->activeInHierarchy()) << path;
+        const engine::Color c = widget->GetComponent<engine::Text>()->color;
+        const Box b = WidgetBox(*widget);
+        const int x0 = static_cast<int>(b.x0) + 3, x1 = static_cast<int>(b.x1) - 3;
+        const int y = shot.height() - static_cast<int>(b.y1) + 3;
+        const float text = Luminance({c.r * 255, c.g * 255, c.b * 255});
+        const float behind = Luminance(shot.Mean(x0, y, x1, y + 2));
+        const float ratio = (std::max(text, behind) + 0.05f) / (std::min(text, behind) + 0.05f);
+        EXPECT_GE(ratio, 4.5f) << path << " reads at " << ratio << ":1";
+    }
+}
+
 // A player's tap at the middle of the widget as drawn: it reaches the widget, nothing covers it.
 void Tap(const std::string& path) {
     const engine::SceneObject* widget = At(path);
@@ -160,7 +188,11 @@ const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/
                                           "Canvas/CoinsPanel"};
 const std::vector<std::string> kDriving = {
     "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton", "Canvas/GameUI/RightButton", "Canvas/GameUI/BrakeButton",
-    "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/MissionButton",      "Canvas/MissionTimer"};
+    "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/CoinsPanel/Gain",    "Canvas/MissionButton",
+    "Canvas/MissionTimer",        "Canvas/GameUI/MissionBanner",     "Canvas/GameUI/Speedometer", "Canvas/GameUI/ResetButton"};
+// The driving screen's texts over their backings.
+const std::vector<std::string> kDrivingTexts = {"Canvas/CoinsPanel/Gain/Text", "Canvas/GameUI/MissionBanner/Panel/Text",
+                                                "Canvas/GameUI/Speedometer/Speed", "Canvas/GameUI/ResetButton/Label"};
 const std::vector<std::string> kRace = {"Canvas/Title",      "Canvas/PauseButton", "Canvas/CoinsPanel",
                                         "Canvas/NextButton", "Canvas/MenuButton",  "Canvas/WatchAdButton"};
 
@@ -328,8 +360,11 @@ TEST_P(OtherScreenShapes, TheCitysMissionButtonAndTimerBesideTheDrivingButtons) 
     Frames(30);
     At("Canvas/MissionButton")->SetActive(true);
     At("Canvas/MissionTimer/Pivot")->SetActive(true);
+    At("Canvas/GameUI/MissionBanner/Panel")->SetActive(true);
+    At("Canvas/CoinsPanel/Gain")->SetActive(true);
     Frames(2);
     ExpectShown("missions", {kDriving}, {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
+    ExpectReadable(Shot("missions.png"), kDrivingTexts);
 }
 
 // Each race's panels, one at a time, over its screen with the buttons of its end; the last race
