@@ -17,11 +17,15 @@ std::string GarageCardFigure(const char* key, const char* fallback, float value,
 void GarageCarCard::OnEnable() {
     if (!garage) return;
     garage->OnPlayerChengCar += {this, &GarageCarCard::ShowCar};
-    ShowCar(garage->currentCar.get());
+    Refresh();
 }
 
 void GarageCarCard::OnDisable() {
     if (garage) garage->OnPlayerChengCar -= {this, &GarageCarCard::ShowCar};
+}
+
+void GarageCarCard::Refresh() {
+    if (garage) ShowCar(garage->currentCar.get());
 }
 
 void GarageCarCard::ShowCar(platform::vehicle::CarController* car) {

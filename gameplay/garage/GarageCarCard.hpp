@@ -24,6 +24,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Fills the card from the garage's entry and car on show.
+    void Refresh();
     /// Fills the card from the garage's entry on show and `car`; a card of no car is left as it is.
     void ShowCar(platform::vehicle::CarController* car);
 };

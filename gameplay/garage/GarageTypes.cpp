@@ -45,7 +45,8 @@ void RegisterGarageTypes() {
         .Field("garage", &GarageCarCard::garage)
         .Field("_name", &GarageCarCard::_name)
         .Field("_speed", &GarageCarCard::_speed)
-        .Field("_handling", &GarageCarCard::_handling);
+        .Field("_handling", &GarageCarCard::_handling)
+        .Method("Refresh", &GarageCarCard::Refresh);
     TypeRegistry::RegisterComponent<CarAISettings>("CarAISettings")
         .Field("_aiCarController", &CarAISettings::_aiCarController)
         .Field("_setPositionOnStart", &CarAISettings::_setPositionOnStart)
