@@ -53,6 +53,7 @@ void RegisterGarageControls() {
         .Method("Apply", &ScreenSwitch::Apply);
     TypeRegistry::RegisterComponent<RewardedCoinsButton>("RewardedCoinsButton")
         .Field("garage", &RewardedCoinsButton::garage)
+        .Field("label", &RewardedCoinsButton::label)
         .Method("ShowRewarded", &RewardedCoinsButton::ShowRewarded);
 }
 

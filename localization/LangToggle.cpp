@@ -17,12 +17,16 @@ void LangToggle::Awake() {
     toggle->onValueChanged.AddListener({this, &LangToggle::OnValueChanged});
 }
 
-void LangToggle::OnEnable() { Languages::add_OnLangChange({this, &LangToggle::ShowCurrent}); }
+void LangToggle::OnEnable() {
+    Languages::add_OnLangChange({this, &LangToggle::ShowCurrent});
+    ShowCurrent(Languages::GetLanguage());  // the language may have changed while it was off
+}
 
 void LangToggle::OnDisable() { Languages::remove_OnLangChange({this, &LangToggle::ShowCurrent}); }
 
 void LangToggle::ShowCurrent(Language current) {
     if (auto* toggle = GetComponent<engine::Toggle>()) toggle->SetIsOnWithoutNotify(lang == current);
+    if (engine::SceneObject* shown = mark.get()) shown->SetActive(lang == current);
 }
 
 void LangToggle::OnValueChanged(bool enabled) {

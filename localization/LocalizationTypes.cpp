@@ -25,6 +25,7 @@ void RegisterLocalizationTypes() {
         .Method("Refresh", &LanguageText::Refresh);
     TypeRegistry::RegisterComponent<LangToggle>("LangToggle")
         .Field("lang", &LangToggle::lang)
+        .Field("mark", &LangToggle::mark)
         .Method("OnValueChanged", &LangToggle::OnValueChanged);
     TypeRegistry::RegisterComponent<LangButton>("LangButton")
         .Field("lang_array", &LangButton::lang_array)
@@ -37,6 +38,7 @@ void RegisterLocalizationTypes() {
         .Field("scroller", &SlidingPanel::scroller)
         .Field("slide_direction", &SlidingPanel::slide_direction)
         .Field("sliderDeuration", &SlidingPanel::sliderDeuration)
+        .Field("sliderShown", &SlidingPanel::sliderShown)
         .Method("ShowMenu", &SlidingPanel::ShowMenu);
 }
 

@@ -19,7 +19,22 @@ void QuitMenu::OnEnable() { KeyListener::AddKey(engine::KeyCode::Escape, KeyHand
 void QuitMenu::OnDisable() { KeyListener::remove_OnKeyPressed(KeyHandler(this)); }
 
 void QuitMenu::ShowQuitDialogue(engine::KeyCode key) {
-    if (key == engine::KeyCode::Escape) ShowQuitDialogue();
+    if (key == engine::KeyCode::Escape && !ClosePanel()) ShowQuitDialogue();
+}
+
+bool QuitMenu::ClosePanel() {
+    if (panel) return false;  // the question is on top: the back key answers it
+    for (const auto& dialogue : closeFirst)
+        if (DialoguePanel* open = dialogue.get(); open && open->isVisible()) {
+            open->ShowPannel(false);
+            return true;
+        }
+    for (const auto& slider : slideFirst)
+        if (SlidingPanel* open = slider.get(); open && open->sliderShown) {
+            open->ShowMenu();
+            return true;
+        }
+    return false;
 }
 
 void QuitMenu::ShowQuitDialogue() {

@@ -46,6 +46,8 @@ void RegisterPanelTypes() {
         .Field("localizationKey", &QuitMenu::localizationKey)
         .Field("defaultMessage", &QuitMenu::defaultMessage)
         .Field("panel", &QuitMenu::panel)
+        .Field("closeFirst", &QuitMenu::closeFirst)
+        .Field("slideFirst", &QuitMenu::slideFirst)
         .Method("ShowQuitDialogue", static_cast<void (QuitMenu::*)()>(&QuitMenu::ShowQuitDialogue))
         .Method("HideDialogue", &QuitMenu::HideDialogue);
     TypeRegistry::RegisterComponent<QualitySettingsMenu>("QualitySettingsMenu")

@@ -5,6 +5,8 @@
 #include "engine/SceneObject.hpp"
 #include "gameplay/GameSounds.hpp"
 #include "gameplay/car_shop/CarShopService.hpp"
+#include "localization/LocalizationManager.hpp"
+#include "ui_services/ServiceMessage.hpp"
 
 namespace Gameplay {
 
@@ -13,6 +15,7 @@ void ButtonInCarShop::InitCarButton(const VehileContainerData& initData) {
     _buttonIsOpen = CarShopService::CarIsOpen(data);
     if (_priceGO) _priceGO->SetActive(!_buttonIsOpen && data.price > 0);
     if (_imageBlock) _imageBlock->gameObject().SetActive(!_buttonIsOpen);
+    if (_notForSale) _notForSale->SetActive(!_buttonIsOpen && data.price <= 0);
     if (!_buttonIsOpen && _priceText) _priceText->text = std::to_string(data.price);
     if (_imageMain) _imageMain->sprite = _buttonIsOpen ? _openSprite : _closeSprite;
 }
@@ -23,7 +26,12 @@ void ButtonInCarShop::OnTryButtonClick() {
 }
 
 void ButtonInCarShop::TryOpenButton() {
-    if (!CarShopService::BuyCar(data)) return;
+    if (!CarShopService::BuyCar(data)) {
+        if (data.price > 0)
+            ZUV::ServiceMessage::Show(ZUV::LocalizationManager::GetString(kNoCoinsKey, "Not enough coins"),
+                                      kNoCoinsSeconds);
+        return;
+    }
     Game::GameSounds::Play(Game::GameSounds::kPurchase);
     InitCarButton(data);
 }

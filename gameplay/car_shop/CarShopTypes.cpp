@@ -21,6 +21,7 @@ void RegisterCarShopTypes() {
         .Field("_imageBlock", &ButtonInCarShop::_imageBlock)
         .Field("_priceGO", &ButtonInCarShop::_priceGO)
         .Field("_priceText", &ButtonInCarShop::_priceText)
+        .Field("_notForSale", &ButtonInCarShop::_notForSale)
         .Field("_buttonIsOpen", &ButtonInCarShop::_buttonIsOpen)
         .Field("_openSprite", &ButtonInCarShop::_openSprite)
         .Field("_closeSprite", &ButtonInCarShop::_closeSprite)

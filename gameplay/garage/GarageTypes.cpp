@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.hpp"
 #include "gameplay/garage/CarAISettings.hpp"
 #include "gameplay/garage/CarSelectionState.hpp"
+#include "gameplay/garage/GarageCarCard.hpp"
 #include "gameplay/garage/VehileSavedData.hpp"
 
 namespace Gameplay {
@@ -40,6 +41,12 @@ void RegisterGarageTypes() {
         .Method("ShowAdsDone", &S::ShowAdsDone)
         .Method("ShowAdsFail", &S::ShowAdsFail)
         .Method("ButtonTryShowADS", &S::ButtonTryShowADS);
+    TypeRegistry::RegisterComponent<GarageCarCard>("GarageCarCard")
+        .Field("garage", &GarageCarCard::garage)
+        .Field("_name", &GarageCarCard::_name)
+        .Field("_speed", &GarageCarCard::_speed)
+        .Field("_handling", &GarageCarCard::_handling)
+        .Method("Refresh", &GarageCarCard::Refresh);
     TypeRegistry::RegisterComponent<CarAISettings>("CarAISettings")
         .Field("_aiCarController", &CarAISettings::_aiCarController)
         .Field("_setPositionOnStart", &CarAISettings::_setPositionOnStart)

@@ -25,6 +25,11 @@ Picture Picture::Read(const std::filesystem::path& png) {
     return picture;
 }
 
+glm::vec3 Picture::At(int x, int y) const {
+    const engine::Color32 c = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return {c.r, c.g, c.b};
+}
+
 glm::vec3 Picture::Mean(int x0, int y0, int x1, int y1) const {
     glm::dvec3 sum(0);
     int n = 0;

@@ -19,6 +19,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    /// The colour (0..255 channels) of the pixel at x, y.
+    glm::vec3 At(int x, int y) const;
     /// Mean colour (0..255 channels) over x0 ≤ x < x1, y0 ≤ y < y1.
     glm::vec3 Mean(int x0, int y0, int x1, int y1) const;
     /// How many pixels of that area lie within `tolerance` of `colour` on every channel.

@@ -45,6 +45,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 const Shape kShapes[] = {
     {"Phone9x16", 540, 960, std::nullopt},
+    {"Phone9x19", 540, 1170, std::nullopt},
     {"NotchedPhone9x19", 1080, 2340, Rect{0, 0, 1080, 2240}},
     {"Tablet3x4", 1536, 2048, std::nullopt},
     {"Landscape16x9", 960, 540, std::nullopt},
@@ -185,7 +186,7 @@ const std::vector<std::string> kMenu = {"Canvas/Title",          "Canvas/PlayBut
 const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/SelectUI/AdsButton",
                                           "Canvas/SelectUI/LeftArrow",  "Canvas/SelectUI/RightArrow",
                                           "Canvas/SelectUI/ShopButton", "Canvas/SelectUI/RepairButton",
-                                          "Canvas/CoinsPanel"};
+                                          "Canvas/SelectUI/CarCard",    "Canvas/CoinsPanel"};
 const std::vector<std::string> kDriving = {
     "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton", "Canvas/GameUI/RightButton", "Canvas/GameUI/BrakeButton",
     "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/CoinsPanel/Gain",    "Canvas/MissionButton",
@@ -233,6 +234,7 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
     const auto* garage = At("Garage")->GetComponent<Gameplay::CarSelectionState>();
     std::vector<std::string> covering(kGarage.begin(), kGarage.end() - 1);  // the coins panel is no button
     covering.push_back("Canvas/SelectUI/ShopButton/PriceTag");
+    covering.push_back("Canvas/SelectUI/ShopButton/NotForSale");
     for (const auto& car : garage->_vehileContainerDatas) {
         ASSERT_TRUE(garage->currentCar) << car.id;
         ExpectLaidOut(kGarage);

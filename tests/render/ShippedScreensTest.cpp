@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@
 #include "app/ScriptSession.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Fog.hpp"
+#include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/Light.hpp"
 #include "engine/MeshFilter.hpp"
@@ -26,6 +28,7 @@
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/UiRaycaster.hpp"
 #include "engine/UiRect.hpp"
@@ -72,16 +75,18 @@ TEST_F(ShippedScreens, MainMenuShowsItsButtonsAndTitle) {
     ASSERT_EQ(menu.width(), 540);
     ASSERT_EQ(menu.height(), 960);
 
-    // The play button's colour [0.2, 0.5, 0.9] fills its left end, clear of the label.
+    // The play button's colour fills its left end, clear of the label.
     const auto [bx0, by0, bx1, by1] = AreaOf("PlayButton", 3);
     const glm::vec3 button = menu.Mean(bx0, by0, bx0 + 40, by1);
-    EXPECT_NEAR(button.r, 0.2f * 255, 3);
-    EXPECT_NEAR(button.g, 0.5f * 255, 3);
-    EXPECT_NEAR(button.b, 0.9f * 255, 3);
+    const engine::Color paint = engine::SceneObject::Find("PlayButton")->GetComponent<engine::Image>()->color;
+    EXPECT_NEAR(button.r, paint.r * 255, 3);
+    EXPECT_NEAR(button.g, paint.g * 255, 3);
+    EXPECT_NEAR(button.b, paint.b * 255, 3);
 
-    // The title is drawn in its dark grey: a share of its box, not all of it, and none below.
+    // The title is drawn in its colour: a share of its box, not all of it, and none below.
     const auto [tx0, ty0, tx1, ty1] = AreaOf("Title", 0);
-    const glm::vec3 ink(50, 50, 50);
+    const engine::Color title = engine::SceneObject::Find("Title")->GetComponent<engine::Text>()->color;
+    const glm::vec3 ink = glm::vec3(title.r, title.g, title.b) * 255.0f;
     const int area = (tx1 - tx0) * (ty1 - ty0);
     const int inked = menu.Count(tx0, ty0, tx1, ty1, ink, 25);
     EXPECT_GT(inked, area / 30);
@@ -149,6 +154,35 @@ TEST_F(ShippedScreens, MenuButtonsStayClearAndTheLanguagePanelCoversThem) {
     const engine::SceneObject* title = &panel->transform().Find("Title")->gameObject();
     const auto [tx0, ty0, tx1, ty1] = PictureArea(title->rect()->GetWorldCorners(), engine::Screen::height());
     EXPECT_GT(shown.Count(tx0, ty0, tx1, ty1, glm::vec3(0.95f * 255), 30), (tx1 - tx0) * (ty1 - ty0) / 40);
+
+    // The panel is opaque: over the quit button's end, between the list and the close button,
+    // only its own colour.
+    const engine::Color paint = panel->GetComponent<engine::Image>()->color;
+    const glm::vec3 ground(paint.r, paint.g, paint.b);
+    const auto [qx0, qy0, qx1, qy1] = AreaOf("QuitButton", 3);
+    const glm::vec3 over = shown.Mean(qx0, qy0 + 20, qx0 + 30, qy0 + 45);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(over[c], ground[c] * 255, 1.5) << "channel " << c;
+}
+
+// The language list marks the current language, and the mark follows a change.
+TEST_F(ShippedScreens, TheLanguageListMarksTheCurrentLanguage) {
+    ReachMenu();
+    Tap("LanguageButton");
+    Frames(60);
+    const auto marked = [this](const Picture& shot) {
+        std::vector<std::string> names;
+        const engine::Transform* list = engine::SceneObject::Find("LanguagePanel")->transform().Find("List/Content");
+        for (const auto& toggle : list->gameObject().children()) {
+            const auto [x0, y0, x1, y1] = PictureArea(toggle->rect()->GetWorldCorners(), engine::Screen::height());
+            if (shot.Count(x0, y0, x0 + 12, y1, glm::vec3(255, 0.8f * 255, 0.1f * 255), 3) > (y1 - y0) * 6)
+                names.push_back(toggle->name());
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(Shot("english.png")), testing::ElementsAre("English"));
+    Tap("German");
+    Frames(10);
+    EXPECT_THAT(marked(Shot("german.png")), testing::ElementsAre("German"));
 }
 
 // The drawn colour of a lit surface of the city, as the renderer shades it: colour × (ambient + sun ×

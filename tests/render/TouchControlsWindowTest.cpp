@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/GameApp.hpp"
+#include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -56,8 +57,9 @@ TEST_F(TouchControlsWindow, TheMouseHeldOnTheGasButtonDrivesTheCarForward) {
 
     // The pedals show in their colours (a little of the city through them) around their arrows.
     const zuv::test::Picture shot = Shot("driving.png");
-    const std::pair<const char*, glm::vec3> pedals[] = {{"GasButton", {89, 204, 89}}, {"BrakeButton", {230, 77, 64}}};
-    for (const auto& [name, colour] : pedals) {
+    for (const char* name : {"GasButton", "BrakeButton"}) {
+        const engine::Color paint = engine::SceneObject::Find(name)->GetComponent<engine::Image>()->color;
+        const glm::vec3 colour = glm::vec3(paint.r, paint.g, paint.b) * 255.0f;
         const auto [x0, y0, x1, y1] = zuv::test::PictureArea(engine::SceneObject::Find(name)->rect()->GetWorldCorners(),
                                                              engine::Screen::height(), 4);
         EXPECT_GT(shot.Count(x0, y0, x1, y1, colour, 50), (x1 - x0) * (y1 - y0) / 2) << name;
