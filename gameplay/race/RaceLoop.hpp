@@ -39,6 +39,8 @@ public:
     /// The last checkpoint collected.
     engine::Ref<RaceCheckpoint> _lastCheckpoints;
     Game::Scenes _nextLevel = Game::Scenes::None;
+    /// Seconds of game time raced: counted while the race is on, held while failed and at the end.
+    float _raceTime = 0;
 
     /// Labels every checkpoint: the start, the numbered ones, the finish last.
     void InintPoints();
@@ -56,6 +58,10 @@ public:
     void Button_ResetLevel();
     /// "MainMenu", loaded directly.
     void Button_GoToMainMenu();
+    /// Neither failed nor won.
+    bool Racing() const;
+
+    void Update() override;
 
     void Start() override;
     void OnDestroy() override;
