@@ -12,8 +12,8 @@ namespace Race {
 /// `hideWithin`.
 class GateLabelFade : public engine::Component {
 public:
-    static constexpr float kDefaultHideWithin = 18;
-    static constexpr float kDefaultShowBeyond = 30;
+    static constexpr float kDefaultHideWithin = 30;
+    static constexpr float kDefaultShowBeyond = 40;
 
     engine::Ref<engine::Text> _text;
     float hideWithin = kDefaultHideWithin;
