@@ -250,6 +250,24 @@ struct ExpectAudioLevel {
     float level = 0;
     bool above = true;
 };
+/// The race ghost at `path` drives (at its stored run's pose of the step it shows), or there is none.
+struct ExpectGhost {
+    ObjectPath path;
+    bool driving = true;
+};
+/// The race replay at `path` plays, the player's car at the run's pose of the step it shows
+/// (with `step`, that step; -1: the last), or it does not play.
+struct ExpectReplay {
+    ObjectPath path;
+    bool playing = true;
+    std::optional<int> step;
+};
+/// The race's stored best run, fit for `car` on this version, has fewer than `below` steps (none:
+/// there is no such run).
+struct ExpectBestRun {
+    std::string race, car;
+    std::optional<int> below;
+};
 /// The window's picture as a PNG file (a windowed session only).
 struct Screenshot {
     std::string file;
@@ -261,7 +279,7 @@ using Action =
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,
                  Screenshot, Drive, DriveTo, Place, ExpectNear, ExpectSpeed, Point, ExpectSound, ExpectVolume,
-                 ExpectVibrated, ExpectAudioLevel>;
+                 ExpectVibrated, ExpectAudioLevel, ExpectGhost, ExpectReplay, ExpectBestRun>;
 
 }  // namespace app::cmd
 

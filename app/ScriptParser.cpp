@@ -12,6 +12,7 @@
 #include "app/ScriptSessionStore.hpp"
 #include "app/ScriptLine.hpp"
 #include "app/ScriptParserAudio.hpp"
+#include "app/ScriptParserGhost.hpp"
 #include "app/ScriptSessionWorld.hpp"
 #include "engine/EnumTable.hpp"
 #include "localization/Languages.hpp"
@@ -507,6 +508,9 @@ const std::map<std::string_view, Parser>& Expectations() {
         {"volume", ParseExpectVolume},
         {"vibrated", ParseExpectVibrated},
         {"audio-level", ParseExpectAudioLevel},
+        {"ghost", ParseExpectGhost},
+        {"replay", ParseExpectReplay},
+        {"best-run", ParseExpectBestRun},
         {"timescale",
          [](ScriptLine& l) -> cmd::Action {
              const std::string word = l.Take("a time scale");

@@ -146,6 +146,9 @@ private:
     Outcome Do(const cmd::ExpectVolume& command);
     Outcome Do(const cmd::ExpectVibrated& command);
     Outcome Do(const cmd::ExpectAudioLevel& command);
+    Outcome Do(const cmd::ExpectGhost& command);
+    Outcome Do(const cmd::ExpectReplay& command);
+    Outcome Do(const cmd::ExpectBestRun& command);
 
     GameOptions options_;
     std::ostream& out_;

@@ -24,6 +24,7 @@ declare -A seeds=(
   [RemoteValuesFuzz]="$root/fuzz/corpus/RemoteValuesFuzz $root/content/streaming"
   [StorePageFuzz]="$root/fuzz/corpus/StorePageFuzz"
   [StoreRecordFuzz]="$root/fuzz/corpus/StoreRecordFuzz"
+  [RaceRunFuzz]="$root/fuzz/corpus/RaceRunFuzz"
   [SoundClipFuzz]="$root/fuzz/corpus/SoundClipFuzz $root/content/resources/Sounds/NonLanguage"
 )
 mkdir -p "$dir/artifacts" "$dir/logs"

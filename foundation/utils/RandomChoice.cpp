@@ -7,12 +7,19 @@ namespace ZUV {
 namespace {
 
 struct RandomChoiceState {
-    std::mt19937 random{std::random_device{}()};
+    std::uint32_t seed = std::random_device{}();
+    std::mt19937 random{seed};
 };
 
 }  // namespace
 
-void RandomChoice::SetRandomSeed(std::uint32_t seed) { RandomEngine().seed(seed); }
+void RandomChoice::SetRandomSeed(std::uint32_t seed) {
+    RandomChoiceState& state = engine::Context::Of<RandomChoiceState>();
+    state.seed = seed;
+    state.random.seed(seed);
+}
+
+std::uint32_t RandomChoice::seed() { return engine::Context::Of<RandomChoiceState>().seed; }
 
 std::mt19937& RandomChoice::RandomEngine() { return engine::Context::Of<RandomChoiceState>().random; }
 

@@ -19,6 +19,8 @@ class RandomChoice {
 public:
     /// Restarts the framework's random source from `seed` (tests, the app's --seed).
     static void SetRandomSeed(std::uint32_t seed);
+    /// The seed the framework's random source last started from.
+    static std::uint32_t seed();
     /// The framework's random source.
     static std::mt19937& RandomEngine();
     /// A uniform random number in [0, 1].

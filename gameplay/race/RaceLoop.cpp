@@ -82,6 +82,7 @@ void RaceLoop::Checkpoint_OnPlayerEnter(RaceCheckpoint* obj) {
 void RaceLoop::EndRase() {
     RaceCoinsSystem::AddCoins(_reward);
     Unsubscribe();
+    OnRaceWon.Invoke();
     ShowPanels(true, true, false);
     Game::GameSounds::Play(Game::GameSounds::kRaceWon);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
+#include "foundation/events/SafeEvent.hpp"
 #include "gameplay/Scenes.hpp"
 #include "gameplay/garage/CarSelectionState.hpp"
 #include "gameplay/race/Ads_Call.hpp"
@@ -39,6 +40,8 @@ public:
     /// The last checkpoint collected.
     engine::Ref<RaceCheckpoint> _lastCheckpoints;
     Game::Scenes _nextLevel = Game::Scenes::None;
+    /// Raised when the race is won, before the win panel shows.
+    ZUV::SafeEvent<void()> OnRaceWon;
     /// Seconds of game time raced: counted while the race is on, held while failed and at the end.
     float _raceTime = 0;
 

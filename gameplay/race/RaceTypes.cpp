@@ -9,8 +9,12 @@
 #include "gameplay/race/RaceCheckpoint.hpp"
 #include "gameplay/race/RaceCoinsPanel.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "gameplay/race/RaceGhost.hpp"
 #include "gameplay/race/RaceHud.hpp"
 #include "gameplay/race/RaceLoop.hpp"
+#include "gameplay/race/RaceRecorder.hpp"
+#include "gameplay/race/RaceReplay.hpp"
+#include "gameplay/race/RaceReplayCamera.hpp"
 
 namespace Race {
 namespace {
@@ -74,6 +78,26 @@ void RegisterCheckpointTypes() {
         .Method("Button_GoToMainMenu", &RaceLoop::Button_GoToMainMenu);
 }
 
+void RegisterRunTypes() {
+    TypeRegistry::RegisterComponent<RaceRecorder>("RaceRecorder").Field("race", &RaceRecorder::race);
+    TypeRegistry::RegisterComponent<RaceGhost>("RaceGhost")
+        .Field("recorder", &RaceGhost::recorder)
+        .Field("opacity", &RaceGhost::opacity);
+    TypeRegistry::RegisterComponent<RaceReplay>("RaceReplay")
+        .Field("recorder", &RaceReplay::recorder)
+        .Field("controls", &RaceReplay::controls)
+        .Field("status", &RaceReplay::status)
+        .Method("Play", &RaceReplay::Play)
+        .Method("Leave", &RaceReplay::Leave)
+        .Method("TogglePause", &RaceReplay::TogglePause)
+        .Method("StepFrame", &RaceReplay::StepFrame)
+        .Method("SetSpeed", &RaceReplay::SetSpeed);
+    TypeRegistry::RegisterComponent<RaceReplayCamera>("RaceReplayCamera")
+        .Field("replay", &RaceReplayCamera::replay)
+        .Field("moveSpeed", &RaceReplayCamera::moveSpeed)
+        .Field("turnPerPixel", &RaceReplayCamera::turnPerPixel);
+}
+
 void RegisterRaceScreenTypes() {
     TypeRegistry::RegisterComponent<RaceHud>("RaceHud")
         .Field("_race", &RaceHud::_race)
@@ -96,6 +120,7 @@ void RegisterRaceScreenTypes() {
 void RegisterRaceTypes() {
     RegisterCoinTypes();
     RegisterCheckpointTypes();
+    RegisterRunTypes();
     RegisterRaceScreenTypes();
 }
 

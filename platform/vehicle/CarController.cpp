@@ -85,6 +85,7 @@ void CarController::FixedUpdate() {
     }
     if (!car_ || !car_->alive()) car_ = std::make_unique<RaycastCar>(*rb, *this);
     const VehicleInput in = Controls();
+    lastControls_ = in;
     float throttle = engineRunning_ ? std::clamp(in.throttle, -1.0f, 1.0f) : 0.0f;
     if (std::abs(car_->forwardSpeed()) >= maxSpeed && throttle * car_->forwardSpeed() > 0) throttle = 0;
     // A car with its engine off stands on its parking brake.

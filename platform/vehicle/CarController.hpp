@@ -49,6 +49,8 @@ public:
     /// Controls for the next steps (AI drivers); player input replaces them while controlled.
     void Drive(VehicleInput input) { input_ = input; }
     const VehicleInput& input() const { return input_; }
+    /// The controls its last step drove with, whoever gave them.
+    const VehicleInput& lastControls() const { return lastControls_; }
 
     /// Speed along the ground in km/h.
     float speed() const;
@@ -77,6 +79,7 @@ private:
 
     std::unique_ptr<RaycastCar> car_;
     VehicleInput input_;
+    VehicleInput lastControls_;
     bool engineRunning_ = false;
 };
 
