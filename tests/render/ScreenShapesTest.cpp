@@ -361,16 +361,19 @@ TEST_P(OtherScreenShapes, EachRacesPausePanelAndEndPanels) {
         const std::string win = "Canvas/WinPanel/Box";
         const std::vector<std::string> winButtons = {win + "/NextLevelButton", win + "/RestartButton",
                                                      win + "/MainMenuButton"};
-        ExpectPanel(
-            "Canvas/WinPanel",
-            {{win}, {win + "/Title", win + "/Reward", win + "/Time", winButtons[0], winButtons[1], winButtons[2]}},
-            winButtons);
+        ExpectPanel("Canvas/WinPanel",
+                    {{win},
+                     {win + "/Title", win + "/ReplayButton", win + "/Reward", win + "/Time", winButtons[0],
+                      winButtons[1], winButtons[2]}},
+                    winButtons);
         const std::string fail = "Canvas/FailPanel/Box";
         for (const std::string& resume : {fail + "/ResumeButton", fail + "/AdvertButton"}) {
             At(resume)->SetActive(true);
             const std::vector<std::string> failButtons = {resume, fail + "/RestartButton", fail + "/MainMenuButton"};
-            ExpectPanel("Canvas/FailPanel", {{fail}, {fail + "/Title", failButtons[0], failButtons[1], failButtons[2]}},
-                        failButtons);
+            ExpectPanel(
+                "Canvas/FailPanel",
+                {{fail}, {fail + "/Title", fail + "/ReplayButton", failButtons[0], failButtons[1], failButtons[2]}},
+                failButtons);
             At(resume)->SetActive(false);
         }
     }
