@@ -4,6 +4,7 @@
 #include "engine/Rigidbody.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
 #include "gameplay/ContentPlace.hpp"
 #include "gameplay/GameSounds.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
@@ -26,6 +27,12 @@ void RaceLoop::Start() {
 }
 
 void RaceLoop::OnDestroy() { Unsubscribe(); }
+
+void RaceLoop::Update() {
+    if (Racing()) _raceTime += engine::Time::deltaTime();
+}
+
+bool RaceLoop::Racing() const { return !_raceFailed && _currentCheckpoint < static_cast<int>(_checkpoints.size()); }
 
 // An empty checkpoint would never be reached and a race without one never ends: either is a
 // content error, and a race that cannot be won ends at once as a failure with nothing to resume.

@@ -42,6 +42,8 @@ public:
     Game::Scenes _nextLevel = Game::Scenes::None;
     /// Raised when the race is won, before the win panel shows.
     ZUV::SafeEvent<void()> OnRaceWon;
+    /// Seconds of game time raced: counted while the race is on, held while failed and at the end.
+    float _raceTime = 0;
 
     /// Labels every checkpoint: the start, the numbered ones, the finish last.
     void InintPoints();
@@ -59,6 +61,10 @@ public:
     void Button_ResetLevel();
     /// "MainMenu", loaded directly.
     void Button_GoToMainMenu();
+    /// Neither failed nor won.
+    bool Racing() const;
+
+    void Update() override;
 
     void Start() override;
     void OnDestroy() override;

@@ -2,12 +2,15 @@
 
 #include "engine/TypeRegistry.hpp"
 #include "gameplay/race/Ads_Call.hpp"
+#include "gameplay/race/GateLabelFade.hpp"
 #include "gameplay/race/MoneyCollector.hpp"
 #include "gameplay/race/MoneyPickUp.hpp"
+#include "gameplay/race/RaceBackKey.hpp"
 #include "gameplay/race/RaceCheckpoint.hpp"
 #include "gameplay/race/RaceCoinsPanel.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
 #include "gameplay/race/RaceGhost.hpp"
+#include "gameplay/race/RaceHud.hpp"
 #include "gameplay/race/RaceLoop.hpp"
 #include "gameplay/race/RaceRecorder.hpp"
 #include "gameplay/race/RaceReplay.hpp"
@@ -69,6 +72,7 @@ void RegisterCheckpointTypes() {
         .Field("_rapairbutton", &RaceLoop::_rapairbutton)
         .Field("_lastCheckpoints", &RaceLoop::_lastCheckpoints)
         .Field("_nextLevel", &RaceLoop::_nextLevel)
+        .Field("_raceTime", &RaceLoop::_raceTime)
         .Method("InintPoints", &RaceLoop::InintPoints)
         .Method("EndRase", &RaceLoop::EndRase)
         .Method("Button_OnTryResetCar", &RaceLoop::Button_OnTryResetCar)
@@ -97,12 +101,30 @@ void RegisterRunTypes() {
         .Field("turnPerPixel", &RaceReplayCamera::turnPerPixel);
 }
 
+void RegisterRaceScreenTypes() {
+    TypeRegistry::RegisterComponent<RaceHud>("RaceHud")
+        .Field("_race", &RaceHud::_race)
+        .Field("_checkpointsText", &RaceHud::_checkpointsText)
+        .Field("_timeText", &RaceHud::_timeText)
+        .Field("_rewardText", &RaceHud::_rewardText)
+        .Field("_winTimeText", &RaceHud::_winTimeText);
+    TypeRegistry::RegisterComponent<RaceBackKey>("RaceBackKey")
+        .Field("_race", &RaceBackKey::_race)
+        .Field("sceneName", &RaceBackKey::sceneName)
+        .Method("Action", &RaceBackKey::Action);
+    TypeRegistry::RegisterComponent<GateLabelFade>("GateLabelFade")
+        .Field("_text", &GateLabelFade::_text)
+        .Field("hideWithin", &GateLabelFade::hideWithin)
+        .Field("showBeyond", &GateLabelFade::showBeyond);
+}
+
 }  // namespace
 
 void RegisterRaceTypes() {
     RegisterCoinTypes();
     RegisterCheckpointTypes();
     RegisterRunTypes();
+    RegisterRaceScreenTypes();
 }
 
 }  // namespace Race

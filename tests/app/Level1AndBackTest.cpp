@@ -24,13 +24,13 @@ TEST(Level1AndBackTest, FailsWhenTheBackKeyIsHeardDuringTheChange) {
     const std::string press = "key Escape                       # pressed while leaving \"level1\"";
     const auto at = text.find(press);
     ASSERT_NE(at, std::string::npos) << "the press while leaving \"level1\" is marked";
-    text.replace(at, press.size(), "call BackKey SwitchBackToScene.Action");
+    text.replace(at, press.size(), "call BackKey RaceBackKey.Action");
 
     app::GameOptions options;
     options.content = *content;
     std::ostringstream out;
     EXPECT_EQ(app::ScriptSession(options, out).Play(text), app::ScriptSession::kFailed);
-    EXPECT_THAT(out.str(), HasSubstr("FAIL 25: expected no line containing \"next transition is impossible\" after the "
+    EXPECT_THAT(out.str(), HasSubstr("FAIL 32: expected no line containing \"next transition is impossible\" after the "
                                      "last expected one"));
 }
 

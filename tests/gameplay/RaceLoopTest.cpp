@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,6 +17,7 @@
 #include "gameplay/car_shop/VehicleCatalog.hpp"
 #include "gameplay/garage/CarSelectionState.hpp"
 #include "gameplay/race/RaceCoinsSystem.hpp"
+#include "gameplay/race/RaceHud.hpp"
 #include "gameplay/race/RaceLoop.hpp"
 #include "platform/vehicle/CarController.hpp"
 #include "platform/vehicle/VehicleManager.hpp"
@@ -175,6 +177,56 @@ TEST_F(Races, CheckpointsCountOnlyInOrderAndTheLastWinsTheReward) {
         EXPECT_FALSE(loop->_raceFailed);
         EXPECT_EQ(Coins(), 520);
     }
+}
+
+// The race time runs while racing, holds while the race is failed and from the finish on.
+TEST_F(Races, TheRaceTimeRunsOnlyWhileRacing) {
+    SetCoins(100);
+    StartRace(3);
+    Through(0);
+    const auto runs = [&](bool expected) {
+        const float before = loop->_raceTime;
+        Step();
+        EXPECT_EQ(loop->Racing(), expected);
+        EXPECT_EQ(loop->_raceTime > before, expected) << before << " then " << loop->_raceTime;
+    };
+    runs(true);
+    IntoFailPoint(1);
+    runs(false);
+    loop->Button_OnTryResetCar();
+    runs(true);
+    Through(1);
+    Through(2);
+    runs(false);
+}
+
+// The screen's numbers follow the race: gates collected of all, the time, the reward.
+TEST_F(Races, TheHudShowsTheGatesTheTimeAndTheReward) {
+    auto* hud = SceneObject::CreateUI("Hud")->AddComponent<Race::RaceHud>();
+    hud->_race = loop;
+    const auto text = [](const char* name) { return SceneObject::CreateUI(name)->AddComponent<engine::Text>(); };
+    hud->_checkpointsText = text("Gates");
+    hud->_timeText = text("Time");
+    hud->_rewardText = text("Reward");
+    hud->_winTimeText = text("WinTime");
+    loop->_reward = 750;
+    StartRace(3);
+    EXPECT_EQ(hud->_checkpointsText->text, "0/3");
+    Through(0);
+    EXPECT_EQ(hud->_checkpointsText->text, "1/3");
+    IntoFailPoint(1);  // holds the time
+    loop->_raceTime = 83.46f;
+    Step();
+    EXPECT_EQ(hud->_timeText->text, "01:23.4");
+    EXPECT_EQ(hud->_winTimeText->text, "01:23.4");
+    EXPECT_EQ(hud->_rewardText->text, "750");
+}
+
+TEST(RaceHudTime, MinutesSecondsAndTenthsRoundedDown) {
+    const std::pair<float, const char*> cases[] = {{0, "00:00.0"},      {0.09f, "00:00.0"}, {9.96f, "00:09.9"},
+                                                   {65.37f, "01:05.3"}, {600, "10:00.0"},   {5999.95f, "99:59.9"},
+                                                   {6000, "100:00.0"},  {-3, "00:00.0"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(Race::RaceHud::FormatTime(seconds), shown) << seconds;
 }
 
 // A race that cannot be finished says so once and ends at once, unpaid, with no resume.

@@ -39,9 +39,7 @@ struct Shape {
     std::optional<Rect> safeArea;
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.name << " " << shape.width << "x" << shape.height;
-}
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name << " " << shape.width << "x" << shape.height; }
 
 const Shape kShapes[] = {
     {"Phone9x16", 540, 960, std::nullopt},
@@ -182,20 +180,35 @@ void Tap(const std::string& path) {
 
 const std::vector<std::string> kMenu = {"Canvas/Title",          "Canvas/PlayButton",     "Canvas/Level1Button",
                                         "Canvas/Level2Button",   "Canvas/MenuButton",     "Canvas/RateButton",
-                                        "Canvas/SettingsButton", "Canvas/LanguageButton", "Canvas/QuitButton", "Canvas/TrafficButton"};
+                                        "Canvas/SettingsButton", "Canvas/LanguageButton", "Canvas/QuitButton",
+                                        "Canvas/TrafficButton"};
 const std::vector<std::string> kGarage = {"Canvas/SelectUI/MenuButton", "Canvas/SelectUI/AdsButton",
                                           "Canvas/SelectUI/LeftArrow",  "Canvas/SelectUI/RightArrow",
                                           "Canvas/SelectUI/ShopButton", "Canvas/SelectUI/RepairButton",
                                           "Canvas/SelectUI/CarCard",    "Canvas/CoinsPanel"};
-const std::vector<std::string> kDriving = {
-    "Canvas/GameUI/GarageButton", "Canvas/GameUI/LeftButton", "Canvas/GameUI/RightButton", "Canvas/GameUI/BrakeButton",
-    "Canvas/GameUI/GasButton",    "Canvas/CoinsPanel",        "Canvas/CoinsPanel/Gain",    "Canvas/MissionButton",
-    "Canvas/MissionTimer",        "Canvas/GameUI/MissionBanner",     "Canvas/GameUI/Speedometer", "Canvas/GameUI/ResetButton"};
+const std::vector<std::string> kDriving = {"Canvas/GameUI/GarageButton",
+                                           "Canvas/GameUI/TouchControls/LeftButton",
+                                           "Canvas/GameUI/TouchControls/RightButton",
+                                           "Canvas/GameUI/TouchControls/BrakeButton",
+                                           "Canvas/GameUI/TouchControls/GasButton",
+                                           "Canvas/CoinsPanel",
+                                           "Canvas/CoinsPanel/Gain",
+                                           "Canvas/MissionButton",
+                                           "Canvas/MissionTimer",
+                                           "Canvas/GameUI/MissionBanner",
+                                           "Canvas/GameUI/Speedometer",
+                                           "Canvas/GameUI/ResetButton"};
 // The driving screen's texts over their backings.
 const std::vector<std::string> kDrivingTexts = {"Canvas/CoinsPanel/Gain/Text", "Canvas/GameUI/MissionBanner/Panel/Text",
                                                 "Canvas/GameUI/Speedometer/Speed", "Canvas/GameUI/ResetButton/Label"};
-const std::vector<std::string> kRace = {"Canvas/Title",      "Canvas/PauseButton", "Canvas/CoinsPanel",
-                                        "Canvas/NextButton", "Canvas/MenuButton",  "Canvas/WatchAdButton"};
+const std::vector<std::string> kRace = {"Canvas/Title",
+                                        "Canvas/PauseButton",
+                                        "Canvas/CoinsPanel",
+                                        "Canvas/RaceHud",
+                                        "Canvas/TouchControls/LeftButton",
+                                        "Canvas/TouchControls/RightButton",
+                                        "Canvas/TouchControls/BrakeButton",
+                                        "Canvas/TouchControls/GasButton"};
 
 TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
     ASSERT_TRUE(SceneUp("MainMenu"));
@@ -257,14 +270,12 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsWidgetsOnTheSafeAreaAndApart) {
     ASSERT_TRUE(At("Canvas/GameUI")->activeInHierarchy());
     ExpectLaidOut(kDriving);
 
-    // A race, with the buttons of its end shown too.
+    // A race: its numbers, pedals and wheel.
     ZUV::SceneManagement::SceneLoaderBase::SwitchToScene("level1");
     ASSERT_TRUE(SceneUp("level1"));
     Frames(10);
     ExpectLaidOut(kRace);
-    for (const char* end : {"Canvas/NextButton", "Canvas/MenuButton", "Canvas/WatchAdButton"}) At(end)->SetActive(true);
-    Frames(2);
-    ExpectLaidOut(kRace);
+    ExpectDrawn(Shot("race.png"), {"Canvas/PauseButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenShapes, ::testing::ValuesIn(kShapes),
@@ -365,41 +376,44 @@ TEST_P(OtherScreenShapes, TheCitysMissionButtonAndTimerBesideTheDrivingButtons) 
     At("Canvas/GameUI/MissionBanner/Panel")->SetActive(true);
     At("Canvas/CoinsPanel/Gain")->SetActive(true);
     Frames(2);
-    ExpectShown("missions", {kDriving}, {"Canvas/MissionButton", "Canvas/GameUI/GasButton"});
+    ExpectShown("missions", {kDriving}, {"Canvas/MissionButton", "Canvas/GameUI/TouchControls/GasButton"});
     ExpectReadable(Shot("missions.png"), kDrivingTexts);
 }
 
-// Each race's panels, one at a time, over its screen with the buttons of its end; the last race
-// has no next race.
+// Each race's panels, one at a time, over its screen; the last race offers no advert when paused.
 TEST_P(OtherScreenShapes, EachRacesPausePanelAndEndPanels) {
-    const std::vector<std::string> lastRace = {"Canvas/Title", "Canvas/PauseButton", "Canvas/CoinsPanel",
-                                               "Canvas/MenuButton"};
-    for (const auto& [level, widgets] : {std::pair{"level1", kRace}, std::pair{"level2", lastRace}}) {
+    for (const std::string level : {"level1", "level2"}) {
         ZUV::SceneManagement::SceneLoaderBase::SwitchToScene(level);
         ASSERT_TRUE(SceneUp(level));
         Frames(10);
-        for (const std::string& widget : widgets) At(widget)->SetActive(true);
-        Frames(2);
-        ExpectLaidOut(widgets);
+        ExpectLaidOut(kRace);
         Tap("Canvas/PauseButton");
         Frames(30);
         const std::string pause = "Canvas/PausePanel/Box";
-        ExpectShown(std::string(level) + "-pause",
-                    {{pause}, {pause + "/Title", pause + "/ResumeButton", pause + "/MainMenuButton"}},
-                    {pause + "/ResumeButton", pause + "/MainMenuButton"});
+        std::vector<std::string> pauseButtons = {pause + "/ResumeButton", pause + "/MainMenuButton"};
+        EXPECT_EQ(At(pause + "/WatchAdButton") != nullptr, level == "level1");
+        if (level == "level1") pauseButtons.insert(pauseButtons.begin() + 1, pause + "/WatchAdButton");
+        std::vector<std::string> pauseWidgets = {pause + "/Title"};
+        pauseWidgets.insert(pauseWidgets.end(), pauseButtons.begin(), pauseButtons.end());
+        ExpectShown(level + "-pause", {{pause}, pauseWidgets}, pauseButtons);
         Tap(pause + "/ResumeButton");
         Frames(30);
         const std::string win = "Canvas/WinPanel/Box";
         const std::vector<std::string> winButtons = {win + "/NextLevelButton", win + "/RestartButton",
                                                      win + "/MainMenuButton"};
-        ExpectPanel("Canvas/WinPanel", {{win}, {win + "/Title", winButtons[0], winButtons[1], winButtons[2]}},
+        ExpectPanel("Canvas/WinPanel",
+                    {{win},
+                     {win + "/Title", win + "/ReplayButton", win + "/Reward", win + "/Time", winButtons[0],
+                      winButtons[1], winButtons[2]}},
                     winButtons);
         const std::string fail = "Canvas/FailPanel/Box";
         for (const std::string& resume : {fail + "/ResumeButton", fail + "/AdvertButton"}) {
             At(resume)->SetActive(true);
             const std::vector<std::string> failButtons = {resume, fail + "/RestartButton", fail + "/MainMenuButton"};
-            ExpectPanel("Canvas/FailPanel", {{fail}, {fail + "/Title", failButtons[0], failButtons[1], failButtons[2]}},
-                        failButtons);
+            ExpectPanel(
+                "Canvas/FailPanel",
+                {{fail}, {fail + "/Title", fail + "/ReplayButton", failButtons[0], failButtons[1], failButtons[2]}},
+                failButtons);
             At(resume)->SetActive(false);
         }
     }
