@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window (the default)")->excludes(window);
     cli.add_option("--size", size, "The window's size in pixels, WxH (default 540x960, or 960x540 landscape)");
     cli.add_flag("--landscape", options.landscape, "The screen is in landscape orientation");
+    cli.add_option("--record", options.record,
+                   "With a window: write what the player does to this file as a session script that plays "
+                   "back headless (the run steps the simulated clock)")
+        ->needs(window);
     cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file");
     cli.add_option("--audio-out", options.audioOut, "Write the game's sound, mixed in step with the frames, to this WAV file");
     std::filesystem::path checked;
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
     if (check->count()) return app::ContentCheck(options.content).Run(std::cout) == 0 ? 0 : 1;
     // A session keeps the simulated clock, so that it plays the same in a window.
     if (!script.empty()) return app::ScriptSession(options, std::cout).PlayFile(script);
-    options.wallClock = true;
+    // A recording counts frames, so that its playback steps as it did.
+    options.wallClock = options.record.empty();
     app::GameApp game(options);
     if (!game.Start()) return game.storeInUse() ? 1 : 2;
     const bool written = game.Run();

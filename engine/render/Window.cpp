@@ -92,6 +92,7 @@ struct Window::Impl {
     std::optional<glm::vec2> mouseAt;     ///< where the mouse last moved to, not yet sent
     std::map<SDL_JoystickID, SDL_GameController*> pads;  ///< the game controllers open, by instance id
     bool padsInit = false;
+    std::function<void(const WindowInput&)> observer;
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
@@ -104,6 +105,15 @@ struct Window::Impl {
         if (padsInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (SDL_WasInit(0) == 0) SDL_Quit();  // the last user also closes SDL's own connections (D-Bus)
+    }
+
+    void Tell(WindowInput::Kind kind, glm::vec2 at, int pointerId) const {
+        if (observer) observer({kind, KeyCode::None, at, pointerId});
+    }
+    void Key(WindowInput::Kind kind, KeyCode key) const {
+        if (kind == WindowInput::Kind::KeyDown) Input::KeyPressed(key);
+        else Input::KeyReleased(key);
+        if (observer && key != KeyCode::None) observer({kind, key, {0, 0}, kMousePointer});
     }
 
     void UpdateScreen() {
@@ -136,8 +146,10 @@ struct Window::Impl {
         const glm::vec2 point = ScreenPoint(event.x, event.y);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             PointerRaycaster::PointerDown(point, kMousePointer);
+            Tell(WindowInput::Kind::PointerDown, point, kMousePointer);
         } else {
             PointerRaycaster::PointerUp(point, kMousePointer);
+            Tell(WindowInput::Kind::PointerUp, point, kMousePointer);
         }
     }
 
@@ -148,6 +160,7 @@ struct Window::Impl {
     }
     void MouseMoved() {
         if (mouseAt) PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
+        if (mouseAt) Tell(WindowInput::Kind::PointerMove, *mouseAt, kMousePointer);
         mouseAt.reset();
     }
 
@@ -161,8 +174,10 @@ struct Window::Impl {
             while (std::ranges::any_of(fingers, [&](const auto& f) { return f.second == id; })) ++id;
             fingers[event.fingerId] = id;
             PointerRaycaster::PointerDown(point, id);
+            Tell(WindowInput::Kind::PointerDown, point, id);
         } else if (const auto it = fingers.find(event.fingerId); it != fingers.end()) {
             PointerRaycaster::PointerUp(point, it->second);
+            Tell(WindowInput::Kind::PointerUp, point, it->second);
             fingers.erase(it);
         }
     }
@@ -258,12 +273,12 @@ bool Window::PumpEvents() {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_BACKSPACE)
                     if (InputField* field = InputField::focused()) field->Backspace();
-                if (!event.key.repeat) Input::KeyPressed(KeyFor(event.key.keysym.sym));
+                if (!event.key.repeat) impl_->Key(WindowInput::Kind::KeyDown, KeyFor(event.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:
                 if (InputField* field = InputField::focused()) field->Append(event.text.text);
                 break;
-            case SDL_KEYUP: Input::KeyReleased(KeyFor(event.key.keysym.sym)); break;
+            case SDL_KEYUP: impl_->Key(WindowInput::Kind::KeyUp, KeyFor(event.key.keysym.sym)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: impl_->Mouse(event.button); break;
             case SDL_MOUSEMOTION: impl_->MouseMotion(event.motion); break;
@@ -327,6 +342,10 @@ bool Window::Screenshot(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return !png.empty() && out.good();
+}
+
+void Window::SetInputObserver(std::function<void(const WindowInput&)> observer) {
+    impl_->observer = std::move(observer);
 }
 
 int Window::drawCalls() const { return impl_->drawCalls; }
