@@ -9,6 +9,7 @@
 #include "engine/MenuFocus.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/UiRect.hpp"
+#include "platform/vehicle/PlayerInput.hpp"
 #include "tests/render/WindowFixture.hpp"
 
 namespace {
@@ -80,6 +81,10 @@ TEST_F(WindowGamepad, StickAndTriggerSteerAndPedalUntilUnplugged) {
     EXPECT_FLOAT_EQ(keys.steering, -1);
     EXPECT_FLOAT_EQ(keys.throttle, 1);
     EXPECT_TRUE(keys.brake);
+    const auto car = platform::vehicle::PlayerInput::Read();  // as the player's car reads it
+    EXPECT_FLOAT_EQ(car.steering, -1);
+    EXPECT_FLOAT_EQ(car.throttle, 1);
+    EXPECT_EQ(car.brake, 1);
     Unplug();
     Frame();
     EXPECT_EQ(Gamepad::count(), 0);
