@@ -84,8 +84,7 @@ void GameApp::OpenWindow() {
     platform::Clipboard::Install(&engine::render::Window::ClipboardText, &engine::render::Window::SetClipboardText);
     if (options_.record.empty()) return;
     recorder_ = std::make_unique<SessionRecorder>(options_.record, engine::Screen::width(), engine::Screen::height(),
-                                                  options_.landscape,
-                                                  options_.seed);
+                                                  options_.landscape, options_.fps, options_.seed);
     window_->SetInputObserver([this](const engine::render::WindowInput& input) { recorder_->Heard(input); });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/EnumTable.hpp"
 #include "engine/Prefs.hpp"
@@ -23,17 +24,26 @@ std::string Coordinate(float value) {
     return sign + std::to_string(whole) + "." + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
+std::string FpsText(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 std::string PointerName(int id) { return id < 0 ? "mouse" : "finger " + std::to_string(id); }
 
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
 }  // namespace
 
-SessionRecorder::SessionRecorder(std::filesystem::path file, int width, int height, bool landscape,
+SessionRecorder::SessionRecorder(std::filesystem::path file, int width, int height, bool landscape, double fps,
                                  std::optional<std::uint32_t> seed)
-    : file_(std::move(file)) {
-    lines_.push_back("# Recorded in the window" +
-                     (seed ? "; play it with --seed " + std::to_string(*seed) : std::string()) + ".");
+    : file_(std::move(file)), fps_(fps) {
+    // What playback must be given to step as the recording did.
+    std::string options;
+    if (fps != 60) options += " --fps " + FpsText(fps);
+    if (seed) options += " --seed " + std::to_string(*seed);
+    lines_.push_back("# Recorded in the window" + (options.empty() ? "" : "; play it with" + options) + ".");
     if (landscape) lines_.push_back("device orientation=landscape");
     lines_.push_back("device width=" + std::to_string(width) + " height=" + std::to_string(height));
     lines_.push_back("start");
@@ -69,7 +79,8 @@ void SessionRecorder::AfterFrame() {
     const std::string scene = ActiveScene();
     if (scene == scene_) return;
     // Waited for rather than counted, so that the script reads as the player's steps.
-    lines_.push_back("run until scene " + scene + " timeout " + std::to_string(frames_ / 60 + 10) + "s");
+    const auto seconds = static_cast<long>(std::ceil(static_cast<double>(frames_) / fps_)) + 10;
+    lines_.push_back("run until scene " + scene + " timeout " + std::to_string(seconds) + "s");
     frames_ = 0;
     scene_ = scene;
 }

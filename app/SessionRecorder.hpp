@@ -20,8 +20,8 @@ namespace app {
 /// must step the simulated clock, so that the frames between match on playback.
 class SessionRecorder {
 public:
-    /// A recording to `file` of a run on a screen of `width`×`height` pixels.
-    SessionRecorder(std::filesystem::path file, int width, int height, bool landscape,
+    /// A recording to `file` of a run on a screen of `width`×`height` pixels at `fps` frames a second.
+    SessionRecorder(std::filesystem::path file, int width, int height, bool landscape, double fps,
                     std::optional<std::uint32_t> seed);
 
     /// The window passed `input` on, before the next frame.
@@ -39,6 +39,7 @@ private:
     std::vector<std::string> lines_;
     std::set<int> down_;        ///< the pointers down, whose moves are drags
     std::string scene_;         ///< the active scene after the last frame
+    double fps_;
     std::uint64_t frames_ = 0;  ///< frames run since the last line
     bool finished_ = false;
 };

@@ -96,10 +96,9 @@ struct Window::Impl {
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
-        if (!displayLost)
-            for (const auto& [id, pad] : pads) SDL_GameControllerClose(pad);
         // SDL's other connections to a display that has gone would end the process on closing.
         if (displayLost) return;
+        for (const auto& [id, pad] : pads) SDL_GameControllerClose(pad);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (padsInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -159,8 +158,9 @@ struct Window::Impl {
         if (event.which != SDL_TOUCH_MOUSEID) mouseAt = ScreenPoint(event.x, event.y);
     }
     void MouseMoved() {
-        if (mouseAt) PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
-        if (mouseAt) Tell(WindowInput::Kind::PointerMove, *mouseAt, kMousePointer);
+        if (!mouseAt) return;
+        PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
+        Tell(WindowInput::Kind::PointerMove, *mouseAt, kMousePointer);
         mouseAt.reset();
     }
 
