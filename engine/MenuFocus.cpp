@@ -8,9 +8,11 @@
 
 #include "engine/Context.hpp"
 #include "engine/Gamepad.hpp"
+#include "engine/Graphic.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Selectable.hpp"
 #include "engine/UiRaycaster.hpp"
 #include "engine/UiRect.hpp"
@@ -33,15 +35,22 @@ glm::vec2 FocusCentre(const SceneObject& object) {
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) / 2.0f;
 }
 
+// A menu item: it shows (a graphic that is not see-through), takes clicks, and is no
+// full-screen catcher (a panel's blocker).
 bool Pressable(const SceneObject& object) {
     if (!object.rect()) return false;
+    bool shows = false, clicks = false;
     for (const auto& c : object.components()) {
-        const auto* selectable = dynamic_cast<const Selectable*>(c.get());
-        if (selectable && dynamic_cast<const IPointerClickHandler*>(c.get()) && selectable->isActiveAndEnabled() &&
-            selectable->IsInteractable())
-            return true;
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* selectable = dynamic_cast<const Selectable*>(c.get()); selectable && !selectable->IsInteractable())
+            return false;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && graphic->color.a > 0) shows = true;
+        if (dynamic_cast<const IPointerClickHandler*>(c.get())) clicks = true;
     }
-    return false;
+    const auto corners = object.rect()->GetWorldCorners();
+    const bool coversScreen = corners[2].x - corners[0].x >= static_cast<float>(Screen::width()) &&
+                              corners[2].y - corners[0].y >= static_cast<float>(Screen::height());
+    return shows && clicks && !coversScreen;
 }
 
 // Pressable and not covered: the hit test at its centre lands on it or inside it.
@@ -55,8 +64,8 @@ bool Reachable(const SceneObject& object) {
 std::vector<SceneObject*> Reachables() {
     std::vector<SceneObject*> found;
     World::Get().scenes().ForEachRoot([&](SceneObject& root) {
-        for (Selectable* widget : root.GetComponentsInChildren<Selectable>()) {
-            SceneObject* object = &widget->gameObject();
+        for (Graphic* graphic : root.GetComponentsInChildren<Graphic>()) {
+            SceneObject* object = &graphic->gameObject();
             if (std::ranges::find(found, object) == found.end() && Reachable(*object)) found.push_back(object);
         }
     });

@@ -5,8 +5,10 @@
 namespace engine {
 
 /// Menu navigation without a pointer: a game controller's d-pad moves a focus between the
-/// widgets the player can see and press (buttons, toggles: the UI hit test at their centre
-/// finds them), and its A button clicks the focused one. The focused widget wears a mark, a
+/// menu items the player can see and press — objects showing a graphic that is not
+/// see-through, with a click handler, no control on them that is not interactable, smaller
+/// than the screen, and found by the UI hit test at their centre — and its A button clicks
+/// the focused one. The focused widget wears a mark, a
 /// child "FocusMark" tinting it, while it has the focus.
 class MenuFocus {
 public:

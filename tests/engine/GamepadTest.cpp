@@ -130,7 +130,8 @@ struct Pressed : engine::Component, engine::IPointerClickHandler {
     void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
 };
 
-// Three buttons in an L: TopLeft, TopRight beside it, Below under TopLeft.
+// Three buttons in an L — TopLeft, TopRight beside it, Below under TopLeft — and a Link right of
+// Below; an invisible tap spot above them all and a full-screen blocker behind them are no items.
 class MenuFocusTest : public GamepadTest {
 protected:
     void SetUp() override {
@@ -138,20 +139,25 @@ protected:
         engine::Screen::SetResolution(1000, 1000);
         auto* canvas = engine::SceneObject::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>();
+        Make(canvas, "Blocker", {0, 0})->rect()->sizeDelta = {1000, 1000};
         topLeft = Make(canvas, "TopLeft", {-200, 200});
         topRight = Make(canvas, "TopRight", {200, 220});
         below = Make(canvas, "Below", {-180, -200});
+        link = Make(canvas, "Link", {250, -190}, false);
+        link->AddComponent<Pressed>();  // a click handler of its own, as a scene-change button is
+        auto* hidden = Make(canvas, "HiddenSpot", {-300, 400});
+        hidden->GetComponent<engine::Image>()->color.a = 0;
         Step();
     }
-    engine::SceneObject* Make(engine::SceneObject* canvas, const char* name, glm::vec2 at) {
+    engine::SceneObject* Make(engine::SceneObject* canvas, const char* name, glm::vec2 at, bool button = true) {
         auto* o = engine::SceneObject::CreateUI(name, &canvas->transform());
         o->rect()->anchoredPosition = at;
         o->rect()->sizeDelta = {150, 80};
         o->AddComponent<engine::Image>();
-        o->AddComponent<engine::Button>();
+        if (button) o->AddComponent<engine::Button>();
         return o;
     }
-    engine::SceneObject *topLeft = nullptr, *topRight = nullptr, *below = nullptr;
+    engine::SceneObject *topLeft = nullptr, *topRight = nullptr, *below = nullptr, *link = nullptr;
 };
 
 TEST_F(MenuFocusTest, DpadMovesTheMarkedFocusAndAPressesIt) {
@@ -164,6 +170,13 @@ TEST_F(MenuFocusTest, DpadMovesTheMarkedFocusAndAPressesIt) {
     EXPECT_EQ(engine::MenuFocus::focused(), below);
     Tap(GamepadButton::DpadDown);
     EXPECT_EQ(engine::MenuFocus::focused(), below) << "nothing further down";
+    Tap(GamepadButton::DpadRight);
+    EXPECT_EQ(engine::MenuFocus::focused(), link);
+    Tap(GamepadButton::A);
+    Step();
+    EXPECT_EQ(link->GetComponent<Pressed>()->clicks, 1);
+    Tap(GamepadButton::DpadLeft);
+    EXPECT_EQ(engine::MenuFocus::focused(), below);
     Step();
     ASSERT_EQ(below->transform().childCount(), 1);
     EXPECT_EQ(below->transform().GetChild(0)->gameObject().name(), "FocusMark");
