@@ -90,7 +90,12 @@ std::string Contradiction(const CommandLine& line, bool headless) {
         return "--screenshot does not go with --script: a session takes its pictures with its own screenshot command";
     if (options.seconds && !line.script.empty())
         return "--seconds does not go with --script: a session runs as long as its script";
+    if (!options.record.empty() && !options.window)
+        return "--record needs --window: it writes what the player does in the window";
+    if (!options.record.empty() && !line.script.empty())
+        return "--record does not go with --script: a session is already written";
     if (std::string missing = MissingFolder("--screenshot", options.screenshot); !missing.empty()) return missing;
+    if (std::string missing = MissingFolder("--record", options.record); !missing.empty()) return missing;
     return MissingFolder("--audio-out", options.audioOut);
 }
 
@@ -98,7 +103,7 @@ std::string Contradiction(const CommandLine& line, bool headless) {
 constexpr std::pair<const char*, const char*> kPathOptions[] = {
     {"--content", "a content folder"},        {"--data-dir", "a folder for the preferences store"},
     {"--script", "a session file to play"},   {"--screenshot", "a PNG file to write"},
-    {"--audio-out", "a WAV file to write"},
+    {"--audio-out", "a WAV file to write"},   {"--record", "a session file to write"},
 };
 
 // CLI11's own refusals, in the same plain words as ours.
@@ -157,6 +162,10 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, CommandLin
     cli.add_flag("--landscape", options.landscape, "The screen is in landscape orientation");
     cli.add_option("--screenshot", options.screenshot, "With a window: write the last frame to this PNG file")
         ->type_name("FILE.png");
+    cli.add_option("--record", options.record,
+                   "With a window: write what the player does to this file as a session script that plays "
+                   "back headless (the run steps the simulated clock)")
+        ->type_name("FILE.session");
     cli.add_option("--audio-out", options.audioOut, "Write the game's sound, mixed in step with the frames, to this WAV file")
         ->type_name("FILE.wav");
     fs::path checked;

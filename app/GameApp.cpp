@@ -8,12 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SessionRecorder.hpp"
 #include "engine/Application.hpp"
 #include "engine/AudioDevice.hpp"
 #include "engine/ContentReader.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/WebRequest.hpp"
 #include "engine/World.hpp"
@@ -84,6 +86,10 @@ void GameApp::OpenWindow() {
         return;
     }
     platform::Clipboard::Install(&engine::render::Window::ClipboardText, &engine::render::Window::SetClipboardText);
+    if (options_.record.empty()) return;
+    recorder_ = std::make_unique<SessionRecorder>(options_.record, engine::Screen::width(), engine::Screen::height(),
+                                                  options_.landscape, options_.fps, options_.seed);
+    window_->SetInputObserver([this](const engine::render::WindowInput& input) { recorder_->Heard(input); });
 }
 
 std::optional<fs::path> GameApp::FindContent(const fs::path& program) {
@@ -188,6 +194,7 @@ bool GameApp::Frame() {
     const engine::Context::Scope scope(context_);
     const bool open = !window_ || window_->PumpEvents();
     if (open) engine::World::Get().Frame();
+    if (open && recorder_) recorder_->AfterFrame();
     if (open && window_) window_->Present();
     if (!open && window_ && window_->displayLost()) {
         // Closed first, so that the quit hooks and the save in Stop never wait on a dead display.
@@ -209,6 +216,7 @@ bool GameApp::Stop() {
     const engine::Context::Scope scope(context_);
     if (!running_) return true;
     running_ = false;
+    const bool recorded = !recorder_ || recorder_->Finish();
     engine::World::Get().SendApplicationQuit();
     engine::World::Shutdown();
     window_.reset();
@@ -218,7 +226,7 @@ bool GameApp::Stop() {
     engine::Prefs::Close();
     lock_.reset();
     engine::Log::RemoveListener({this, &GameApp::Print});
-    return unsaved.empty();
+    return unsaved.empty() && recorded;
 }
 
 }  // namespace app

@@ -20,6 +20,8 @@ class Window;
 
 namespace app {
 
+class SessionRecorder;
+
 /// What a run of the game is given on the command line.
 struct GameOptions {
     std::filesystem::path content;  ///< the content folder; found beside the program when empty
@@ -37,6 +39,8 @@ struct GameOptions {
     std::filesystem::path screenshot;  ///< with a window: the last frame of Run is written here as PNG
     /// The mix is written to this WAV file, made in step with the frames (a window plays no sound then).
     std::filesystem::path audioOut;
+    /// With a window: what the player does is written to this file as a session script.
+    std::filesystem::path record;
     /// Further registrations, run in the run's context after the game's (a test's own types).
     std::vector<std::function<void()>> registrations;
 };
@@ -96,6 +100,7 @@ private:
     engine::Context::Scope current_{context_};  // the current context while the run lives
     GameOptions options_;
     std::unique_ptr<engine::render::Window> window_;
+    std::unique_ptr<SessionRecorder> recorder_;  ///< with `record` and a window
     // Held from Prepare to Stop.
     std::optional<DataFolderLock> lock_;
     bool running_ = false;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/Comparison.hpp"
@@ -49,6 +50,19 @@ struct RunUntil {
 };
 struct Key {
     engine::KeyCode key = engine::KeyCode::None;
+};
+/// A keyboard key going down and staying held (`keydown`), or coming up (`keyup`).
+struct KeyHold {
+    engine::KeyCode key = engine::KeyCode::None;
+    bool down = true;
+};
+/// A pointer going down, moving or coming up at a point of the screen (pixels from the
+/// lower-left), on what the hit test finds there: what a recorded session replays.
+struct Pointer {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    glm::vec2 at{0, 0};
+    int id = -1;  ///< the mouse, or a finger from 0
 };
 struct ExpectField {
     ObjectPath path;
@@ -274,7 +288,7 @@ struct Screenshot {
 };
 
 using Action =
-    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, Click, Press, Tap, Call,
+    std::variant<Device, Settings, PrefsSet, PrefsDelete, PrefsSave, Start, AwaitDownloads, Run, RunUntil, Key, KeyHold, Pointer, Click, Press, Tap, Call,
                  SetField, Watch, Let, WithValues, SceneChange, Ads, Bridge, AnalyticsLog, RemoteSet, AppEvent, ExpectScene,
                  ExpectLoading, ExpectLog, ExpectNoLog, ExpectAnalytics, ExpectNoAnalytics, ExpectPrefs, ExpectActive,
                  ExpectAbsent, ExpectEnabled, ExpectText, ExpectField, ExpectSaves, ExpectRaised, ExpectTimescale, Dump,

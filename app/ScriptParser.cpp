@@ -13,6 +13,7 @@
 #include "app/ScriptLine.hpp"
 #include "app/ScriptParserAudio.hpp"
 #include "app/ScriptParserGhost.hpp"
+#include "app/ScriptParserInput.hpp"
 #include "app/ScriptSessionWorld.hpp"
 #include "engine/EnumTable.hpp"
 #include "localization/Languages.hpp"
@@ -549,6 +550,9 @@ const std::map<std::string_view, Command>& Commands() {
         {"run", {ParseRun, Timing::Runs}},
         {"await", {ParseAwait, Timing::NeedsStart}},
         {"key", {ParseKey, Timing::Any}},
+        {"keydown", {ParseKeyDown, Timing::Any}},
+        {"keyup", {ParseKeyUp, Timing::Any}},
+        {"pointer", {ParsePointer, Timing::NeedsStart}},
         {"click", {ParseClick, Timing::NeedsStart}},
         {"press", {ParsePress, Timing::NeedsStart}},
         {"release", {ParseRelease, Timing::NeedsStart}},

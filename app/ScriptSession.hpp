@@ -105,6 +105,8 @@ private:
     Outcome Do(const cmd::Run& command);
     Outcome Do(const cmd::RunUntil& command);
     Outcome Do(const cmd::Key& command);
+    Outcome Do(const cmd::KeyHold& command);
+    Outcome Do(const cmd::Pointer& command);
     Outcome Do(const cmd::Click& command);
     Outcome Do(const cmd::Press& command);
     Outcome Do(const cmd::Tap& command);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     if (line.check) return app::ContentCheck(options.content).Run(std::cout) == 0 ? 0 : 1;
     // A session keeps the simulated clock, so that it plays the same in a window.
     if (!line.script.empty()) return app::ScriptSession(options, std::cout).PlayFile(line.script);
-    options.wallClock = true;
+    // A recording counts frames, so that its playback steps as it did.
+    options.wallClock = options.record.empty();
     app::GameApp game(options);
     if (!game.Start()) return game.storeInUse() ? 1 : 2;
     const bool written = game.Run();

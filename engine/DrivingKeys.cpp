@@ -1,20 +1,34 @@
 #include "engine/DrivingKeys.hpp"
 
+#include <algorithm>
+
+#include "engine/Gamepad.hpp"
 #include "engine/Input.hpp"
+#include "engine/KeyBindings.hpp"
 
 namespace engine {
 namespace {
 
-float Axis(KeyCode less, KeyCode lessToo, KeyCode more, KeyCode moreToo) {
-    const bool down = Input::GetKey(less) || Input::GetKey(lessToo), up = Input::GetKey(more) || Input::GetKey(moreToo);
-    return static_cast<float>(up) - static_cast<float>(down);
+float KeyAxis(KeyAction less, KeyAction more) {
+    return static_cast<float>(KeyBindings::Held(more)) - static_cast<float>(KeyBindings::Held(less));
+}
+
+float PadAxis(GamepadButton less, GamepadButton more) {
+    return static_cast<float>(Input::GetKey(Gamepad::KeyFor(more))) -
+           static_cast<float>(Input::GetKey(Gamepad::KeyFor(less)));
 }
 
 }  // namespace
 
 DrivingKeys DrivingKeys::Read() {
-    return {Axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D),
-            Axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W), Input::GetKey(KeyCode::Space)};
+    const float steering = KeyAxis(KeyAction::SteerLeft, KeyAction::SteerRight) +
+                           PadAxis(GamepadButton::DpadLeft, GamepadButton::DpadRight) +
+                           Gamepad::axis(GamepadAxis::LeftX);
+    const float throttle = KeyAxis(KeyAction::Reverse, KeyAction::Gas) + Gamepad::axis(GamepadAxis::RightTrigger) -
+                           Gamepad::axis(GamepadAxis::LeftTrigger);
+    const bool brake = KeyBindings::Held(KeyAction::Brake) || Input::GetKey(Gamepad::KeyFor(GamepadButton::X)) ||
+                       Input::GetKey(Gamepad::KeyFor(GamepadButton::RightShoulder));
+    return {std::clamp(steering, -1.0f, 1.0f), std::clamp(throttle, -1.0f, 1.0f), brake};
 }
 
 }  // namespace engine

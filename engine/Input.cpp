@@ -6,6 +6,8 @@
 
 #include "engine/Context.hpp"
 #include "engine/Component.hpp"
+#include "engine/Gamepad.hpp"
+#include "engine/KeyBindings.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace engine {
@@ -138,6 +140,14 @@ void Release(const PointerEventData& event, bool clicks) {
     Up(press, event, clicks);
 }
 
+// The keys chosen for back and a pad's B press Escape too, the back key the game listens for.
+void AddBackKey(std::vector<KeyCode>& keys) {
+    if (Contains(keys, KeyCode::Escape)) return;
+    std::vector<KeyCode> back = KeyBindings::Keys(KeyAction::Back);
+    back.push_back(Gamepad::KeyFor(GamepadButton::B));
+    if (std::ranges::any_of(back, [&](KeyCode key) { return Contains(keys, key); })) keys.push_back(KeyCode::Escape);
+}
+
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) { return Contains(CurrentInput().down, key); }
@@ -194,6 +204,8 @@ void Input::BeginFrame() {
     s.held = s.down;
     for (KeyCode key : s.keyboard)
         if (!Contains(s.held, key)) s.held.push_back(key);
+    AddBackKey(s.down);
+    AddBackKey(s.held);
     s.events = std::move(s.pendingEvents);
     s.pendingEvents.clear();
 }

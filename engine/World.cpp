@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
+#include "engine/MenuFocus.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SceneObject.hpp"
@@ -91,6 +92,7 @@ void World::Frame() {
     t.time += scaled;
 
     Input::DispatchPointerEvents();
+    MenuFocus::Update();
     RunStarts();
     Walk(updaters_, &Component::Update);
     routines_.Resume(RoutineScheduler::Phase::Frame);

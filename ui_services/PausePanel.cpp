@@ -1,6 +1,7 @@
 #include "ui_services/PausePanel.hpp"
 
 #include "ads_interop/AdsInterop.hpp"
+#include "engine/Gamepad.hpp"
 #include "engine/Screen.hpp"
 #include "foundation/lifecycle/KeyListener.hpp"
 #include "foundation/lifecycle/PauseManager.hpp"
@@ -23,7 +24,9 @@ void PausePanel::OnEnable() {
     DialoguePanel::OnEnable();
     OnPause(PauseManager::IsPaused());
     PauseManager::add_OnPause({this, &PausePanel::OnPause});
-    if (show_on_esc) KeyListener::AddKey(engine::KeyCode::Escape, {this, &PausePanel::KeyListener_OnKeyPressed});
+    KeyListener::add_OnKeyPressed({this, &PausePanel::KeyListener_OnKeyPressed});
+    KeyListener::AddKey(engine::Gamepad::KeyFor(engine::GamepadButton::Start));
+    if (show_on_esc) KeyListener::AddKey(engine::KeyCode::Escape);
 }
 
 void PausePanel::OnDisable() {
@@ -52,7 +55,10 @@ void PausePanel::OnPause(bool pause) {
 }
 
 void PausePanel::KeyListener_OnKeyPressed(engine::KeyCode key) {
-    if (key == engine::KeyCode::Escape) PauseManager::TogglePause();
+    // Another listener may list the back key; a pad's Start always pauses.
+    if ((key == engine::KeyCode::Escape && show_on_esc) ||
+        key == engine::Gamepad::KeyFor(engine::GamepadButton::Start))
+        PauseManager::TogglePause();
 }
 
 void PausePanel::ApplySleepTimeout(bool shown) {

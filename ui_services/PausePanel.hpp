@@ -7,7 +7,8 @@ namespace ZUV {
 
 /// A dialogue panel that follows the game's pause: shown (animated) whenever the game is
 /// paused and hidden whenever it resumes, except while a full-screen advert is on screen.
-/// Tapping outside it, or the back key with `show_on_esc`, resumes the game, and so does
+/// Tapping outside it, or the back key with `show_on_esc`, resumes the game (a game controller's
+/// Start pauses and resumes it as well), and so does
 /// switching the panel off (a scene change). While shown the screen does not go to sleep,
 /// unless the device never sleeps anyway.
 class PausePanel : public DialoguePanel {

@@ -4,6 +4,7 @@
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "ui_services/KeyBindingButton.hpp"
 #include "engine/Toggle.hpp"
 #include "engine/Transform.hpp"
 #include "engine/TypeRegistry.hpp"
@@ -42,6 +43,12 @@ void RegisterPanelTypes() {
         .Field("ignore_application_pause", &PausePanel::ignore_application_pause)
         .Method("IgnoreApplicationPause", &PausePanel::IgnoreApplicationPause);
     TypeRegistry::RegisterComponent<SettingsPanel>("SettingsPanel").Base<DialoguePanel>();
+    TypeRegistry::RegisterComponent<KeyBindingButton>("KeyBindingButton")
+        .Field("action", &KeyBindingButton::action)
+        .Field("keyLabel", &KeyBindingButton::keyLabel)
+        .Field("waitingTextKey", &KeyBindingButton::waitingTextKey)
+        .Method("Listen", &KeyBindingButton::Listen)
+        .Method("ResetAll", &KeyBindingButton::ResetAll);
     TypeRegistry::RegisterComponent<QuitMenu>("QuitMenu")
         .Field("localizationKey", &QuitMenu::localizationKey)
         .Field("defaultMessage", &QuitMenu::defaultMessage)

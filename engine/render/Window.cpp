@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/Gamepad.hpp"
 #include "engine/Input.hpp"
 #include "engine/InputField.hpp"
 #include "engine/PointerRaycaster.hpp"
@@ -42,6 +43,38 @@ KeyCode KeyFor(SDL_Keycode key) {
     }
 }
 
+std::optional<GamepadButton> ButtonFor(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<GamepadAxis> AxisFor(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -57,15 +90,29 @@ struct Window::Impl {
     bool displayLost = false;
     std::map<SDL_FingerID, int> fingers;  ///< the pointer id of each touch that is down
     std::optional<glm::vec2> mouseAt;     ///< where the mouse last moved to, not yet sent
+    std::map<SDL_JoystickID, SDL_GameController*> pads;  ///< the game controllers open, by instance id
+    bool padsInit = false;
+    std::function<void(const WindowInput&)> observer;
 
     ~Impl() {
         renderer.reset();  // its GL objects go while the context is current
         // SDL's other connections to a display that has gone would end the process on closing.
         if (displayLost) return;
+        for (const auto& [id, pad] : pads) SDL_GameControllerClose(pad);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
+        if (padsInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (SDL_WasInit(0) == 0) SDL_Quit();  // the last user also closes SDL's own connections (D-Bus)
+    }
+
+    void Tell(WindowInput::Kind kind, glm::vec2 at, int pointerId) const {
+        if (observer) observer({kind, KeyCode::None, at, pointerId});
+    }
+    void Key(WindowInput::Kind kind, KeyCode key) const {
+        if (kind == WindowInput::Kind::KeyDown) Input::KeyPressed(key);
+        else Input::KeyReleased(key);
+        if (observer && key != KeyCode::None) observer({kind, key, {0, 0}, kMousePointer});
     }
 
     void UpdateScreen() {
@@ -98,8 +145,10 @@ struct Window::Impl {
         const glm::vec2 point = ScreenPoint(event.x, event.y);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             PointerRaycaster::PointerDown(point, kMousePointer);
+            Tell(WindowInput::Kind::PointerDown, point, kMousePointer);
         } else {
             PointerRaycaster::PointerUp(point, kMousePointer);
+            Tell(WindowInput::Kind::PointerUp, point, kMousePointer);
         }
     }
 
@@ -109,7 +158,9 @@ struct Window::Impl {
         if (event.which != SDL_TOUCH_MOUSEID) mouseAt = ScreenPoint(event.x, event.y);
     }
     void MouseMoved() {
-        if (mouseAt) PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
+        if (!mouseAt) return;
+        PointerRaycaster::PointerMove(*mouseAt, kMousePointer);
+        Tell(WindowInput::Kind::PointerMove, *mouseAt, kMousePointer);
         mouseAt.reset();
     }
 
@@ -123,10 +174,37 @@ struct Window::Impl {
             while (std::ranges::any_of(fingers, [&](const auto& f) { return f.second == id; })) ++id;
             fingers[event.fingerId] = id;
             PointerRaycaster::PointerDown(point, id);
+            Tell(WindowInput::Kind::PointerDown, point, id);
         } else if (const auto it = fingers.find(event.fingerId); it != fingers.end()) {
             PointerRaycaster::PointerUp(point, it->second);
+            Tell(WindowInput::Kind::PointerUp, point, it->second);
             fingers.erase(it);
         }
+    }
+
+    // A controller plugged in (SDL tells of those there at the start too) or pulled out.
+    void PadAdded(int deviceIndex) {
+        SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+        if (!pad) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (!pads.emplace(id, pad).second) return SDL_GameControllerClose(pad);
+        Gamepad::Connected(id);
+    }
+    void PadRemoved(SDL_JoystickID id) {
+        const auto it = pads.find(id);
+        if (it == pads.end()) return;
+        SDL_GameControllerClose(it->second);
+        pads.erase(it);
+        Gamepad::Disconnected(id);
+    }
+    static void PadButton(const SDL_ControllerButtonEvent& event) {
+        if (const auto button = ButtonFor(event.button))
+            Gamepad::SetButton(event.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+    }
+    // Sticks from -1 to 1, triggers from 0 to 1.
+    static void PadAxis(const SDL_ControllerAxisEvent& event) {
+        if (const auto axis = AxisFor(event.axis))
+            Gamepad::SetAxis(event.which, *axis, static_cast<float>(event.value) / 32767.0f);
     }
 };
 
@@ -165,6 +243,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         why = e.what();
         return nullptr;
     }
+    // A window without controllers still plays from the keyboard.
+    impl->padsInit = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (options.landscape) Screen::set_orientation(ScreenOrientation::LandscapeLeft);
     impl->UpdateScreen();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -193,17 +273,22 @@ bool Window::PumpEvents() {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_BACKSPACE)
                     if (InputField* field = InputField::focused()) field->Backspace();
-                if (!event.key.repeat) Input::KeyPressed(KeyFor(event.key.keysym.sym));
+                if (!event.key.repeat) impl_->Key(WindowInput::Kind::KeyDown, KeyFor(event.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:
                 if (InputField* field = InputField::focused()) field->Append(event.text.text);
                 break;
-            case SDL_KEYUP: Input::KeyReleased(KeyFor(event.key.keysym.sym)); break;
+            case SDL_KEYUP: impl_->Key(WindowInput::Kind::KeyUp, KeyFor(event.key.keysym.sym)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: impl_->Mouse(event.button); break;
             case SDL_MOUSEMOTION: impl_->MouseMotion(event.motion); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: impl_->Finger(event.tfinger); break;
+            case SDL_CONTROLLERDEVICEADDED: impl_->PadAdded(event.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: impl_->PadRemoved(event.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: Impl::PadButton(event.cbutton); break;
+            case SDL_CONTROLLERAXISMOTION: Impl::PadAxis(event.caxis); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateScreen();
                 if (event.window.event != SDL_WINDOWEVENT_MOVED) impl_->redraw = true;
@@ -257,6 +342,10 @@ bool Window::Screenshot(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return !png.empty() && out.good();
+}
+
+void Window::SetInputObserver(std::function<void(const WindowInput&)> observer) {
+    impl_->observer = std::move(observer);
 }
 
 int Window::drawCalls() const { return impl_->drawCalls; }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/KeyCode.hpp"
 
 namespace engine::render {
 
@@ -16,10 +21,20 @@ struct WindowOptions {
     bool vsync = true;
 };
 
+/// A key or pointer the window passes on to the engine, as it passes it on.
+struct WindowInput {
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+    Kind kind = Kind::KeyDown;
+    KeyCode key = KeyCode::None;  ///< for the keys
+    glm::vec2 at{0, 0};           ///< for the pointers: screen pixels from the lower-left
+    int pointerId = -1;           ///< the mouse, or a finger from 0
+};
+
 /// A desktop window standing in for the phone's screen: an SDL2 window with an OpenGL 3.3
 /// core context. Its size and DPI reach engine::Screen, its keyboard engine::Input (Escape is
 /// the back key), its left mouse button and touches become pointers going down and up (and
-/// clicks) on the widgets the UI hit test finds.
+/// clicks) on the widgets the UI hit test finds, and its game controllers, plugged in and out
+/// while it runs, engine::Gamepad.
 class Window {
 public:
     /// The window, or none with the reason in `why` (no display, no OpenGL 3.3).
@@ -45,6 +60,8 @@ public:
     /// The desktop's clipboard (SDL's), for the window's run.
     static std::string ClipboardText();
     static void SetClipboardText(const std::string& text);
+    /// Every key and pointer passed on from now on is told to `observer` as well (none: no one).
+    void SetInputObserver(std::function<void(const WindowInput&)> observer);
     /// Draw calls of the last frame drawn.
     int drawCalls() const;
     /// Takes a new size in pixels, as the player dragging the window's border does: the screen

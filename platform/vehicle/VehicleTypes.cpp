@@ -6,6 +6,7 @@
 #include "platform/vehicle/CarRescue.hpp"
 #include "platform/vehicle/OrbitCamera.hpp"
 #include "platform/vehicle/TouchControlButton.hpp"
+#include "platform/vehicle/TouchControlsSlider.hpp"
 #include "platform/vehicle/VehicleCamera.hpp"
 #include "platform/vehicle/VehicleDamage.hpp"
 #include "platform/vehicle/WaypointContainer.hpp"
@@ -71,6 +72,9 @@ void RegisterVehicleTypes() {
         .Field("followDistance", &AICarController::followDistance, 0.f, 1000.f);
     TypeRegistry::RegisterComponent<TouchControlButton>("TouchControlButton")
         .Field("control", &TouchControlButton::control);
+    TypeRegistry::RegisterComponent<TouchControlsSlider>("TouchControlsSlider")
+        .Field("setting", &TouchControlsSlider::setting)
+        .Method("OnValueChanged", &TouchControlsSlider::OnValueChanged);
 }
 
 }  // namespace platform::vehicle

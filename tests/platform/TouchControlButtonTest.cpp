@@ -5,11 +5,14 @@
 
 #include "engine/Input.hpp"
 #include "engine/ObjectTemplate.hpp"
+#include "engine/OpacityGroup.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "platform/vehicle/PlayerInput.hpp"
 #include "platform/vehicle/TouchControlButton.hpp"
+#include "platform/vehicle/TouchControlsLook.hpp"
 #include "tests/support/PlatformFixture.hpp"
 
 namespace {
@@ -94,6 +97,32 @@ TEST_F(TouchControls, AButtonSwitchedOffOrDestroyedWhileHeldLetsGo) {
         Step();
         EXPECT_FALSE(PlayerInput::touched(TouchControl::Brake));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchControls, EveryButtonTakesTheStoredSizeAndOpacityOverItsOwnScale) {
+    SceneObject* gas = Button("Gas");
+    gas->transform().set_localScale({0.8f, 0.8f, 1});  // as an auto-scaler sets it for the screen
+    TouchControlsLook::Set(TouchControlsSetting::Size, 1.5f);
+    TouchControlsLook::Set(TouchControlsSetting::Opacity, 0.4f);
+    Step();
+    EXPECT_FLOAT_EQ(gas->transform().localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(Button("Left")->transform().localScale().x, 1.5f);
+    ASSERT_NE(gas->GetComponent<engine::OpacityGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(gas->GetComponent<engine::OpacityGroup>()->alpha, 0.4f);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("zuvtouch_size"), 1.5f);
+
+    TouchControlsLook::Set(TouchControlsSetting::Size, 9);  // kept in its range
+    Step(2);
+    EXPECT_FLOAT_EQ(gas->transform().localScale().x, 1.2f) << "not compounded frame after frame";
+    gas->transform().set_localScale({1, 1, 1});  // the screen turned: a new own scale
+    TouchControlsLook::Set(TouchControlsSetting::Size, 0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(gas->transform().localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(gas->transform().localScale().z, 0.5f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ads_interop/AdsInterop.hpp"
 #include "engine/Animator.hpp"
+#include "engine/Gamepad.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
@@ -68,6 +69,26 @@ TEST_F(PausePanelTest, TheBackKeyPausesAndShowsThePanelThenResumesAndHidesIt) {
     EXPECT_TRUE(panel->pannel->gameObject().activeSelf()) << "hiding is animated";
     Settle();
     EXPECT_TRUE(Hidden());
+}
+
+TEST_F(PausePanelTest, AGamepadsStartPausesAndResumesEvenWhereTheBackKeyDoesNot) {
+    const engine::KeyCode start = engine::Gamepad::KeyFor(engine::GamepadButton::Start);
+    PressKey(start);
+    Step();
+    EXPECT_TRUE(PauseManager::IsPaused());
+    PressKey(start);
+    Step();
+    EXPECT_FALSE(PauseManager::IsPaused());
+
+    panel->set_enabled(false);
+    panel->show_on_esc = false;
+    panel->set_enabled(true);
+    PressKey(engine::KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(PauseManager::IsPaused()) << "the back key is not the panel's";
+    PressKey(start);
+    Step();
+    EXPECT_TRUE(PauseManager::IsPaused());
 }
 
 TEST_F(PausePanelTest, ThePanelFollowsThePauseExceptDuringAFullscreenAdvert) {
