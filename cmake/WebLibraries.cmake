@@ -21,6 +21,9 @@ function(zuv_web_library name)
     INTERFACE_LINK_LIBRARIES "${libs}")
 endfunction()
 
+# What the toolchain's libc++ lacks of C++20, before its own headers.
+include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web-include")
+
 zuv_web_library(nlohmann_json::nlohmann_json)
 zuv_web_library(glm::glm)
 zuv_web_library(CLI11::CLI11)

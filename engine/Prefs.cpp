@@ -1,5 +1,9 @@
 #include "engine/Prefs.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -410,6 +414,11 @@ void Commit(Store& s, const std::function<void()>& inside) {
     s.changedKeys.clear();
     s.deletedAll = false;
     if (wrote) ++saveCount();
+#ifdef __EMSCRIPTEN__
+    // The browser's file lives in memory until written to the page's IndexedDB store: a saved
+    // value survives a closed tab only once this has run.
+    if (wrote) EM_ASM({ FS.syncfs(false, function(error) { if (error) console.warn('zuv-game: prefs not stored: ' + error); }); });
+#endif
 }
 
 void Write(const std::string& key, Value value) {

@@ -100,9 +100,29 @@ deps_build() {
     -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_BULLET3=OFF
 }
 
+# The game, a unity build optimised for size; the page's files are copied to build/web/.
+game_build() {
+  local dir="$root/build/web/cmake"
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_UNITY_BUILD="${ZUV_UNITY:-ON}" \
+    -DZUV_TESTS=OFF -DZUV_BENCH=OFF -DZUV_WEB_PREFIX="$prefix" >/dev/null
+  echo "web.sh: building the game in $dir ..."
+  if ! cmake --build "$dir" --parallel "$jobs" --target zuv-game >"$dir/build.log" 2>&1; then
+    tail -60 "$dir/build.log"
+    exit 1
+  fi
+  cp "$dir/zuv-game.js" "$dir/zuv-game.wasm" "$dir/zuv-game.data" "$root/build/web/"
+  cp "$root/app/web/index.html" "$root/build/web/index.html"
+  echo "web.sh: the page is in build/web/ (scripts/web.sh serve)"
+}
+
 case "${1:-build}" in
   setup) setup ;;
-  deps) setup; deps_build ;;
-  build) setup; deps_build ;;
+  build) setup; deps_build; game_build ;;
+  serve)
+    shift
+    [ -f build/web/zuv-game.wasm ] || { setup; deps_build; game_build; }
+    exec python3 "$root/scripts/web-serve.py" "$root/build/web" "$@"
+    ;;
   *) echo "usage: scripts/web.sh [build|serve [--host ADDR] [--port N]]" >&2; exit 2 ;;
 esac
