@@ -12,9 +12,11 @@ prefix="$deps/prefix"
 jobs="${ZUV_JOBS:-$(nproc)}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Emscripten's JavaScript tools load Debian's acorn, which another Node.js may not look for.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 setup() {
-  local packages=(emscripten dpkg-dev tcl nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev libtinygltf-dev
+  local packages=(emscripten node-acorn dpkg-dev tcl nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev libtinygltf-dev
     fonts-dejavu-core cmake ninja-build python3)
   local missing=()
   for p in "${packages[@]}"; do
