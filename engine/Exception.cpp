@@ -32,9 +32,9 @@ std::string FrameName(const char* symbol) {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-// The browser's stack, demangled, one "at function (place)" a line.
+// The browser's stack (wasm frames by function name), one "at function (place)" a line.
 std::string CaptureStackText(int skipFrames) {
-    constexpr int kFlags = EM_LOG_C_STACK | EM_LOG_DEMANGLE | EM_LOG_NO_PATHS;
+    constexpr int kFlags = EM_LOG_JS_STACK | EM_LOG_NO_PATHS;
     std::string text(static_cast<std::size_t>(std::max(emscripten_get_callstack(kFlags, nullptr, 0), 1)), '\0');
     text.resize(static_cast<std::size_t>(emscripten_get_callstack(kFlags, text.data(), static_cast<int>(text.size()))));
     for (int skipped = 0; skipped < 2 + skipFrames; ++skipped) {
