@@ -417,7 +417,15 @@ void Commit(Store& s, const std::function<void()>& inside) {
 #ifdef __EMSCRIPTEN__
     // The browser's file lives in memory until written to the page's IndexedDB store: a saved
     // value survives a closed tab only once this has run.
-    if (wrote) EM_ASM({ FS.syncfs(false, function(error) { if (error) console.warn('zuv-game: prefs not stored: ' + error); }); });
+    // Module.zuvStoreWrites counts the writes in flight (the page's tests wait for none).
+    if (wrote)
+        EM_ASM({
+            Module.zuvStoreWrites = (Module.zuvStoreWrites || 0) + 1;
+            FS.syncfs(false, function(error) {
+                Module.zuvStoreWrites--;
+                if (error) console.warn('zuv-game: preferences not stored: ' + error);
+            });
+        });
 #endif
 }
 

@@ -38,6 +38,19 @@ async function carPosition(page) {
 
 const coins = (page) => page.evaluate(() => Module._zuv_test_coins());
 
+// Takes screenshots until the pixel at `at` (CSS pixels) has `colour`; the last one found.
+async function waitForColour(page, at, colour, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let found;
+  do {
+    const shot = decodePng(await page.screenshot());
+    assert.equal(shot.width, phone.viewport.width * 2, 'the canvas fills the screen in device pixels');
+    found = shot.pixel(at.x * 2, at.y * 2);
+    if (near(found, colour)) return found;
+  } while (Date.now() < end);
+  return found;
+}
+
 test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
   assert.ok(url, 'ZUV_WEB_URL names the served page');
   const profile = mkdtempSync(join(tmpdir(), 'zuv-web-'));
@@ -58,12 +71,9 @@ test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
       const menu = logLine(page, 'Loaded scene MainMenu');
       await page.goto(url);
       await menu;
-      await page.waitForTimeout(1500);  // the menu's fade-in
       console.log(`# start-up to the main menu: ${Date.now() - started} ms`);
-      const shot = decodePng(await page.screenshot());
-      assert.equal(shot.width, 720, 'the canvas fills the screen in device pixels');
-      // The button's blue, beside its label.
-      const colour = shot.pixel(playButton.x * 2 - 150, playButton.y * 2 - 20);
+      // The button's blue, beside its label, once the menu has faded in.
+      const colour = await waitForColour(page, { x: playButton.x - 75, y: playButton.y - 10 }, [51, 128, 230]);
       assert.ok(near(colour, [51, 128, 230]), `Play is drawn where the layout puts it, found ${colour}`);
     });
 
@@ -71,9 +81,7 @@ test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
       const garage = logLine(page, 'Loaded scene City');
       await page.touchscreen.tap(playButton.x, playButton.y);
       await garage;
-      await page.waitForTimeout(1500);
-      const shot = decodePng(await page.screenshot());
-      const colour = shot.pixel(driveButton.x * 2 - 160, driveButton.y * 2 - 20);
+      const colour = await waitForColour(page, { x: driveButton.x - 80, y: driveButton.y - 10 }, [9, 130, 27]);
       assert.ok(near(colour, [9, 130, 27]), `the garage's Drive button is shown, found ${colour}`);
       assert.equal(await coins(page), 0, 'a fresh profile starts with no coins');
     });
@@ -83,7 +91,6 @@ test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
       await page.touchscreen.tap(driveButton.x, driveButton.y);
       await page.waitForFunction(() => Module.UTF8ToString(Module._zuv_test_car_position()) !== '', null,
         { timeout: 20000 });
-      await page.waitForTimeout(1000);
       const before = await carPosition(page);
       const cdp = await context.newCDPSession(page);
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...gasPedal, id: 1 }] });
@@ -103,14 +110,16 @@ test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
     });
 
     await t.test('the coins earned survive a reload', async () => {
-      // The car rolls on, picking up more, until it comes to rest.
-      for (let last = null, now = await carPosition(page); !last || Math.hypot(now[0] - last[0], now[2] - last[2]) > 0.05;) {
-        await page.waitForTimeout(500);
-        [last, now] = [now, await carPosition(page)];
-      }
+      // The car rolls on, picking up more, until it comes to rest; then the store's writes land.
+      await page.waitForFunction(() => {
+        const at = Module.UTF8ToString(Module._zuv_test_car_position()).split(' ').map(Number);
+        const last = window.zuvLastPosition;
+        window.zuvLastPosition = at;
+        return last && Math.hypot(at[0] - last[0], at[2] - last[2]) < 0.05;
+      }, null, { polling: 500, timeout: 30000 });
       earned = await coins(page);
       assert.ok(earned > 0);
-      await page.waitForTimeout(1000);  // the store is written after the save, asynchronously
+      await page.waitForFunction(() => !Module.zuvStoreWrites, null, { timeout: 10000 });
       const menu = logLine(page, 'Loaded scene MainMenu');
       await page.reload();
       await menu;

@@ -228,7 +228,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     attributes.minorVersion = 0;
     attributes.depth = EM_TRUE;
     attributes.antialias = EM_FALSE;
-    attributes.preserveDrawingBuffer = EM_TRUE;  // a frame left undrawn shows the last one; screenshots read it
+    // Not kept: a frame that draws nothing is not shown at all, so the page keeps the last picture,
+    // and a screenshot draws and reads back in one go.
+    attributes.preserveDrawingBuffer = EM_FALSE;
     auto impl = std::make_unique<Impl>();
     impl->context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (impl->context <= 0) {
