@@ -1,5 +1,6 @@
 // The web build in a phone-sized headless Chromium with touch: the main menu, the garage, a drive
-// on the on-screen gas, the coins it earns kept across a reload, and a console without errors.
+// on the on-screen gas, the coins it earns kept across a reload, the back key, and a console
+// without errors.
 // Run by scripts/web-test.sh, which serves the page and names it in ZUV_WEB_URL.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -124,6 +125,17 @@ test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
       await page.reload();
       await menu;
       assert.equal(await coins(page), earned);
+    });
+
+    await t.test("the phone's back key takes the city back to the main menu", async () => {
+      const city = logLine(page, 'Loaded scene City');
+      await waitForColour(page, { x: playButton.x - 75, y: playButton.y - 10 }, [51, 128, 230]);
+      await page.touchscreen.tap(playButton.x, playButton.y);
+      await city;
+      await waitForColour(page, { x: driveButton.x - 80, y: driveButton.y - 10 }, [9, 130, 27]);
+      const menu = logLine(page, 'Loaded scene MainMenu');
+      await page.evaluate(() => history.back());  // what the phone's back key does to a page
+      await menu;
     });
 
     await t.test('the console shows no error', () => {
