@@ -58,6 +58,11 @@ struct BrowserEvent {
     int pointer = kMousePointer;
     KeyCode key = KeyCode::None;
     std::string text;
+
+    static BrowserEvent Pointer(Kind kind, glm::vec2 point, int pointer) { return {kind, point, pointer, {}, {}}; }
+    static BrowserEvent Key(Kind kind, KeyCode key) { return {kind, {}, kMousePointer, key, {}}; }
+    static BrowserEvent Typed(std::string text) { return {Kind::Text, {}, kMousePointer, {}, std::move(text)}; }
+    static BrowserEvent Resize() { return {Kind::Resized, {}, kMousePointer, {}, {}}; }
 };
 
 // The page's safe area, in CSS pixels: the page's "#safe-area" element is padded with
@@ -155,9 +160,9 @@ struct Window::Impl {
                 int id = 0;
                 while (std::ranges::any_of(impl.fingers, [&](const auto& f) { return f.second == id; })) ++id;
                 impl.fingers[touch.identifier] = id;
-                impl.events.push_back({BrowserEvent::Kind::PointerDown, point, id});
+                impl.events.push_back(BrowserEvent::Pointer(BrowserEvent::Kind::PointerDown, point, id));
             } else if (const auto it = impl.fingers.find(touch.identifier); it != impl.fingers.end()) {
-                impl.events.push_back({BrowserEvent::Kind::PointerUp, point, it->second});
+                impl.events.push_back(BrowserEvent::Pointer(BrowserEvent::Kind::PointerUp, point, it->second));
                 impl.fingers.erase(it);
             }
         }
@@ -173,9 +178,9 @@ struct Window::Impl {
             return EM_FALSE;
         }
         if (event->button != 0) return EM_FALSE;
-        impl.events.push_back({type == EMSCRIPTEN_EVENT_MOUSEDOWN ? BrowserEvent::Kind::PointerDown
-                                                                   : BrowserEvent::Kind::PointerUp,
-                               point, kMousePointer});
+        const auto kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? BrowserEvent::Kind::PointerDown
+                                                             : BrowserEvent::Kind::PointerUp;
+        impl.events.push_back(BrowserEvent::Pointer(kind, point, kMousePointer));
         if (type == EMSCRIPTEN_EVENT_MOUSEUP) zuv_resume_audio();
         return EM_TRUE;
     }
@@ -184,26 +189,26 @@ struct Window::Impl {
         auto& impl = *static_cast<Impl*>(data);
         const KeyCode key = KeyForBrowser(event->key);
         if (type == EMSCRIPTEN_EVENT_KEYUP) {
-            impl.events.push_back({BrowserEvent::Kind::KeyUp, {}, kMousePointer, key});
+            impl.events.push_back(BrowserEvent::Key(BrowserEvent::Kind::KeyUp, key));
             return key != KeyCode::None;
         }
-        if (!event->repeat) impl.events.push_back({BrowserEvent::Kind::KeyDown, {}, kMousePointer, key});
+        if (!event->repeat) impl.events.push_back(BrowserEvent::Key(BrowserEvent::Kind::KeyDown, key));
         // A printable key (one character, no shortcut) is typed text too.
         const bool printable = std::strlen(event->key) <= 4 && static_cast<unsigned char>(event->key[0]) >= 0x20 &&
                                !event->ctrlKey && !event->metaKey && !event->altKey && key != KeyCode::Escape &&
                                (std::strlen(event->key) == 1 || static_cast<unsigned char>(event->key[0]) >= 0x80);
-        if (printable) impl.events.push_back({BrowserEvent::Kind::Text, {}, kMousePointer, KeyCode::None, event->key});
+        if (printable) impl.events.push_back(BrowserEvent::Typed(event->key));
         if (type == EMSCRIPTEN_EVENT_KEYDOWN) zuv_resume_audio();
         return key != KeyCode::None || printable;
     }
 
     static EM_BOOL Resize(int, const EmscriptenUiEvent*, void* data) {
-        static_cast<Impl*>(data)->events.push_back({BrowserEvent::Kind::Resized});
+        static_cast<Impl*>(data)->events.push_back(BrowserEvent::Resize());
         return EM_FALSE;
     }
 
     static EM_BOOL Turned(int, const EmscriptenOrientationChangeEvent*, void* data) {
-        static_cast<Impl*>(data)->events.push_back({BrowserEvent::Kind::Resized});
+        static_cast<Impl*>(data)->events.push_back(BrowserEvent::Resize());
         return EM_FALSE;
     }
 
@@ -279,7 +284,7 @@ void Window::Resize(int width, int height) {
         canvas.style.width = $0 / devicePixelRatio + 'px';
         canvas.style.height = $1 / devicePixelRatio + 'px';
     }, width, height);
-    impl_->events.push_back({BrowserEvent::Kind::Resized});
+    impl_->events.push_back(BrowserEvent::Resize());
 }
 
 void Window::Draw() {
