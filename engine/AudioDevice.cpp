@@ -2,9 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL plays to Web Audio only: no loopback device, no written mix, no ALSA.
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
 #include <dlfcn.h>
 #include <sndfile.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -35,11 +38,13 @@ AudioSlot& AudioSlotOf() { return Context::Of<AudioSlot>(); }
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsaErrors() {
+#ifndef __EMSCRIPTEN__
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa) return;
     if (auto set = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
     // The handle stays open: OpenAL Soft loads the same library and must find the handler set.
+#endif
 }
 
 ALCdevice* AsAlDevice(void* device) { return static_cast<ALCdevice*>(device); }
@@ -85,6 +90,7 @@ AudioDevice::AudioDevice(const Config& config) : config_(config) {
     if (loopback_) OpenLoopback();
     MakeCurrent();
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+#ifndef __EMSCRIPTEN__
     if (loopback_ && !config_.wavFile.empty()) {
         SF_INFO info{};
         info.samplerate = kFrequency;
@@ -93,10 +99,14 @@ AudioDevice::AudioDevice(const Config& config) : config_(config) {
         wav_ = sf_open(config_.wavFile.c_str(), SFM_WRITE, &info);
         if (!wav_) Log::Error("Cannot write the mix to \"" + config_.wavFile + "\": " + sf_strerror(nullptr));
     }
+#endif
     scratch_.reserve(static_cast<std::size_t>(kFrequency) * kChannels / 10);
 }
 
 void AudioDevice::OpenLoopback() {
+#ifdef __EMSCRIPTEN__
+    throw std::runtime_error("the browser's OpenAL has no loopback device");
+#else
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open) throw std::runtime_error("OpenAL Soft's loopback device is missing (ALC_SOFT_loopback)");
     device_ = open(nullptr);
@@ -105,6 +115,7 @@ void AudioDevice::OpenLoopback() {
     if (device_) context_ = alcCreateContext(AsAlDevice(device_), attributes);
     if (!context_) throw std::runtime_error("OpenAL Soft's loopback device did not open");
     render_ = alcGetProcAddress(AsAlDevice(device_), "alcRenderSamplesSOFT");
+#endif
 }
 
 AudioDevice::~AudioDevice() {
@@ -112,7 +123,9 @@ AudioDevice::~AudioDevice() {
     // Sources still alive (their objects outlive the device) lose their OpenAL names with it.
     for (SoundSource* source : sources_) source->Detach();
     for (auto& [samples, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+#ifndef __EMSCRIPTEN__
     if (wav_) sf_close(static_cast<SNDFILE*>(wav_));
+#endif
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(AsAlContext(context_));
     alcCloseDevice(AsAlDevice(device_));
@@ -124,7 +137,11 @@ void AudioDevice::MakeCurrent() {
 
 void AudioDevice::Render(int frames, float* out) {
     MakeCurrent();
+#ifdef __EMSCRIPTEN__
+    std::fill_n(out, static_cast<std::size_t>(frames) * kChannels, 0.0f);  // never loopback here
+#else
     reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(AsAlDevice(device_), out, frames);
+#endif
 }
 
 void AudioDevice::Mix(double seconds) {
@@ -138,7 +155,9 @@ void AudioDevice::Mix(double seconds) {
     for (float sample : scratch_) sum += static_cast<double>(sample) * sample;
     lastLevel_ = static_cast<float>(std::sqrt(sum / static_cast<double>(scratch_.size())));
     mixedFrames_ += frames;
+#ifndef __EMSCRIPTEN__
     if (wav_) sf_writef_float(static_cast<SNDFILE*>(wav_), scratch_.data(), frames);
+#endif
 }
 
 void AudioDevice::Follow() {

@@ -1,5 +1,9 @@
 #include "engine/Prefs.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -410,6 +414,19 @@ void Commit(Store& s, const std::function<void()>& inside) {
     s.changedKeys.clear();
     s.deletedAll = false;
     if (wrote) ++saveCount();
+#ifdef __EMSCRIPTEN__
+    // The browser's file lives in memory until written to the page's IndexedDB store: a saved
+    // value survives a closed tab only once this has run.
+    // Module.zuvStoreWrites counts the writes in flight (the page's tests wait for none).
+    if (wrote)
+        EM_ASM({
+            Module.zuvStoreWrites = (Module.zuvStoreWrites || 0) + 1;
+            FS.syncfs(false, function(error) {
+                Module.zuvStoreWrites--;
+                if (error) console.warn('zuv-game: preferences not stored: ' + error);
+            });
+        });
+#endif
 }
 
 void Write(const std::string& key, Value value) {

@@ -139,7 +139,7 @@ public:
 
         /// Runs one step; rethrows what it threw; false once the body has ended.
         bool MoveNext() {
-            const auto handle = Handle();
+            auto handle = Handle();  // not const: resume() is a non-const member in some libraries
             if (handle.done()) return false;
             handle.resume();
             RethrowError();
@@ -149,7 +149,7 @@ public:
         Yield Current() const { return oneFrame || !outcome ? Yield{} : outcome->wait; }
         /// MoveNext, then what the step waits for moved into `next`.
         bool Resume(Yield& next) {
-            const auto handle = Handle();
+            auto handle = Handle();
             if (handle.done()) return false;
             handle.resume();
             return Resumed(next);

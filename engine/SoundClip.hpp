@@ -40,9 +40,11 @@ public:
     /// The longest clip decoded, in sample frames per channel (10 minutes at 48 kHz).
     static constexpr std::int64_t kMaxFrames = 48000LL * 600;
     /// Decodes `bytes` (named `name` in the error); throws std::runtime_error naming the file.
+    /// libsndfile on the desktop (engine/SoundClipSndfile.cpp), stb_vorbis in the browser.
     static DecodedSound Decode(const std::string& name, const std::string& bytes);
 
 private:
+    [[noreturn]] static void Refuse(const std::string& name, const std::string& why);
     std::string name_;
     std::string bytes_;
     mutable std::shared_ptr<const DecodedSound> decoded_;

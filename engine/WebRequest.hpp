@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/EnumTable.hpp"
 
@@ -31,7 +30,8 @@ struct WebRequestOptions {
     long maxRedirects = 5;
 };
 
-/// An HTTPS GET that runs on its own thread and is polled from the main thread. Only https
+/// An HTTPS GET that runs beside the game (on a thread of its own on the desktop, through the
+/// browser's fetch on the web) and is polled from the main thread. Only https
 /// addresses are fetched, redirects included; certificates are verified; a status outside
 /// 2xx is a protocol error. Dropping the last reference abandons a transfer in flight.
 /// A request not seen ended once `totalTimeout` has passed on the game's real-time clock is
@@ -45,7 +45,8 @@ public:
 
     static void Configure(WebRequestOptions options);
     static const WebRequestOptions& options();
-    /// Blocks until every request started so far has finished (tests and shutdown).
+    /// Blocks until every request started so far has finished (tests and shutdown); returns at
+    /// once in the browser, whose main thread cannot wait.
     static void WaitAll();
     /// Held: a finished transfer is seen ended only after a `ReleaseAll` that follows its start,
     /// so that the frame it is seen in does not depend on the network (scripted sessions).
@@ -72,7 +73,13 @@ private:
     enum class Sight { Running, Finished, TimedOut };
 
     WebRequest(std::string url, std::string userAgent, WebRequestOptions options);
+    /// Starts the platform's transfer (engine/WebTransferCurl.cpp, engine/web/WebTransferFetch.cpp).
+    void Begin();
+    /// The transfer's thread (desktop).
     void Run();
+    /// Publishes the outcome filled in by the transfer.
+    void Finish();
+    static std::string TooLarge(const WebRequestOptions& options);
     /// What the main thread sees now, fixed once it is not Running.
     Sight Seen() const;
 
@@ -88,7 +95,7 @@ private:
     double startedAt_ = 0;          // the game's real-time clock
     std::uint64_t releasesAtStart_ = 0;
     mutable Sight seen_ = Sight::Running;  // main thread only
-    std::thread worker_;
+    void* transfer_ = nullptr;  // the platform's handle: a thread, a browser fetch
 
     friend struct WebTransfer;
 };

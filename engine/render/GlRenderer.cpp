@@ -1,16 +1,18 @@
 #include "engine/render/GlRenderer.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/TextAsset.hpp"
+#include "engine/Texture.hpp"
+#include "engine/render/GlApi.hpp"
 #include "engine/render/GltfMesh.hpp"
 #include "engine/render/GlyphAtlas.hpp"
 #include "engine/render/MeshData.hpp"
@@ -18,8 +20,7 @@
 namespace engine::render {
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
@@ -35,8 +36,7 @@ void main() {
     gl_Position = uViewProjection * world;
 })";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+constexpr const char* kMeshFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -64,8 +64,7 @@ void main() {
     fragment = vec4(lit, base.a);
 })";
 
-constexpr const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+constexpr const char* kUiVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uTransform;
@@ -77,8 +76,7 @@ void main() {
     gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
 })";
 
-constexpr const char* kUiFragment = R"(#version 330 core
-in vec2 vUv;
+constexpr const char* kUiFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uFill;  // 0 plain, 1 picture, 2 glyphs
@@ -96,7 +94,8 @@ void main() {
 
 unsigned Compile(GLenum kind, const char* source) {
     const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kGlslPrelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -411,6 +410,18 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {
         std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y * stride), stride,
                     flipped.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * stride));
     return flipped;
+}
+
+bool GlRenderer::WritePng(int width, int height, const std::filesystem::path& file) const {
+    const auto rgba = ReadPixels(width, height);
+    Texture picture(width, height, TextureFormat::RGB24);
+    auto rgb = picture.data();
+    for (std::size_t i = 0, n = rgba.size() / 4; i < n; ++i)
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+    const auto png = picture.EncodeToPNG();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return !png.empty() && out.good();
 }
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ namespace engine::render {
 class GlyphAtlas;
 struct MeshData;
 
-/// Draws a frame's scene draws and UI mesh with OpenGL 3.3 core into the current context's
+/// Draws a frame's scene draws and UI mesh with OpenGL 3.3 core (WebGL 2 in the browser) into the current context's
 /// framebuffer. Needs a current context from construction to destruction.
 class GlRenderer {
 public:
@@ -28,6 +29,8 @@ public:
     int Draw(const SceneDraws& scene, const UiMesh& ui, GlyphAtlas& atlas, int width, int height);
     /// The framebuffer's pixels as RGBA, row 0 at the top.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
+    /// The framebuffer written to `file` as PNG; false when it cannot be written.
+    bool WritePng(int width, int height, const std::filesystem::path& file) const;
 
 private:
     struct Mesh;

@@ -1,20 +1,18 @@
 #include "engine/render/Window.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.hpp"
 
 #include "engine/Gamepad.hpp"
 #include "engine/Input.hpp"
 #include "engine/InputField.hpp"
 #include "engine/PointerRaycaster.hpp"
 #include "engine/Screen.hpp"
-#include "engine/Texture.hpp"
 #include "engine/render/DisplayLoss.hpp"
 #include "engine/render/FrameBuilder.hpp"
 #include "engine/render/GlRenderer.hpp"
@@ -333,15 +331,7 @@ bool Window::Screenshot(const std::filesystem::path& file) {
     impl_->builder->Build();
     Draw();
     impl_->redraw = true;  // drawn to the back buffer only
-    const auto rgba = impl_->renderer->ReadPixels(impl_->width, impl_->height);
-    Texture picture(impl_->width, impl_->height, TextureFormat::RGB24);
-    auto rgb = picture.data();
-    for (std::size_t i = 0, n = rgba.size() / 4; i < n; ++i)
-        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
-    const auto png = picture.EncodeToPNG();
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return !png.empty() && out.good();
+    return impl_->renderer->WritePng(impl_->width, impl_->height, file);
 }
 
 void Window::SetInputObserver(std::function<void(const WindowInput&)> observer) {

@@ -31,10 +31,11 @@ struct WindowInput {
 };
 
 /// A desktop window standing in for the phone's screen: an SDL2 window with an OpenGL 3.3
-/// core context. Its size and DPI reach engine::Screen, its keyboard engine::Input (Escape is
-/// the back key), its left mouse button and touches become pointers going down and up (and
-/// clicks) on the widgets the UI hit test finds, and its game controllers, plugged in and out
-/// while it runs, engine::Gamepad.
+/// core context; in the browser, the page's canvas with a WebGL 2 context
+/// (engine/render/web/Window.cpp). Its size and DPI reach engine::Screen, its keyboard
+/// engine::Input (Escape is the back key), its left mouse button and touches become pointers
+/// going down and up (and clicks) on the widgets the UI hit test finds, and its game
+/// controllers, plugged in and out while it runs, engine::Gamepad.
 class Window {
 public:
     /// The window, or none with the reason in `why` (no display, no OpenGL 3.3).

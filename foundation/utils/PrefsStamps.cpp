@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-
-#include <uuid/uuid.h>
+#include <random>
 
 #include "engine/Context.hpp"
 #include "engine/Prefs.hpp"
@@ -14,14 +13,35 @@
 
 namespace ZUV {
 
+namespace {
+
+// A random (version 4) UUID in its lower-case text form, from the system's entropy.
+std::string RandomUuid() {
+    std::random_device entropy;
+    std::uint8_t bytes[16];
+    for (int i = 0; i < 16; i += 4) {
+        const std::uint32_t word = entropy();
+        for (int j = 0; j < 4; ++j) bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += kHex[bytes[i] >> 4];
+        text += kHex[bytes[i] & 0xF];
+    }
+    return text;
+}
+
+}  // namespace
+
 // An empty stored text is no identifier, so it is replaced like a missing one.
 std::string PrefsStamps::GetUID() {
     std::string uid = engine::Prefs::GetString("UID");
     if (!uid.empty()) return uid;
-    uuid_t bytes;
-    uuid_generate_random(bytes);
-    char text[37];
-    uuid_unparse_lower(bytes, text);
+    const std::string text = RandomUuid();
     engine::Prefs::SetString("UID", text);
     NextFrameCall::SavePrefs();
     return text;

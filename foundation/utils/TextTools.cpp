@@ -1,8 +1,6 @@
 #include "foundation/utils/TextTools.hpp"
 
-#include <openssl/evp.h>
-
-#include "engine/Exception.hpp"
+#include "foundation/utils/Md5.hpp"
 
 namespace ZUV {
 
@@ -17,15 +15,11 @@ std::string TextTools::UnencodeHtml(std::string_view str) {
 }
 
 std::string TextTools::Md5Sum(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr))
-        throw engine::Exception("Md5Sum: the MD5 digest is not available");
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0xF];
+    for (const std::uint8_t byte : Md5::Digest(text)) {
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 0xF];
     }
     return hex;
 }

@@ -9,7 +9,8 @@ namespace platform::ads {
 
 /// Runs the SDK's callbacks on a thread of its own, as SDKs that call back off the main thread
 /// do: the callbacks queued during a frame run on the worker while the frame goes on, and the
-/// frame's end waits for them, so that a run stays deterministic. Main thread only, apart from
+/// frame's end waits for them, so that a run stays deterministic. Without threads (the browser)
+/// the frame's end runs them itself, in the same order. Main thread only, apart from
 /// the callbacks themselves.
 class CallbackWorker {
 public:
@@ -28,7 +29,10 @@ public:
     void Wait();
 
 private:
+    void RunStarted();
+
     std::vector<std::function<void()>> queued_;
+    std::vector<std::function<void()>> started_;
     std::thread worker_;
     std::exception_ptr failure_;
 };

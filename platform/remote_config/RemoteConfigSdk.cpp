@@ -63,15 +63,19 @@ private:
     // A failure of the completion itself comes back to this thread, where the engine reports it.
     static void Deliver(Request& request) {
         std::exception_ptr failure;
-        std::thread worker([&] {
+        auto deliver = [&] {
             try {
                 const TaskResult result = Run(request.work);
                 if (request.done) request.done(result);
             } catch (...) {
                 failure = std::current_exception();
             }
-        });
-        worker.join();
+        };
+#ifdef __EMSCRIPTEN__
+        deliver();  // the browser has no threads: the main thread stands in for the SDK's
+#else
+        std::thread(deliver).join();
+#endif
         if (failure) std::rethrow_exception(failure);
     }
 

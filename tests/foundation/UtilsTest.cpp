@@ -109,6 +109,12 @@ TEST(UtilsTextTest, Md5SumMatchesKnownDigests) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
         {"\xc3\xa9", "66ddcd97cfdeabb2f6fb8a999b4bc76f"},  // "é" as UTF-8
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        // 56 bytes: the length no longer fits the block, a second one follows
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "8215ef0796a20bcaaae116d3876c664a"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+        {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::Md5Sum(c.text), c.digest) << c.text;
 }
@@ -169,6 +175,8 @@ TEST_F(UtilsTest, GetUIDIsMadeOnceStoredAndSaved) {
     EXPECT_EQ(engine::Prefs::SaveCount(), saves + 1);
     engine::Prefs::SetString("UID", "kept-from-before");
     EXPECT_EQ(Utils::GetUID(), "kept-from-before");
+    engine::Prefs::DeleteKey("UID");
+    EXPECT_NE(Utils::GetUID(), uid);  // random, not made from anything the run shares
 }
 
 #pragma GCC diagnostic push
