@@ -5,6 +5,8 @@
 #include "engine/UiRect.hpp"
 #include "tests/render/WindowedGame.hpp"
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 using engine::Gamepad;
@@ -32,9 +34,9 @@ TEST_F(MenuFocusWindow, TheFocusedMenuButtonIsMarkedOnScreen) {
     Tap(GamepadButton::DpadDown);
     ASSERT_NE(engine::MenuFocus::focused(), focused) << "the focus moved down";
     const glm::vec3 plain = Shot("plain.png").Mean(area[0], area[1], area[2], area[3]);
-    // The yellow tint lifts red and green over blue.
+    // The yellow tint lifts red over blue and stands well apart from the button's own colour.
     EXPECT_GT(marked.r - marked.b, plain.r - plain.b + 40) << "marked " << marked.r << "," << marked.g << "," << marked.b;
-    EXPECT_GT(marked.g, plain.g + 20);
+    EXPECT_GT(glm::distance(marked, plain), 60.0f);
 }
 
 }  // namespace

@@ -59,4 +59,17 @@ std::array<int, 4> PictureArea(const std::array<glm::vec3, 4>& corners, int scre
             static_cast<int>(std::floor(hi.x)) - inset, screenHeight - static_cast<int>(std::ceil(lo.y)) - inset};
 }
 
+double Luminance(glm::vec3 rgb) {
+    const auto linear = [](float channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
+}
+
+double Contrast(glm::vec3 a, glm::vec3 b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace zuv::test

@@ -31,6 +31,11 @@ private:
     std::vector<engine::Color32> pixels_;
 };
 
+/// WCAG's relative luminance of a colour of 0..255 channels.
+double Luminance(glm::vec3 rgb);
+/// WCAG's contrast ratio of two colours of 0..255 channels: 1 (the same) to 21 (black on white).
+double Contrast(glm::vec3 a, glm::vec3 b);
+
 /// A widget's screen rectangle (corners in pixels from the lower-left, as the UI lays them
 /// out) as the picture's x0, y0, x1, y1, shrunk by `inset` pixels on every side.
 std::array<int, 4> PictureArea(const std::array<glm::vec3, 4>& corners, int screenHeight, int inset = 0);

@@ -23,27 +23,12 @@
 
 namespace {
 
+using zuv::test::Contrast;
 using zuv::test::Picture;
 
 engine::SceneObject* Object(const std::string& path) {
     const auto parsed = app::ObjectPath::Parse(path);
     return parsed ? parsed->Find() : nullptr;
-}
-
-// Relative luminance of a colour of 0..255 channels, as contrast guidelines define it.
-double Luminance(glm::vec3 colour) {
-    double sum = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double c = colour[i] / 255.0;
-        sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double Contrast(glm::vec3 a, glm::vec3 b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The first race in the window, the follow camera settled behind the car.

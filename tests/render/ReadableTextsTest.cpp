@@ -26,24 +26,11 @@
 
 namespace {
 
+using zuv::test::Contrast;
 using zuv::test::Picture;
 
 // The lowest contrast a text may have against what is drawn behind it (WCAG's level for body text).
 constexpr double kLeast = 4.5;
-
-// Relative luminance of a colour of 0..255 channels, as WCAG defines it.
-double Luminance(glm::vec3 rgb) {
-    const auto linear = [](float channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
-}
-
-double Contrast(glm::vec3 a, glm::vec3 b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 std::string PathOf(const engine::SceneObject& object) {
     const engine::Transform* parent = object.transform().parent();
@@ -166,6 +153,11 @@ TEST_F(ReadableTexts, TheMainMenuItsPanelsAndTheQuitQuestion) {
     Tap("Canvas/SettingsButton");
     Frames(60);
     ExpectReadable("settings");
+    Tap("Canvas/SettingsPanel/Box/ControlsButton");
+    Frames(60);
+    ExpectReadable("controls");
+    Tap("Canvas/ControlsPanel/Box/CloseButton");
+    Frames(60);
     Tap("Canvas/SettingsPanel/Box/CloseButton");
     Frames(60);
     Tap("Canvas/QuitButton");

@@ -30,6 +30,7 @@ namespace {
 
 using engine::Rect;
 using engine::Screen;
+using zuv::test::Contrast;
 using zuv::test::Picture;
 
 // A phone or tablet screen, with the safe area its notch leaves (none: the whole screen).
@@ -142,15 +143,6 @@ protected:
     }
 };
 
-// WCAG's relative luminance of a colour of 0..255 channels.
-float Luminance(glm::vec3 rgb) {
-    const auto linear = [](float c) {
-        c /= 255;
-        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
-}
-
 // Each text reads at a contrast of 4.5:1 or more against what is drawn behind it: the picture
 // along the inside of its box's top edge, where its centred letters leave the backing bare.
 void ExpectReadable(const Picture& shot, const std::vector<std::string>& texts) {
@@ -161,10 +153,8 @@ void ExpectReadable(const Picture& shot, const std::vector<std::string>& texts) 
         const Box b = WidgetBox(*widget);
         const int x0 = static_cast<int>(b.x0) + 3, x1 = static_cast<int>(b.x1) - 3;
         const int y = shot.height() - static_cast<int>(b.y1) + 3;
-        const float text = Luminance({c.r * 255, c.g * 255, c.b * 255});
-        const float behind = Luminance(shot.Mean(x0, y, x1, y + 2));
-        const float ratio = (std::max(text, behind) + 0.05f) / (std::min(text, behind) + 0.05f);
-        EXPECT_GE(ratio, 4.5f) << path << " reads at " << ratio << ":1";
+        const double ratio = Contrast({c.r * 255, c.g * 255, c.b * 255}, shot.Mean(x0, y, x1, y + 2));
+        EXPECT_GE(ratio, 4.5) << path << " reads at " << ratio << ":1";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -99,6 +100,7 @@ struct Window::Impl {
     std::vector<BrowserEvent> events;
     std::map<long, int> fingers;      ///< the pointer id of each touch that is down
     std::optional<glm::vec2> mouseAt;  ///< where the mouse last moved to, not yet sent
+    std::function<void(const WindowInput&)> observer;
 
     ~Impl() {
         renderer.reset();
@@ -130,7 +132,24 @@ struct Window::Impl {
         redraw = true;
     }
 
+    void Tell(const BrowserEvent& event) const {
+        using Kind = BrowserEvent::Kind;
+        if (!observer) return;
+        switch (event.kind) {
+            case Kind::PointerDown: observer({WindowInput::Kind::PointerDown, KeyCode::None, event.point, event.pointer}); break;
+            case Kind::PointerUp: observer({WindowInput::Kind::PointerUp, KeyCode::None, event.point, event.pointer}); break;
+            case Kind::KeyDown:
+            case Kind::KeyUp:
+                if (event.key != KeyCode::None)
+                    observer({event.kind == Kind::KeyDown ? WindowInput::Kind::KeyDown : WindowInput::Kind::KeyUp,
+                              event.key, {0, 0}, kMousePointer});
+                break;
+            default: break;
+        }
+    }
+
     void Play(const BrowserEvent& event) {
+        Tell(event);
         switch (event.kind) {
             case BrowserEvent::Kind::PointerDown: PointerRaycaster::PointerDown(event.point, event.pointer); break;
             case BrowserEvent::Kind::PointerUp: PointerRaycaster::PointerUp(event.point, event.pointer); break;
@@ -309,5 +328,9 @@ bool Window::Screenshot(const std::filesystem::path& file) {
 }
 
 int Window::drawCalls() const { return impl_->drawCalls; }
+
+void Window::SetInputObserver(std::function<void(const WindowInput&)> observer) {
+    impl_->observer = std::move(observer);
+}
 
 }  // namespace engine::render
