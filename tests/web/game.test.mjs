@@ -5,9 +5,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { decodePng } from './Png.mjs';
 
@@ -18,6 +19,21 @@ const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, has
 const playButton = { x: 180, y: 220 };
 const driveButton = { x: 180, y: 540 };
 const gasPedal = { x: 310, y: 555 };
+
+// The colour (0..255 channels) a widget's Image is painted in the shipped scene, so that a new
+// palette does not need the test edited.
+function paintOf(scene, path) {
+  const content = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content');
+  let objects = JSON.parse(readFileSync(join(content, 'scenes', `${scene}.json`), 'utf8')).objects;
+  let object;
+  for (const name of path.split('/')) {
+    object = objects.find((o) => o.name === name);
+    assert.ok(object, `${scene} has ${path}`);
+    objects = object.children || [];
+  }
+  const image = object.components.find((c) => c.type === 'Image');
+  return image.fields.color.slice(0, 3).map((c) => Math.round(c * 255));
+}
 
 function chromiumOnPath() {
   return process.env.ZUV_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
@@ -74,8 +90,9 @@ test('the game plays in a phone browser', { timeout: 240000 }, async (t) => {
       await menu;
       console.log(`# start-up to the main menu: ${Date.now() - started} ms`);
       // The button's blue, beside its label, once the menu has faded in.
-      const colour = await waitForColour(page, { x: playButton.x - 75, y: playButton.y - 10 }, [51, 128, 230]);
-      assert.ok(near(colour, [51, 128, 230]), `Play is drawn where the layout puts it, found ${colour}`);
+      const paint = paintOf('MainMenu', 'Canvas/PlayButton');
+      const colour = await waitForColour(page, { x: playButton.x - 75, y: playButton.y - 10 }, paint);
+      assert.ok(near(colour, paint), `Play is drawn where the layout puts it in ${paint}, found ${colour}`);
     });
 
     await t.test('a tap on Play reaches the garage', async () => {
