@@ -28,7 +28,28 @@ void Scrollbar::set_size(float size) {
 // Content reading sets the fields before the handle is known to be there.
 void Scrollbar::Awake() { PlaceHandle(); }
 
-void Scrollbar::OnPointerDown(const PointerEventData& event) { lastPointer_ = event.position; }
+void Scrollbar::OnPointerDown(const PointerEventData& event) {
+    lastPointer_ = event.position;
+    const SceneObject* pressed = event.target.get();
+    const UiRect* handle = handleRect.get();
+    const bool onHandle = pressed && handle &&
+                          (pressed == &handle->gameObject() || pressed->transform().IsChildOf(&handle->transform()));
+    if (!onHandle) PageTowards(event.position);
+}
+
+// A page is what the handle spans: the value moves by its share of the free length.
+void Scrollbar::PageTowards(glm::vec2 pointer) {
+    const UiRect* handle = handleRect.get();
+    if (!handle || size_ <= 0 || size_ >= 1) return;
+    const auto corners = handle->GetWorldCorners();
+    const int axis = Axis();
+    const float low = std::min(corners[0][axis], corners[2][axis]);
+    const float high = std::max(corners[0][axis], corners[2][axis]);
+    if (pointer[axis] >= low && pointer[axis] <= high) return;
+    const float page = size_ / (1 - size_);
+    const bool forward = (pointer[axis] > high) != Reversed();
+    set_value(value_ + (forward ? page : -page));
+}
 
 void Scrollbar::OnDrag(const PointerEventData& event) {
     const glm::vec2 moved = event.position - lastPointer_;

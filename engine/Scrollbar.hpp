@@ -16,7 +16,8 @@ ENGINE_ENUM(ScrollbarDirection, int, LeftToRight, RightToLeft, BottomToTop, TopT
 
 /// A bar with a handle on it: the handle spans `size` of the bar, placed by `value` from the
 /// start of `direction` (0) to its end (1). A pointer that goes down on the bar or the handle
-/// and moves drags the handle with it.
+/// and moves drags the handle with it; one that goes down on the bar beside the handle first
+/// moves it by a page (its own size) towards the pointer.
 class Scrollbar final : public Component, public IPointerDownHandler, public IDragHandler {
 public:
     /// The handle, a child of the bar; it is placed by its anchors.
@@ -35,6 +36,7 @@ public:
     void set_size(float size);
 
     void Awake() override;
+    /// Pages towards the pointer when it is on the bar beside the handle; starts a drag.
     void OnPointerDown(const PointerEventData& event) override;
     /// Moves the value by the pointer's movement along the bar, as the free length of the bar
     /// (the bar less the handle) measures it.
@@ -44,6 +46,7 @@ private:
     /// 0 for a horizontal bar, 1 for a vertical one.
     int Axis() const;
     bool Reversed() const;
+    void PageTowards(glm::vec2 pointer);
     void PlaceHandle();
 
     float value_ = 0;

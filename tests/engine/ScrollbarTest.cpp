@@ -122,6 +122,41 @@ TEST_F(ScrollbarTest, DraggingMovesTheValueByThePointersTravelOverTheFreeLength)
     EXPECT_FLOAT_EQ(bar->value(), 0.75f);
 }
 
+TEST_F(ScrollbarTest, APressOnTheBarBesideTheHandlePagesTowardsIt) {
+    // The bar spans y 280 to 680; a handle of 0.2 is 80 high and moves over 320.
+    bar->direction = ScrollbarDirection::BottomToTop;
+    bar->set_size(0.2f);
+    Step();
+    const auto press = [&](float y) {
+        Input::PointerDown(&bar->gameObject(), {270, y});
+        Step();
+        Input::PointerUp(&bar->gameObject(), {270, y});
+        Step();
+    };
+    press(600);  // above the handle (280 to 360)
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f) << "one page: the handle's own length";
+    press(600);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    press(480);  // on the bar where the handle is (440 to 520): no page
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    Input::PointerDown(&Handle()->gameObject(), {270, 600});
+    Step();
+    Input::PointerUp(&Handle()->gameObject(), {270, 600});
+    Step();
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f) << "a press the hit test gave the handle only starts a drag";
+    press(300);  // below it
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    for (int i = 0; i < 5; ++i) press(670);
+    EXPECT_FLOAT_EQ(bar->value(), 1) << "clamped at the end";
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.5f, 0.25f, 0.5f, 0.75f, 1}));
+
+    bar->direction = ScrollbarDirection::TopToBottom;
+    bar->SetValueWithoutNotify(1);  // the handle now at the bottom, 280 to 360
+    Step();
+    press(600);
+    EXPECT_FLOAT_EQ(bar->value(), 0.75f) << "above the handle is towards a top-to-bottom bar's start";
+}
+
 TEST_F(ScrollbarTest, ALinkedBarShowsTheViewAndDraggingItScrolls) {
     Link(engine::ScrollbarVisibility::AutoHide);
     EXPECT_FLOAT_EQ(bar->size(), 0.25f) << "100 of the 400 in view";
