@@ -162,12 +162,17 @@ struct Window::Impl {
         mouseAt.reset();
     }
 
-    // Fingers are pointers 0, 1, … (the lowest free id while down); touches SDL makes from the
-    // mouse are left to the mouse.
+    // Fingers are pointers 0, 1, … (the lowest free id while down), each dragging what it went
+    // down on as it moves; touches SDL makes from the mouse are left to the mouse.
     void Finger(const SDL_TouchFingerEvent& event) {
         if (event.touchId == SDL_MOUSE_TOUCHID) return;
         const glm::vec2 point(event.x * static_cast<float>(width), (1 - event.y) * static_cast<float>(height));
-        if (event.type == SDL_FINGERDOWN) {
+        if (event.type == SDL_FINGERMOTION) {
+            if (const auto it = fingers.find(event.fingerId); it != fingers.end()) {
+                PointerRaycaster::PointerMove(point, it->second);
+                Tell(WindowInput::Kind::PointerMove, point, it->second);
+            }
+        } else if (event.type == SDL_FINGERDOWN) {
             int id = 0;
             while (std::ranges::any_of(fingers, [&](const auto& f) { return f.second == id; })) ++id;
             fingers[event.fingerId] = id;
@@ -281,6 +286,7 @@ bool Window::PumpEvents() {
             case SDL_MOUSEBUTTONUP: impl_->Mouse(event.button); break;
             case SDL_MOUSEMOTION: impl_->MouseMotion(event.motion); break;
             case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
             case SDL_FINGERUP: impl_->Finger(event.tfinger); break;
             case SDL_CONTROLLERDEVICEADDED: impl_->PadAdded(event.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED: impl_->PadRemoved(event.cdevice.which); break;

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +34,13 @@ struct Held : engine::Component, engine::IPointerDownHandler, engine::IPointerUp
     std::set<int> pointers;
     void OnPointerDown(const engine::PointerEventData& event) override { pointers.insert(event.pointerId); }
     void OnPointerUp(const engine::PointerEventData& event) override { pointers.erase(event.pointerId); }
+};
+
+// Where each pointer dragging it is, by id.
+struct Dragged : engine::Component, engine::IPointerDownHandler, engine::IDragHandler {
+    std::map<int, glm::vec2> at;
+    void OnPointerDown(const engine::PointerEventData&) override {}
+    void OnDrag(const engine::PointerEventData& event) override { at[event.pointerId] = event.position; }
 };
 
 // Whether a pointer is over it.
@@ -169,6 +177,34 @@ TEST_F(WindowInput, TheMouseAndEachFingerAreAPointerOfTheirOwn) {
     Frame();
     EXPECT_TRUE(held->pointers.empty());
     EXPECT_EQ(counter->clicks, 1) << "the finger that went down and up on it clicked it";
+}
+
+// A finger moving on the glass drags what it went down on, as the mouse does; one that is not
+// down drags nothing.
+TEST_F(WindowInput, AMovingFingerDragsWhatItWentDownOn) {
+    auto* dragged = counter->gameObject().AddComponent<Dragged>();
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    };
+    finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);  // not down: nothing
+    finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);
+    Frame();
+    EXPECT_TRUE(dragged->at.empty());
+    finger(SDL_FINGERMOTION, 8, 0.25f, 0.75f);  // off the widget: still its drag
+    Frame();
+    ASSERT_EQ(dragged->at.size(), 1u);
+    EXPECT_NEAR(dragged->at.at(0).x, 0.25f * 540, 1);
+    EXPECT_NEAR(dragged->at.at(0).y, 0.25f * 960, 1) << "rows grow down, the screen's y up";
+    finger(SDL_FINGERUP, 8, 0.25f, 0.75f);
+    finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f);
+    Frame();
+    EXPECT_NEAR(dragged->at.at(0).x, 0.25f * 540, 1) << "lifted: a move no longer drags";
 }
 
 // Beside the widgets the mouse reaches the world: what the main camera shows under it.
