@@ -8,8 +8,10 @@
 namespace platform::vehicle {
 namespace {
 
-std::string LookKey(TouchControlsSetting setting) {
-    return setting == TouchControlsSetting::Size ? "zuvtouch_size" : "zuvtouch_opacity";
+// Constant keys, so that the buttons' reading of them every frame makes no string.
+const std::string& LookKey(TouchControlsSetting setting) {
+    static const std::string size = "zuvtouch_size", opacity = "zuvtouch_opacity";
+    return setting == TouchControlsSetting::Size ? size : opacity;
 }
 
 float InRange(TouchControlsSetting setting, float value) {

@@ -10,6 +10,7 @@
 #include "engine/UiRect.hpp"
 #include "foundation/settings/ServiceContainer.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/SdlEvents.hpp"
 #include "tests/render/WindowedGame.hpp"
 
 namespace {
@@ -25,18 +26,9 @@ protected:
         ASSERT_TRUE(SceneUp("MainMenu"));
     }
     static void Mouse(Uint32 type, glm::vec2 at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
         const int x = static_cast<int>(at.x), row = engine::Screen::height() - 1 - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = row;
-        } else {
-            event.button.x = x;
-            event.button.y = row;
-        }
-        SDL_PushEvent(&event);
+        if (type == SDL_MOUSEMOTION) zuv::test::PushMotion(x, row);
+        else zuv::test::PushButton(type, x, row);
     }
     /// A press at `from`, the mouse moved to `to` while held, then let go there.
     void DragMouse(glm::vec2 from, glm::vec2 to) {

@@ -9,6 +9,7 @@
 #include "gameplay/world/DoorInteraction.hpp"
 #include "platform/vehicle/OrbitCamera.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/SdlEvents.hpp"
 #include "tests/render/WindowedGame.hpp"
 
 namespace {
@@ -32,17 +33,8 @@ protected:
         row = engine::Screen::height() - 1 - static_cast<int>(shown.y);
     }
     static void Mouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
+        if (type == SDL_MOUSEMOTION) zuv::test::PushMotion(x, y);
+        else zuv::test::PushButton(type, x, y);
     }
     // The door's middle in the picture is mostly green.
     bool GreenIn(const zuv::test::Picture& shot) const {

@@ -35,6 +35,34 @@ protected:
         Frames(2);
         return true;
     }
+
+    // Of the line's points sampled every `spacing` of each segment, how many the camera has in
+    // view (in front, inside the picture, below the timer panel at the top) and how many of those
+    // show the line's colour in the picture.
+    std::pair<int, int> InView(const engine::Line& line, const char* shot, float spacing) {
+        const zuv::test::Picture picture = Shot(shot);
+        const auto* camera = SceneObject::Find("Main Camera")->GetComponent<engine::Camera>();
+        if (!camera) {
+            ADD_FAILURE() << "no main camera";
+            return {0, 0};
+        }
+        const engine::Color c = line.color;
+        const glm::vec3 colour{c.r * 255, c.g * 255, c.b * 255};
+        int seen = 0, shown = 0;
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i)
+            for (float t = 0.1f; t < 1; t += spacing) {
+                const glm::vec3 world =
+                    line.transform().TransformPoint(glm::mix(line.points[i], line.points[i + 1], t));
+                const glm::vec3 screen = camera->WorldToScreenPoint(world);
+                const int x = static_cast<int>(screen.x), y = picture.height() - 1 - static_cast<int>(screen.y);
+                if (screen.z <= 1 || x < 4 || x >= picture.width() - 4 || y < picture.height() / 4 ||
+                    y >= picture.height() - 4)
+                    continue;
+                ++seen;
+                if (picture.Count(x - 2, y - 2, x + 3, y + 3, colour, 60) > 0) ++shown;
+            }
+        return {seen, shown};
+    }
 };
 
 TEST_F(MissionRoute, TheRouteLineIsDrawnWhereTheCameraPutsItsPoints) {
@@ -56,25 +84,7 @@ TEST_F(MissionRoute, TheRouteLineIsDrawnWhereTheCameraPutsItsPoints) {
     ASSERT_TRUE(FramesUntil([&] { return line->enabled() && line->points.size() >= 2; }));
     Frames(60);  // the chase camera settles behind the car
 
-    const zuv::test::Picture picture = Shot("route.png");
-    const auto* camera = SceneObject::Find("Main Camera")->GetComponent<engine::Camera>();
-    ASSERT_NE(camera, nullptr);
-    const engine::Color c = line->color;
-    const glm::vec3 colour{c.r * 255, c.g * 255, c.b * 255};
-    const engine::Transform& space = line->transform();
-    int seen = 0, shown = 0;
-    for (std::size_t i = 0; i + 1 < line->points.size(); ++i)
-        for (float t = 0.1f; t < 1; t += 0.1f) {
-            const glm::vec3 world = space.TransformPoint(glm::mix(line->points[i], line->points[i + 1], t));
-            const glm::vec3 screen = camera->WorldToScreenPoint(world);
-            const int x = static_cast<int>(screen.x), y = picture.height() - 1 - static_cast<int>(screen.y);
-            // In front, inside the picture and clear of the timer panel at the top.
-            if (screen.z <= 1 || x < 4 || x >= picture.width() - 4 || y < picture.height() / 4 ||
-                y >= picture.height() - 4)
-                continue;
-            ++seen;
-            if (picture.Count(x - 2, y - 2, x + 3, y + 3, colour, 60) > 0) ++shown;
-        }
+    const auto [seen, shown] = InView(*line, "route.png", 0.1f);
     ASSERT_GE(seen, 3) << "too few route points in view";
     EXPECT_GE(shown * 2, seen) << shown << " of " << seen << " route points show the line's colour";
 }
@@ -97,29 +107,6 @@ protected:
         if (auto* body = car.gameObject().GetComponent<engine::Rigidbody>())
             body->velocity = body->angularVelocity = glm::vec3(0);
         Frames(60);
-    }
-
-    // How many of the line's sampled points the camera has in view, and how many of those show
-    // the line's colour in the picture.
-    std::pair<int, int> InView(const engine::Line& line) {
-        const zuv::test::Picture picture = Shot("walk.png");
-        const auto* camera = SceneObject::Find("Main Camera")->GetComponent<engine::Camera>();
-        const engine::Color c = line.color;
-        const glm::vec3 colour{c.r * 255, c.g * 255, c.b * 255};
-        int seen = 0, shown = 0;
-        for (std::size_t i = 0; i + 1 < line.points.size(); ++i)
-            for (float t = 0.1f; t < 1; t += 0.2f) {
-                const glm::vec3 world =
-                    line.transform().TransformPoint(glm::mix(line.points[i], line.points[i + 1], t));
-                const glm::vec3 screen = camera->WorldToScreenPoint(world);
-                const int x = static_cast<int>(screen.x), y = picture.height() - 1 - static_cast<int>(screen.y);
-                if (screen.z <= 1 || x < 4 || x >= picture.width() - 4 || y < picture.height() / 4 ||
-                    y >= picture.height() - 4)
-                    continue;
-                ++seen;
-                if (picture.Count(x - 2, y - 2, x + 3, y + 3, colour, 60) > 0) ++shown;
-            }
-        return {seen, shown};
     }
 };
 
@@ -157,7 +144,7 @@ TEST_P(MissionRouteWalk, EveryStepsRouteLineRunsFromTheCarToTheTargetInView) {
             EXPECT_LE(FlatDistance(world(0), car->position()), kNear) << "the line starts away from the car";
             EXPECT_LE(FlatDistance(world(line->points.size() - 1), target), kNear)
                 << "the line ends away from the target";
-            const auto [seen, shown] = InView(*line);
+            const auto [seen, shown] = InView(*line, "walk.png", 0.2f);
             EXPECT_GE(seen, 3) << "too few route points in view";
             EXPECT_GE(shown * 2, seen) << shown << " of " << seen << " route points show the line's colour";
             car->transform().set_position(target);

@@ -15,6 +15,7 @@
 #include "engine/Screen.hpp"
 #include "engine/UiRect.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
+#include "tests/render/SdlEvents.hpp"
 
 namespace {
 
@@ -52,20 +53,7 @@ protected:
         const auto corners = target->rect()->GetWorldCorners();
         const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
         const int y = engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-            SDL_PushEvent(&event);
-        }
-    }
-    static void Key(Uint32 type, SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) zuv::test::PushButton(type, x, y);
     }
 
     fs::path dir;
@@ -82,9 +70,9 @@ TEST_F(SessionRecording, APlayInTheWindowPlaysBackHeadlessToTheSameEnd) {
     Frames(10);
     ClickAt("MusicSlider");  // halves the music's volume
     Frames(3);
-    Key(SDL_KEYDOWN, SDLK_w);
+    zuv::test::PushKey(SDL_KEYDOWN, SDLK_w);
     Frames(4);
-    Key(SDL_KEYUP, SDLK_w);
+    zuv::test::PushKey(SDL_KEYUP, SDLK_w);
     Frames(2);
     ASSERT_TRUE(game->Stop());
     game.reset();

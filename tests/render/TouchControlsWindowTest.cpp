@@ -16,6 +16,7 @@
 #include "platform/vehicle/VehicleManager.hpp"
 #include "scene_flow/SceneLoaderBase.hpp"
 #include "tests/render/Picture.hpp"
+#include "tests/render/SdlEvents.hpp"
 #include "tests/render/WindowedGame.hpp"
 
 namespace {
@@ -32,12 +33,7 @@ protected:
     static void MouseOn(Uint32 type, const engine::SceneObject& object) {
         const auto corners = object.rect()->GetWorldCorners();
         const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) / 2.0f;
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(centre.x);
-        event.button.y = engine::Screen::height() - 1 - static_cast<int>(centre.y);
-        SDL_PushEvent(&event);
+        zuv::test::PushButton(type, static_cast<int>(centre.x), engine::Screen::height() - 1 - static_cast<int>(centre.y));
     }
 };
 

@@ -17,12 +17,17 @@
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/UiRect.hpp"
+#include "tests/render/SdlEvents.hpp"
 #include "tests/render/WindowFixture.hpp"
 
 namespace {
 
 using engine::Input;
 using engine::KeyCode;
+using zuv::test::PushButton;
+using zuv::test::PushFinger;
+using zuv::test::PushKey;
+using zuv::test::PushMotion;
 
 struct ClickCounter : engine::Component, engine::IPointerClickHandler {
     int clicks = 0;
@@ -63,27 +68,6 @@ protected:
         counter = button->AddComponent<ClickCounter>();
         Step();
     }
-    static void Key(Uint32 type, SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
-    static void Button(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
-    static void Motion(int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        SDL_PushEvent(&event);
-    }
     void Frame() {
         ASSERT_TRUE(window->PumpEvents());
         Step();
@@ -98,16 +82,16 @@ TEST_F(WindowInput, ScreenTakesTheWindowsSize) {
 }
 
 TEST_F(WindowInput, KeysAreHeldUntilReleasedAndEscapeIsTheBackKey) {
-    Key(SDL_KEYDOWN, SDLK_ESCAPE);
-    Key(SDL_KEYDOWN, SDLK_w);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    PushKey(SDL_KEYDOWN, SDLK_w);
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
-    Key(SDL_KEYUP, SDLK_ESCAPE);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
     Frame();
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::W));
-    Key(SDL_KEYUP, SDLK_w);
+    PushKey(SDL_KEYUP, SDLK_w);
     Frame();
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
 }
@@ -124,8 +108,8 @@ TEST_F(WindowInput, TypedTextAndBackspaceGoToTheFocusedFieldOnly) {
     EXPECT_EQ(field->text(), "") << "not focused";
     field->ActivateInputField();
     SDL_PushEvent(&typed);
-    Key(SDL_KEYDOWN, SDLK_BACKSPACE);
-    Key(SDL_KEYUP, SDLK_BACKSPACE);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    PushKey(SDL_KEYUP, SDLK_BACKSPACE);
     Frame();
     EXPECT_EQ(field->text(), "772");
     field->DeactivateInputField();
@@ -140,40 +124,31 @@ TEST_F(WindowInput, TheClipboardIsTheDesktops) {
 }
 
 TEST_F(WindowInput, PressAndReleaseOnAWidgetClicksIt) {
-    Button(SDL_MOUSEBUTTONDOWN, 270, 480);
-    Button(SDL_MOUSEBUTTONUP, 275, 470);
+    PushButton(SDL_MOUSEBUTTONDOWN, 270, 480);
+    PushButton(SDL_MOUSEBUTTONUP, 275, 470);
     Frame();
     EXPECT_EQ(counter->clicks, 1);
 
-    Button(SDL_MOUSEBUTTONDOWN, 270, 480);  // dragged off before the release: no click
-    Button(SDL_MOUSEBUTTONUP, 20, 20);
-    Button(SDL_MOUSEBUTTONDOWN, 20, 20);  // pressed beside it and released on it: none either
-    Button(SDL_MOUSEBUTTONUP, 270, 480);
+    PushButton(SDL_MOUSEBUTTONDOWN, 270, 480);  // dragged off before the release: no click
+    PushButton(SDL_MOUSEBUTTONUP, 20, 20);
+    PushButton(SDL_MOUSEBUTTONDOWN, 20, 20);  // pressed beside it and released on it: none either
+    PushButton(SDL_MOUSEBUTTONUP, 270, 480);
     Frame();
     EXPECT_EQ(counter->clicks, 1);
 }
 
 TEST_F(WindowInput, TheMouseAndEachFingerAreAPointerOfTheirOwn) {
     auto* held = counter->gameObject().AddComponent<Held>();
-    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = 1;
-        event.tfinger.fingerId = id;
-        event.tfinger.x = x;
-        event.tfinger.y = y;
-        SDL_PushEvent(&event);
-    };
-    Button(SDL_MOUSEBUTTONDOWN, 270, 480);
-    finger(SDL_FINGERDOWN, 40, 0.5f, 0.5f);
-    finger(SDL_FINGERDOWN, 41, 0.45f, 0.5f);
+    PushButton(SDL_MOUSEBUTTONDOWN, 270, 480);
+    PushFinger(SDL_FINGERDOWN, 40, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 41, 0.45f, 0.5f);
     Frame();
     EXPECT_EQ(held->pointers, (std::set<int>{engine::kMousePointer, 0, 1}));
-    Button(SDL_MOUSEBUTTONUP, 20, 20);  // slid off: it still comes up
-    finger(SDL_FINGERUP, 40, 0.1f, 0.1f);
+    PushButton(SDL_MOUSEBUTTONUP, 20, 20);  // slid off: it still comes up
+    PushFinger(SDL_FINGERUP, 40, 0.1f, 0.1f);
     Frame();
     EXPECT_EQ(held->pointers, (std::set<int>{1}));
-    finger(SDL_FINGERUP, 41, 0.45f, 0.5f);
+    PushFinger(SDL_FINGERUP, 41, 0.45f, 0.5f);
     Frame();
     EXPECT_TRUE(held->pointers.empty());
     EXPECT_EQ(counter->clicks, 1) << "the finger that went down and up on it clicked it";
@@ -183,26 +158,17 @@ TEST_F(WindowInput, TheMouseAndEachFingerAreAPointerOfTheirOwn) {
 // down drags nothing.
 TEST_F(WindowInput, AMovingFingerDragsWhatItWentDownOn) {
     auto* dragged = counter->gameObject().AddComponent<Dragged>();
-    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = 1;
-        event.tfinger.fingerId = id;
-        event.tfinger.x = x;
-        event.tfinger.y = y;
-        SDL_PushEvent(&event);
-    };
-    finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);  // not down: nothing
-    finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);  // not down: nothing
+    PushFinger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);
     Frame();
     EXPECT_TRUE(dragged->at.empty());
-    finger(SDL_FINGERMOTION, 8, 0.25f, 0.75f);  // off the widget: still its drag
+    PushFinger(SDL_FINGERMOTION, 8, 0.25f, 0.75f);  // off the widget: still its drag
     Frame();
     ASSERT_EQ(dragged->at.size(), 1u);
     EXPECT_NEAR(dragged->at.at(0).x, 0.25f * 540, 1);
     EXPECT_NEAR(dragged->at.at(0).y, 0.25f * 960, 1) << "rows grow down, the screen's y up";
-    finger(SDL_FINGERUP, 8, 0.25f, 0.75f);
-    finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f);
+    PushFinger(SDL_FINGERUP, 8, 0.25f, 0.75f);
+    PushFinger(SDL_FINGERMOTION, 8, 0.9f, 0.9f);
     Frame();
     EXPECT_NEAR(dragged->at.at(0).x, 0.25f * 540, 1) << "lifted: a move no longer drags";
 }
@@ -223,14 +189,14 @@ TEST_F(WindowInput, TheMouseHoversAndPressesAColliderBesideTheWidgets) {
     const int x = static_cast<int>(shown.x), row = engine::Screen::height() - static_cast<int>(shown.y);
     ASSERT_LT(row, 430) << "above the button";
     Frame();  // the desktop's own pointer, wherever it stands, is heard first
-    Motion(x, row);
+    PushMotion(x, row);
     Frame();
     EXPECT_TRUE(door->over);
-    Button(SDL_MOUSEBUTTONDOWN, x, row);
+    PushButton(SDL_MOUSEBUTTONDOWN, x, row);
     Frame();
     EXPECT_EQ(held->pointers, (std::set<int>{engine::kMousePointer}));
-    Button(SDL_MOUSEBUTTONUP, x, row);
-    Motion(270, 480);  // onto the button, which covers the world
+    PushButton(SDL_MOUSEBUTTONUP, x, row);
+    PushMotion(270, 480);  // onto the button, which covers the world
     Frame();
     EXPECT_FALSE(door->over);
     EXPECT_TRUE(held->pointers.empty());
